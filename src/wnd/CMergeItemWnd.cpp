@@ -67,6 +67,9 @@ void CMergeItemWnd::Fit(int width, int height) {
     columns_ = (width_ - 20) / kCell;
     rows_ = (height_ - 50) / kCell;
     cells_ = columns_ * rows_;
+    // Resize measured the scroll range against the rows of the old grid: measure it again against
+    // the new one, or a taller grid hides its first rows and a shorter one cannot be scrolled.
+    UpdateScroll();
   }
   if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->UpdateSnapRect(this);
 }

@@ -53,10 +53,10 @@ bool MapAndStatusAllow() {
   return true;
 }
 
+// The guild's members on line as the guild information gives them (its count beside the on-line
+// mark); the member list is only there once the guild window has asked for it.
 int ConnectedGuildMembers() {
-  int n = 0;
-  for (const GuildMemberInfo& m : g_guildInfo.m_members) n += m.online != 0 ? 1 : 0;
-  return n;
+  return g_guildInfo.m_memberCount2;
 }
 
 }  // namespace

@@ -60,6 +60,29 @@ class MergeTest : public EntryQueueTest {
       if (box->GetCheck()) ticked.push_back(box->UserValue());
     return ticked;
   }
+  // Drags the window's corner grip until the window would be `width` x `height`.
+  void DragGrip(const CMergeItemWnd& w, int width, int height) {
+    int sx = 0, sy = 0;
+    At(&w, w.Width() - 9, w.Height() - 9, sx, sy);
+    const int tx = sx + width - w.Width(), ty = sy + height - w.Height();
+    mouse.Move(sx, sy);
+    Frame();
+    mouse.Press(sx, sy);
+    Frame();
+    mouse.Move(tx, ty);
+    Frame();
+    mouse.Release(tx, ty);
+    Frame();
+  }
+  // One wheel notch toward the player over the grid.
+  void WheelDown(const CMergeItemWnd& w) {
+    int sx = 0, sy = 0;
+    At(&w, 30, 40, sx, sy);
+    mouse.Move(sx, sy);
+    Frame();
+    mouse.Wheel(-120);
+    Frame();
+  }
   plat::ScopedHeadlessWindow port;
 };
 
@@ -157,6 +180,39 @@ TEST_F(MergeTest, TheGripFitsTheGridAndTheWheelScrollsLongLists) {
   EXPECT_EQ(w.MaxFirstRow(), 0) << "ten columns hold the list in two rows";
   w.OnWheel(-120);
   EXPECT_EQ(w.FirstRow(), 0);
+}
+
+// The scroll range follows the grid the grip leaves: a taller grid shows the list from its start, a
+// shorter one can be scrolled by the wheel at once.
+TEST_F(MergeTest, AfterTheGripTheScrollRangeIsThatOfTheNewGrid) {
+  struct Case {
+    const char* what;
+    int firstHeight, notchesBefore, height, rows, maxFirstRow, firstRow, firstRowAfterNotch;
+  } const cases[] = {
+      {"three rows scrolled, grown to six", 155, 1, 260, 6, 0, 0, 0},
+      {"six rows, shrunk to three", 260, 0, 155, 3, 1, 0, 1},
+      {"three rows scrolled, grown to four", 155, 1, 190, 4, 0, 0, 0},
+  };
+  Begin();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    g_clientState.ClearInventoryList();
+    CMergeItemWnd& w = OpenWithHeld(20);
+    DragGrip(w, 195, c.firstHeight);
+    ASSERT_EQ(w.Height(), c.firstHeight);
+    for (int i = 0; i < c.notchesBefore; ++i) WheelDown(w);
+    DragGrip(w, 195, c.height);
+    ASSERT_EQ(w.Height(), c.height);
+    EXPECT_EQ(w.Rows(), c.rows);
+    EXPECT_EQ(w.MaxFirstRow(), c.maxFirstRow);
+    EXPECT_EQ(w.FirstRow(), c.firstRow);
+    EXPECT_EQ(w.ScrollBar()->GetPos(), c.firstRow);
+    WheelDown(w);
+    EXPECT_EQ(w.FirstRow(), c.firstRowAfterNotch);
+    ClickControl(&w, kIdCancel);
+    Frame();
+    ASSERT_EQ(Window(kMergeItemWnd), nullptr);
+  }
 }
 
 TEST_F(MergeTest, TheScrollBarsArrowsScrollTheGridAndItsThumbFollows) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "EntryQueueTest.h"
+#include "state/GuildInfo.h"
 #include "ui/UIFrameWnd.h"
 #include "ui/UIStaticText.h"
 #include "ui/UITextViewer.h"
@@ -204,6 +205,55 @@ TEST_F(EntryQueueWindowsTest, ApplyingChecksTheKindThenConfirmsThenSendsTheReque
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "M2160");
   EXPECT_TRUE(Sent().empty());
+}
+
+// A guild applies when the player is its master and the guild information's count of members on line
+// (offset 10 of 0x01B6) fits the team; the member list, which only the guild window asks for, is not
+// needed.
+TEST_F(EntryQueueWindowsTest, AGuildAppliesByTheOnLineCountOfTheGuildInformation) {
+  Begin();
+  auto* w = dynamic_cast<UIEntryQueueWnd*>(UIWindowMgr::GetInstance()->MakeWindow(kEntryQueueWnd));
+  ASSERT_NE(w, nullptr);
+  // The player's name and the guild record are the program's; the next test starts without them.
+  struct Restore {
+    Restore() { g_clientState.SetCharName("Hero"); }
+    ~Restore() {
+      g_clientState.SetCharName("");
+      g_guildInfo.Reset();
+      g_guildInfo.m_memberCount2 = 0;
+    }
+    Restore(const Restore&) = delete;
+    Restore& operator=(const Restore&) = delete;
+  } const restore;
+  struct Case {
+    const char* what;
+    std::int32_t guildId, online;
+    bool master;
+    const char* box;
+    bool sent;
+  } const cases[] = {
+      {"not the master", 5, 1, false, "M2161", false},
+      {"six on line, the team takes five", 5, 6, true, "M2162", false},
+      {"five on line", 5, 5, true, "Tower M2148", true},
+      {"one on line", 5, 1, true, "Tower M2148", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Bytes info = Packet(0x01B6, 114);
+    Put32(info, 2, static_cast<std::uint32_t>(c.guildId));
+    Put32(info, 10, static_cast<std::uint32_t>(c.online));
+    PutText(info, 70, c.master ? "Hero" : "Villain");
+    FeedAndPass(info);
+    boxes.clear();
+    answers = {kIdYes};
+    ClickControl(w, UIEntryQueueWnd::kIdGuild);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, c.box);
+    if (c.sent)
+      EXPECT_EQ(Sent(), Request(0x08D7, 28, {{4, "bat_b"}}, {{2, 4}}));
+    else
+      EXPECT_TRUE(Sent().empty());
+  }
 }
 
 }  // namespace
