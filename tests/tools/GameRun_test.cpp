@@ -177,9 +177,11 @@ TEST(GameRun, VendingScriptShowsTheStallAndTheFailedPurchase) {
   EXPECT_GT(failed, shop) << run.out;
   const int listed = LineOf(run.out, "picture v.png");
   ASSERT_GE(listed, 0) << run.out;
-  EXPECT_GT(LineOf(run.out, "drawn \" 1,500 Z\""), listed) << run.out;
+  // Each price in the colour of its size, then the unit on its own.
+  EXPECT_GT(LineOf(run.out, "drawn \" 1,500 \""), listed) << run.out;
   EXPECT_GT(LineOf(run.out, "drawn \"Red Potion\""), listed) << run.out;
-  EXPECT_GT(LineOf(run.out, "drawn \" 40 Z\""), listed) << run.out;
+  EXPECT_GT(LineOf(run.out, "drawn \" 40 \""), listed) << run.out;
+  EXPECT_GT(LineOf(run.out, "drawn \"Z\""), listed) << run.out;
   PngPicture png;
   EXPECT_TRUE(ReadPngPicture(dir.Path() + "/v.png", png));
 }
