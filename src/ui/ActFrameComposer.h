@@ -1,8 +1,8 @@
 #pragma once
 // The picture of one frame of a sprite action: the frame's palette layers composed around its anchor,
 // each image centred on the anchor plus the layer's offset (as loaded, the offset of its top-left
-// corner) and mirrored when the layer says so, later layers over earlier ones. What the interface shows of an animated sprite (sprite buttons, pictures
-// in boxes) is drawn from it.
+// corner) and mirrored when the layer says so, later layers over earlier ones. What the interface shows of an
+// animated sprite (sprite buttons, pictures in boxes) is drawn from it.
 #include <cstdint>
 #include <vector>
 
