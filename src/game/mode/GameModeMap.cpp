@@ -444,6 +444,13 @@ void CGameMode::EnterMap() {
   m_clickRepeatAllowed = 1;
   g_followTargetId = g_followOrderTime = g_followLostTime = 0;
   m_lastEmotionTime = now;
+  // A chat-room join, a whisper refusal or an attack started on the previous map awaits nothing here,
+  // and a repeat count of its lines no longer counts.
+  m_chatRoomJoinPending = 0;
+  m_chatRoomJoinTime = now;
+  m_chatRepeatCount = 0;
+  m_chatCommandFlag = 0;
+  m_lastAttackTargetId = 0;
   m_statusesRestored = false;
   ClearDragObject();
   m_itemRequestTime = m_unequipTime = now - kRequestGrace;
