@@ -248,6 +248,15 @@ std::int64_t CGameMode::MsgPopupEntry(const GameMessage& message) {
       const std::string empty;
       SendMsg(kPopupMsgChatCommand, code == 12 ? kPopupCmdRefuse : kPopupCmdAccept, asText(name),
               asText(empty), asText(empty));
+      // The refused name and player: their whispers and chat are dropped, and the next menu offers
+      // to accept them again.
+      if (code == 12) {
+        state.AddWhisperBlock(name);
+        state.AddIgnoredSpeaker(static_cast<std::int32_t>(target));
+      } else {
+        state.RemoveWhisperBlock(name);
+        state.RemoveIgnoredSpeaker(static_cast<std::int32_t>(target));
+      }
       break;
     }
     case 20: {

@@ -1,5 +1,6 @@
 // The popup menu a right click opens, what its entries do when the menu sends message 24, and the
 // messages that only touch windows, the camera and the mode's tables.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -255,6 +256,34 @@ TEST_F(PopupTest, ChosenEntries) {
   connection.sent.clear();
   mode->SendMsg(24, 0);
   EXPECT_TRUE(connection.sent.empty());
+}
+
+// Refusing a player's whispers from the menu keeps the name and the player in the client's refusal
+// lists, so the next menu offers to accept them again; accepting takes both out.
+TEST_F(PopupTest, RefusingAndAcceptingWhispersKeepTheRefusalLists) {
+  StartOnGrid();
+  Stand(3001, 7, "Cora");
+  struct Step {
+    int entry;           // the entry the menu offers and the player chooses
+    std::uint8_t allow;  // the last byte of the refusal request
+    bool refusedAfter;
+  } steps[] = {{12, 0, true}, {13, 1, false}, {12, 0, true}};
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.entry);
+    RightClickAt(300, 200);
+    ASSERT_TRUE(mode->ShowPopupMenu(3001, 1));
+    const auto& entries = mode->m_popupMenuEntries;
+    const auto at = std::find(entries.begin(), entries.end(), s.entry);
+    ASSERT_NE(at, entries.end());
+    connection.sent.clear();
+    mode->SendMsg(24, at - entries.begin());
+    ASSERT_EQ(connection.Ids(), std::vector<int>{0x00CF});
+    ASSERT_EQ(connection.sent[0].size(), 27u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&connection.sent[0][2])), "Cora");
+    EXPECT_EQ(connection.sent[0][26], s.allow);
+    EXPECT_EQ(g_clientState.IsWhisperBlocked("Cora"), s.refusedAfter);
+    EXPECT_EQ(g_clientState.IsIgnoredSpeaker(3001), s.refusedAfter);
+  }
 }
 
 // Entries 23 and 24 open the chat-ban prompt (its OK sends 151 or 152 with the minutes): 23 for a
