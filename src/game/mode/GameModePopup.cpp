@@ -453,8 +453,9 @@ std::int64_t CGameMode::MsgGroundCursor(const GameMessage& message) {
              zBits = static_cast<std::uint32_t>(message.v[1]);
   std::memcpy(&xz[0], &xBits, sizeof xBits);
   std::memcpy(&xz[1], &zBits, sizeof zBits);
-  m_mousePointer->SendMsg(nullptr, 1, static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(xz)), 0, 0,
-                          0);
+  // The third value picks the pointer's colour (non-zero: red).
+  m_mousePointer->SendMsg(nullptr, 1, static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(xz)),
+                          message.v[2], 0, 0);
   return 0;
 }
 

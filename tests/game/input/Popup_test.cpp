@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "actor/MousePointer.h"
 #include "actor/Pc.h"
 #include "core/ClientInfo.h"
 #include "core/Mouse.h"
@@ -404,6 +405,26 @@ TEST_F(PopupMessagesTest, CameraShake) {
   EXPECT_FLOAT_EQ(mode->m_view->shakeAmplitude[0], 2.5f);
   EXPECT_FLOAT_EQ(mode->m_view->shakeAmplitude[1], -1.0f);
   EXPECT_FLOAT_EQ(mode->m_view->shakeAmplitude[2], 0.125f);
+}
+
+TEST_F(PopupMessagesTest, GroundCursorTakesThePositionAndItsColourFlag) {
+  StartOnGrid();
+  ASSERT_NE(mode->m_mousePointer, nullptr);
+  struct Case {
+    float x, z;
+    std::int64_t red;
+    std::uint32_t colour;
+  } cases[] = {{12.5f, -40.0f, 1, 0xFFFF0000u}, {30.0f, 8.0f, 0, 0xFFFFFFFFu}, {-2.0f, 6.0f, 7, 0xFFFF0000u}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.red);
+    std::uint32_t x, z;
+    std::memcpy(&x, &c.x, 4);
+    std::memcpy(&z, &c.z, 4);
+    mode->SendMsg(4, x, z, c.red);
+    EXPECT_FLOAT_EQ(mode->m_mousePointer->m_pos.x, c.x);
+    EXPECT_FLOAT_EQ(mode->m_mousePointer->m_pos.z, c.z);
+    EXPECT_EQ(mode->m_mousePointer->m_color, c.colour);
+  }
 }
 
 TEST_F(PopupMessagesTest, GaugeTogglesAndIsForgottenWithTheMap) {
