@@ -287,6 +287,36 @@ TEST_F(PopupTest, RefusingAndAcceptingWhispersKeepTheRefusalLists) {
   }
 }
 
+// The pet's feeding and the homunculus's deletion ask first; only a yes sends the command.
+TEST_F(PopupTest, FeedingThePetAndDeletingTheHomunculusAskFirst) {
+  StartOnGrid();
+  Stand(3001, 7, "Cora");
+  struct Case {
+    int entry;
+    int answer;
+    std::vector<Bytes> sent;
+  } cases[] = {
+      {29, kIdYes, {Bytes{0xA1, 0x01, 1}}},
+      {29, kIdNo, {}},
+      {38, kIdYes, {Bytes{0x2D, 0x02, 0, 0, 1}}},
+      {38, kIdNo, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.entry << " " << c.answer);
+    RightClickAt(300, 200);
+    ASSERT_TRUE(mode->ShowPopupMenu(3001, 1));
+    mode->m_popupMenuEntries = {c.entry};
+    boxes.clear();
+    answers = {c.answer};
+    connection.sent.clear();
+    mode->SendMsg(24, 0);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "M601");
+    EXPECT_EQ(boxes[0].caption, "M3574");
+    EXPECT_EQ(connection.sent, c.sent);
+  }
+}
+
 // Entries 23 and 24 open the chat-ban prompt (its OK sends 151 or 152 with the minutes): 23 for a
 // yellow-name account only, 24 for an administrator only.
 TEST_F(PopupTest, ChatBanPrompts) {
