@@ -416,12 +416,16 @@ void CGameMode::EnterMap() {
   Trace("map entry 3: window 0");
   // 4.
   if (std::strcmp(m_worldName, "new_event.rsw") != 0) OpenWindow(kZCashCallWnd);
+  // The memorial dungeon window comes back while it is to reopen.
+  if (windows && windows->memorialReopen) OpenWindow(kMemorialDunWnd);
   const bool playing = ReplayLink().IsPlayingBack();
   if (!playing) {
     OpenWindow(kQuikSlotWnd);
     // The shortcut bar, shown or hidden as the player left it (the quick slots with it).
     if (windows) windows->SetWindowVisible(kShortCutWnd, windows->ShortcutBarShown());
   }
+  // A registered party recruitment keeps its window over the map change.
+  if (state.m_partyBookingList.RegistrationWindowOpen) OpenWindow(kSeekPartyWnd);
   Trace("map entry 4: windows 190, 159 and 36");
   // 5. The loop runs; the view's sprite factors start from zero (its next pass writes them); the pick
   //    tree covers the screen; the path finder takes the map's cells.
@@ -445,6 +449,13 @@ void CGameMode::EnterMap() {
   m_clickRepeatAllowed = 1;
   g_followTargetId = g_followOrderTime = g_followLostTime = 0;
   m_lastEmotionTime = now;
+  // A chat-room join, a whisper refusal or an attack started on the previous map awaits nothing here,
+  // and a repeat count of its lines no longer counts.
+  m_chatRoomJoinPending = 0;
+  m_chatRoomJoinTime = now;
+  m_chatRepeatCount = 0;
+  m_chatCommandFlag = 0;
+  m_lastAttackTargetId = 0;
   m_statusesRestored = false;
   ClearDragObject();
   m_itemRequestTime = m_unequipTime = now - kRequestGrace;

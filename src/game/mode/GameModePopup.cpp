@@ -248,6 +248,15 @@ std::int64_t CGameMode::MsgPopupEntry(const GameMessage& message) {
       const std::string empty;
       SendMsg(kPopupMsgChatCommand, code == 12 ? kPopupCmdRefuse : kPopupCmdAccept, asText(name),
               asText(empty), asText(empty));
+      // The refused name and player: their whispers and chat are dropped, and the next menu offers
+      // to accept them again.
+      if (code == 12) {
+        state.AddWhisperBlock(name);
+        state.AddIgnoredSpeaker(static_cast<std::int32_t>(target));
+      } else {
+        state.RemoveWhisperBlock(name);
+        state.RemoveIgnoredSpeaker(static_cast<std::int32_t>(target));
+      }
       break;
     }
     case 20: {
@@ -444,8 +453,9 @@ std::int64_t CGameMode::MsgGroundCursor(const GameMessage& message) {
              zBits = static_cast<std::uint32_t>(message.v[1]);
   std::memcpy(&xz[0], &xBits, sizeof xBits);
   std::memcpy(&xz[1], &zBits, sizeof zBits);
-  m_mousePointer->SendMsg(nullptr, 1, static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(xz)), 0, 0,
-                          0);
+  // The third value picks the pointer's colour (non-zero: red).
+  m_mousePointer->SendMsg(nullptr, 1, static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(xz)),
+                          message.v[2], 0, 0);
   return 0;
 }
 

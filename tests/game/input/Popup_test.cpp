@@ -1,8 +1,10 @@
 // The popup menu a right click opens, what its entries do when the menu sends message 24, and the
 // messages that only touch windows, the camera and the mode's tables.
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "actor/MousePointer.h"
 #include "actor/Pc.h"
 #include "core/ClientInfo.h"
 #include "core/Mouse.h"
@@ -257,6 +259,64 @@ TEST_F(PopupTest, ChosenEntries) {
   EXPECT_TRUE(connection.sent.empty());
 }
 
+// Refusing a player's whispers from the menu keeps the name and the player in the client's refusal
+// lists, so the next menu offers to accept them again; accepting takes both out.
+TEST_F(PopupTest, RefusingAndAcceptingWhispersKeepTheRefusalLists) {
+  StartOnGrid();
+  Stand(3001, 7, "Cora");
+  struct Step {
+    int entry;           // the entry the menu offers and the player chooses
+    std::uint8_t allow;  // the last byte of the refusal request
+    bool refusedAfter;
+  } steps[] = {{12, 0, true}, {13, 1, false}, {12, 0, true}};
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.entry);
+    RightClickAt(300, 200);
+    ASSERT_TRUE(mode->ShowPopupMenu(3001, 1));
+    const auto& entries = mode->m_popupMenuEntries;
+    const auto at = std::find(entries.begin(), entries.end(), s.entry);
+    ASSERT_NE(at, entries.end());
+    connection.sent.clear();
+    mode->SendMsg(24, at - entries.begin());
+    ASSERT_EQ(connection.Ids(), std::vector<int>{0x00CF});
+    ASSERT_EQ(connection.sent[0].size(), 27u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&connection.sent[0][2])), "Cora");
+    EXPECT_EQ(connection.sent[0][26], s.allow);
+    EXPECT_EQ(g_clientState.IsWhisperBlocked("Cora"), s.refusedAfter);
+    EXPECT_EQ(g_clientState.IsIgnoredSpeaker(3001), s.refusedAfter);
+  }
+}
+
+// The pet's feeding and the homunculus's deletion ask first; only a yes sends the command.
+TEST_F(PopupTest, FeedingThePetAndDeletingTheHomunculusAskFirst) {
+  StartOnGrid();
+  Stand(3001, 7, "Cora");
+  struct Case {
+    int entry;
+    int answer;
+    std::vector<Bytes> sent;
+  } cases[] = {
+      {29, kIdYes, {Bytes{0xA1, 0x01, 1}}},
+      {29, kIdNo, {}},
+      {38, kIdYes, {Bytes{0x2D, 0x02, 0, 0, 1}}},
+      {38, kIdNo, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.entry << " " << c.answer);
+    RightClickAt(300, 200);
+    ASSERT_TRUE(mode->ShowPopupMenu(3001, 1));
+    mode->m_popupMenuEntries = {c.entry};
+    boxes.clear();
+    answers = {c.answer};
+    connection.sent.clear();
+    mode->SendMsg(24, 0);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "M601");
+    EXPECT_EQ(boxes[0].caption, "M3574");
+    EXPECT_EQ(connection.sent, c.sent);
+  }
+}
+
 // Entries 23 and 24 open the chat-ban prompt (its OK sends 151 or 152 with the minutes): 23 for a
 // yellow-name account only, 24 for an administrator only.
 TEST_F(PopupTest, ChatBanPrompts) {
@@ -375,6 +435,26 @@ TEST_F(PopupMessagesTest, CameraShake) {
   EXPECT_FLOAT_EQ(mode->m_view->shakeAmplitude[0], 2.5f);
   EXPECT_FLOAT_EQ(mode->m_view->shakeAmplitude[1], -1.0f);
   EXPECT_FLOAT_EQ(mode->m_view->shakeAmplitude[2], 0.125f);
+}
+
+TEST_F(PopupMessagesTest, GroundCursorTakesThePositionAndItsColourFlag) {
+  StartOnGrid();
+  ASSERT_NE(mode->m_mousePointer, nullptr);
+  struct Case {
+    float x, z;
+    std::int64_t red;
+    std::uint32_t colour;
+  } cases[] = {{12.5f, -40.0f, 1, 0xFFFF0000u}, {30.0f, 8.0f, 0, 0xFFFFFFFFu}, {-2.0f, 6.0f, 7, 0xFFFF0000u}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.red);
+    std::uint32_t x, z;
+    std::memcpy(&x, &c.x, 4);
+    std::memcpy(&z, &c.z, 4);
+    mode->SendMsg(4, x, z, c.red);
+    EXPECT_FLOAT_EQ(mode->m_mousePointer->m_pos.x, c.x);
+    EXPECT_FLOAT_EQ(mode->m_mousePointer->m_pos.z, c.z);
+    EXPECT_EQ(mode->m_mousePointer->m_color, c.colour);
+  }
 }
 
 TEST_F(PopupMessagesTest, GaugeTogglesAndIsForgottenWithTheMap) {

@@ -68,6 +68,30 @@ TEST_F(GameMapEntryTest, StandardWindowsOpenButNewEventHasNoCashShopButton) {
   }
 }
 
+TEST_F(GameMapEntryTest, TheMemorialAndRecruitmentWindowsComeBackWhenTheyWereLeftOpen) {
+  struct Case {
+    bool memorial;
+    std::uint32_t registered;
+  };
+  for (const Case& c : {Case{true, 1}, Case{false, 0}, Case{true, 0}, Case{false, 1}}) {
+    SCOPED_TRACE(testing::Message() << c.memorial << " " << c.registered);
+    log.events.clear();
+    windows->memorialReopen = c.memorial;
+    g_clientState.m_partyBookingList.RegistrationWindowOpen = c.registered;
+    Start();
+    EXPECT_EQ(log.Has("make 137"), c.memorial);
+    EXPECT_EQ(log.Has("make 164"), c.registered != 0);
+    // Map entry again on the same mode: the windows of the previous map went and come back the same.
+    log.events.clear();
+    mode->EnterMap();
+    EXPECT_EQ(log.Has("make 137"), c.memorial);
+    EXPECT_EQ(log.Has("make 164"), c.registered != 0);
+    Stop();
+  }
+  windows->memorialReopen = false;
+  g_clientState.m_partyBookingList.RegistrationWindowOpen = 0;
+}
+
 TEST_F(GameMapEntryTest, CameraTakesTheSavedPairOfTheMapKindWithinItsLimits) {
   struct Case {
     bool indoor;

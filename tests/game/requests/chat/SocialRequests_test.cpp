@@ -155,6 +155,40 @@ TEST_F(SocialRequestsTest, ChatRoomJoinsWaitASecondForTheirAnswer) {
   EXPECT_EQ(connection.sent, std::vector<Bytes>{H({0xE3, 0x00})});
 }
 
+TEST_F(SocialRequestsTest, MapEntryForgetsWhatThePreviousMapLeftAwaitingAnswer) {
+  StartWithPlayer();
+  // A join goes out, then the player is moved before the room answers: on the new map a join goes out
+  // at once.
+  clock.Advance(5000);
+  connection.sent.clear();
+  Msg(45, 5, Ptr("pw"));
+  ASSERT_EQ(connection.Of(0x00D9).size(), 1u);
+  clock.Advance(200);
+  // What other requests of the previous map left behind.
+  mode->m_chatRepeatCount = 1;
+  mode->m_chatCommandFlag = 1;
+  mode->m_lastAttackTargetId = 2000111;
+  mode->EnterMap();
+  struct Left {
+    const char* what;
+    std::int64_t value;
+  };
+  const Left left[] = {
+      {"the repeat count", mode->m_chatRepeatCount},
+      {"the refusal request", mode->m_chatCommandFlag},
+      {"the attacked actor", mode->m_lastAttackTargetId},
+  };
+  for (const Left& l : left) {
+    SCOPED_TRACE(l.what);
+    EXPECT_EQ(l.value, 0);
+  }
+  EXPECT_EQ(mode->m_chatRoomJoinTime, clock.NowMs());
+  connection.sent.clear();
+  Msg(45, 5, 0);
+  ASSERT_EQ(connection.Of(0x00D9).size(), 1u);
+  EXPECT_EQ(connection.sent[0], Join({H({0xD9, 0x00}), Le32(5), Field("", 8)}));
+}
+
 TEST_F(SocialRequestsTest, GuildNamesAndMasterRequestsWithinTheirLimits) {
   StartWithPlayer();
   struct Case {
