@@ -246,16 +246,18 @@ TEST_F(InputClicksTest, SkillObjectsTakeAClickByJobAndSubMode) {
   struct Case {
     int job, subMode, skill;
     int cursor;
-    bool used;  // player message 103
+    bool used;              // player message 103
+    bool guildWar = false;  // on a guild-war world more objects show the attack cursor
   };
-  const Case cases[] = {{141, 0, 0, 5, true},
-                        {141, 2, 216, 5, false},
-                        {141, 2, 28, 5, true},
-                        {200, 0, 0, 0, false},
-                        {200, 5, 28, 10, true}};
+  const Case cases[] = {{141, 0, 0, 5, true},         {141, 2, 216, 5, false},
+                        {141, 2, 28, 5, true},        {200, 0, 0, 0, false},
+                        {200, 5, 28, 10, true},       {141, 0, 0, 5, true, true},
+                        {190, 0, 0, 5, false, true},  {190, 2, 28, 5, false, true},
+                        {190, 5, 28, 10, true, true}, {190, 0, 0, 0, false, false}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.job << " in " << c.subMode);
+    SCOPED_TRACE(testing::Message() << c.job << " in " << c.subMode << (c.guildWar ? " at guild war" : ""));
     InputGameMode& m = StartOnGrid();
+    m.m_world->SetMapFlag(CWorld::kFlagGuildWar, c.guildWar ? 1 : 0);
     m.m_interactionMode = c.subMode;
     m.m_interactionSkillId = c.skill;
     PickAt(kClickTargetId, c.job, 2);
