@@ -417,7 +417,8 @@ int CGameMode::ProcessPickedActor(const PickBox* pick, int windowResult) {
         const std::int32_t skill = m_interactionSkillId;
         if ((allowed || open) && leftPress &&
             (CClientState::IsHomunSkillId(skill) || CClientState::IsMercSkillId(skill))) {
-          CommandCompanionsOnActor(id, true);
+          // Only the companion's skill: Alt selects no target for the companions here.
+          GiveCompanionSkillOnActor(id, true);
         } else if ((self && m_interactionMode != 4) || !(allowed || open)) {
           // Nothing: the player himself, or a target the test refuses.
         } else {
@@ -678,6 +679,10 @@ bool CGameMode::CommandCompanionsOnActor(std::uint32_t actorId, bool allowed) {
     }
     block.value1 = 1;  // the ground step of this pass leaves the press alone
   }
+  return GiveCompanionSkillOnActor(actorId, allowed);
+}
+
+bool CGameMode::GiveCompanionSkillOnActor(std::uint32_t actorId, bool allowed) {
   if (!ButtonPressed(g_mouse.GetLButton())) return false;
   const std::int32_t skill = m_interactionSkillId;
   const AiCommand use{kInputAiSkillOnActor,

@@ -242,6 +242,41 @@ TEST_F(InputClicksTest, AltClicksCommandTheCompanionsAndThePlayerStays) {
   }
 }
 
+// A left press on a character with a companion's skill aimed gives the skill and nothing else: Alt
+// held with it selects no target for the companion.
+TEST_F(InputClicksTest, ACompanionSkillOnACharacterSelectsNoTarget) {
+  constexpr std::uint32_t kMercId = 5002;
+  const unsigned alt = plat::kVkMenu;
+  struct Case {
+    const char* name;
+    std::vector<unsigned> keys;
+  };
+  const Case cases[] = {{"without Alt", {}}, {"with Alt", {alt}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    InputGameMode& m = StartOnGrid();
+    g_clientState.m_mercValues.present = 1;
+    g_clientState.m_mercId = static_cast<std::int32_t>(kMercId);
+    Add(6017, kMercId, 19, 19);
+    Add(7, kClickTargetId, 22, 22);
+    m.m_interactionMode = 2;
+    m.m_interactionSkillId = 8201;
+    m.m_interactionSkillLevel = 3;
+    PickAt(kClickTargetId, 7, 0, 1);
+    Keys(c.keys);
+    Mouse(plat::kWmLButtonDown);
+    Pass();
+    Keys({});
+    EXPECT_EQ(m.companionCommands, std::vector<std::string>{"merc current 7 0 0 3 8201 3000"});
+    const CompanionCommand& block = g_clientState.m_mercValues.command;
+    EXPECT_EQ(block.kind, 0) << "no selected target";
+    EXPECT_EQ(block.value2, 0) << "no attack selected";
+    EXPECT_EQ(block.value1, 0) << "the press is not marked as used";
+    Stop();
+    g_clientState.m_mercValues = MercValues();
+  }
+}
+
 TEST_F(InputClicksTest, SkillObjectsTakeAClickByJobAndSubMode) {
   struct Case {
     int job, subMode, skill;
