@@ -1265,6 +1265,9 @@ class CGameMode : public CMode, public IGameModeLink {
   // and a left press with a companion's skill aimed; `allowed` is the caller's attack test. True when a
   // companion skill was given (the click does nothing else).
   bool CommandCompanionsOnActor(std::uint32_t actorId, bool allowed);
+  // The left press with a companion's skill aimed alone (the click part for characters gives no Alt
+  // commands); true when the skill went to a companion.
+  bool GiveCompanionSkillOnActor(std::uint32_t actorId, bool allowed);
   void UpdateTargetMarker();
   void UpdateSnapOffset(const PickBox* pick, int windowResult);
   int ProcessGroundClick(int result);

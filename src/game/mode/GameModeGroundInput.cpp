@@ -30,9 +30,11 @@ constexpr std::uint32_t kGroundTintOpen = 0x6600FFAAu;
 constexpr std::int32_t kGroundAiMove = 1;
 constexpr std::int32_t kGroundAiSkillOnGround = 8;
 
-// A stamp older than `interval` ms (a signed difference, so the clock's wrap does not matter).
+// A stamp older than `interval` ms (a signed difference, so the clock's wrap does not matter). A stamp
+// of 0 was never set (a follow not yet ordered, a chore not yet run) and counts as long ago: compared
+// as a difference it would look like the future once the clock passed half its range.
 bool GroundIntervalPassed(std::uint32_t now, std::uint32_t stamp, std::uint32_t interval) {
-  return static_cast<std::int32_t>(now - stamp) > static_cast<std::int32_t>(interval);
+  return stamp == 0 || static_cast<std::int32_t>(now - stamp) > static_cast<std::int32_t>(interval);
 }
 
 int GroundPlayerState(const CWorld* world) {

@@ -66,8 +66,8 @@ constexpr std::int32_t kInputAiSkillOnActor = 7;
 constexpr int kInputCompanionJobFirst = 6001, kInputCompanionJobLast = 6052;
 constexpr std::uint32_t kInputServerWaitMs = 5000;
 
-// Skill objects that take clicks in every sub-mode (more on guild-war worlds).
-bool InputIsClickableSkillObject(int job) {
+// Skill objects that take a click in every sub-mode.
+bool InputIsUsableSkillObject(int job) {
   switch (job) {
     case 141:
     case 143:
@@ -77,8 +77,14 @@ bool InputIsClickableSkillObject(int job) {
     case 230:
       return true;
     default:
-      break;
+      return false;
   }
+}
+
+// Skill objects that show the attack cursor: those above, and on guild-war worlds more (which still
+// take a click only in the skill-object sub-mode).
+bool InputIsClickableSkillObject(int job) {
+  if (InputIsUsableSkillObject(job)) return true;
   if (!CClientState::IsGuildWarWorld()) return false;
   return (job >= 143 && job <= 145) || (job >= 147 && job <= 153) || (job >= 190 && job <= 194) ||
          job == 203 || (job >= 210 && job <= 218) || (job >= 229 && job <= 233) || job == 240 || job == 264;
@@ -411,7 +417,8 @@ int CGameMode::ProcessPickedActor(const PickBox* pick, int windowResult) {
         const std::int32_t skill = m_interactionSkillId;
         if ((allowed || open) && leftPress &&
             (CClientState::IsHomunSkillId(skill) || CClientState::IsMercSkillId(skill))) {
-          CommandCompanionsOnActor(id, true);
+          // Only the companion's skill: Alt selects no target for the companions here.
+          GiveCompanionSkillOnActor(id, true);
         } else if ((self && m_interactionMode != 4) || !(allowed || open)) {
           // Nothing: the player himself, or a target the test refuses.
         } else {
@@ -426,8 +433,8 @@ int CGameMode::ProcessPickedActor(const PickBox* pick, int windowResult) {
     case kInputPickSkillObject: {
       const bool skillTakes = !(m_interactionSkillId >= kInputSkillObjectSkillFirst &&
                                 m_interactionSkillId <= kInputSkillObjectSkillLast);
-      if ((InputIsClickableSkillObject(job) && skillTakes) ||
-          (!InputIsClickableSkillObject(job) && m_interactionMode == 5)) {
+      if ((InputIsUsableSkillObject(job) && skillTakes) ||
+          (!InputIsUsableSkillObject(job) && m_interactionMode == 5)) {
         // The interaction record rides along by address: sub-mode, skill, its auxiliary value, level.
         const std::int32_t record[4] = {m_interactionMode, m_interactionSkillId, m_interactionSkillAux,
                                         m_interactionSkillLevel};
@@ -672,6 +679,10 @@ bool CGameMode::CommandCompanionsOnActor(std::uint32_t actorId, bool allowed) {
     }
     block.value1 = 1;  // the ground step of this pass leaves the press alone
   }
+  return GiveCompanionSkillOnActor(actorId, allowed);
+}
+
+bool CGameMode::GiveCompanionSkillOnActor(std::uint32_t actorId, bool allowed) {
   if (!ButtonPressed(g_mouse.GetLButton())) return false;
   const std::int32_t skill = m_interactionSkillId;
   const AiCommand use{kInputAiSkillOnActor,

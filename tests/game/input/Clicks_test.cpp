@@ -242,20 +242,57 @@ TEST_F(InputClicksTest, AltClicksCommandTheCompanionsAndThePlayerStays) {
   }
 }
 
+// A left press on a character with a companion's skill aimed gives the skill and nothing else: Alt
+// held with it selects no target for the companion.
+TEST_F(InputClicksTest, ACompanionSkillOnACharacterSelectsNoTarget) {
+  constexpr std::uint32_t kMercId = 5002;
+  const unsigned alt = plat::kVkMenu;
+  struct Case {
+    const char* name;
+    std::vector<unsigned> keys;
+  };
+  const Case cases[] = {{"without Alt", {}}, {"with Alt", {alt}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    InputGameMode& m = StartOnGrid();
+    g_clientState.m_mercValues.present = 1;
+    g_clientState.m_mercId = static_cast<std::int32_t>(kMercId);
+    Add(6017, kMercId, 19, 19);
+    Add(7, kClickTargetId, 22, 22);
+    m.m_interactionMode = 2;
+    m.m_interactionSkillId = 8201;
+    m.m_interactionSkillLevel = 3;
+    PickAt(kClickTargetId, 7, 0, 1);
+    Keys(c.keys);
+    Mouse(plat::kWmLButtonDown);
+    Pass();
+    Keys({});
+    EXPECT_EQ(m.companionCommands, std::vector<std::string>{"merc current 7 0 0 3 8201 3000"});
+    const CompanionCommand& block = g_clientState.m_mercValues.command;
+    EXPECT_EQ(block.kind, 0) << "no selected target";
+    EXPECT_EQ(block.value2, 0) << "no attack selected";
+    EXPECT_EQ(block.value1, 0) << "the press is not marked as used";
+    Stop();
+    g_clientState.m_mercValues = MercValues();
+  }
+}
+
 TEST_F(InputClicksTest, SkillObjectsTakeAClickByJobAndSubMode) {
   struct Case {
     int job, subMode, skill;
     int cursor;
-    bool used;  // player message 103
+    bool used;              // player message 103
+    bool guildWar = false;  // on a guild-war world more objects show the attack cursor
   };
-  const Case cases[] = {{141, 0, 0, 5, true},
-                        {141, 2, 216, 5, false},
-                        {141, 2, 28, 5, true},
-                        {200, 0, 0, 0, false},
-                        {200, 5, 28, 10, true}};
+  const Case cases[] = {{141, 0, 0, 5, true},         {141, 2, 216, 5, false},
+                        {141, 2, 28, 5, true},        {200, 0, 0, 0, false},
+                        {200, 5, 28, 10, true},       {141, 0, 0, 5, true, true},
+                        {190, 0, 0, 5, false, true},  {190, 2, 28, 5, false, true},
+                        {190, 5, 28, 10, true, true}, {190, 0, 0, 0, false, false}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.job << " in " << c.subMode);
+    SCOPED_TRACE(testing::Message() << c.job << " in " << c.subMode << (c.guildWar ? " at guild war" : ""));
     InputGameMode& m = StartOnGrid();
+    m.m_world->SetMapFlag(CWorld::kFlagGuildWar, c.guildWar ? 1 : 0);
     m.m_interactionMode = c.subMode;
     m.m_interactionSkillId = c.skill;
     PickAt(kClickTargetId, c.job, 2);

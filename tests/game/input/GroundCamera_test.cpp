@@ -208,6 +208,36 @@ TEST_F(InputGroundTest, EmblemsAreAskedEveryFiveSeconds) {
   EXPECT_TRUE(m.m_emblemRequests.empty());
 }
 
+// The first follow order and the first emblem request come at once, also when the clock has run past
+// half its range (a machine up for more than 24.8 days).
+TEST_F(InputGroundTest, FirstTimedOrdersComeAtOnceWhateverTheClock) {
+  struct Case {
+    const char* name;
+    std::uint32_t clockAhead;  // ms the clock moves on before the map is entered
+  };
+  const Case cases[] = {{"a fresh clock", 0}, {"past half the range", 0x80000000u}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    clock.Advance(c.clockAhead);
+    InputGameMode& m = StartOnGrid();
+    Add(7, kGroundTargetId, 24, 24);
+    PickAt(kGroundTargetId, 7, 0);
+    Pass();
+    ASSERT_EQ(m.m_hoverPlayerId, kGroundTargetId);
+    Keys({plat::kVkShift});
+    RightClick();
+    Keys({});
+    ASSERT_EQ(g_followTargetId, kGroundTargetId);
+    Clear();
+    m.PollFollowTarget();
+    EXPECT_EQ(Walks(PlayerMsgs()), 1) << "the first follow order";
+    m.m_emblemRequests = {77};
+    Pass();
+    EXPECT_TRUE(ModeSent("108 77")) << "the first emblem request";
+    Stop();
+  }
+}
+
 // ---- The camera ----
 
 TEST_F(InputCameraTest, TheWheelTiltsWithShiftAndZoomsWithin) {
