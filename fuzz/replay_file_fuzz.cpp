@@ -7,6 +7,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -116,4 +117,18 @@ void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {
   replayfmt::Put32(farChunk.data() + replayfmt::kDirectoryOffset + 3 * replayfmt::kEntrySize + 6,
                    0xFFFFFF00u);
   seeds.push_back(farChunk);
+  // An unfinished file repeating its copy of the magic: the records are walked once to time it.
+  vrf::Fixture copies = unfinished;
+  copies.infoMagicCopies = 64;
+  seeds.push_back(copies.Build());
+  // No record stream entered, with a well-formed record in the banner: nothing is delivered.
+  std::vector<std::uint8_t> noStream = f.Build();
+  std::vector<std::uint8_t> event = vrf::Event(902, 6);
+  vrf::Scramble(f.keyWord1, f.keyWord2, event.data(), event.size());
+  std::fill(noStream.begin(), noStream.begin() + 16, std::uint8_t{0});
+  replayfmt::Put16(noStream.data() + 8, 6);
+  std::copy(event.begin(), event.end(), noStream.begin() + 10);
+  std::fill_n(noStream.begin() + replayfmt::kDirectoryOffset + replayfmt::kEntrySize, replayfmt::kEntrySize,
+              std::uint8_t{0});
+  seeds.push_back(noStream);
 }
