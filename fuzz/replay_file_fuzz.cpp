@@ -1,12 +1,14 @@
 // Replay files as the playback reads them. Whatever the bytes, a refused file leaves the stream's
 // header, information and directory cleared; an accepted one has a terminated name and map name, every
-// chunk read stays within the file, playback at speed 16 delivers at most the record count of records,
-// each agreeing with the packet table's length rule, and a seek forward leaves the position inside the
-// file. An input is accepted when the stream opens it for playback. The damaged files the stream
-// refuses are regression inputs (regressions/replay_file).
+// chunk read stays within the file, timing an unfinished file reads each record header at most once,
+// playback at speed 16 delivers at most the record count of records, each agreeing with the packet
+// table's length rule, and a seek forward leaves the position inside the file. An input is accepted when
+// the stream opens it for playback. The damaged files the stream refuses are regression inputs
+// (regressions/replay_file).
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -51,6 +53,8 @@ bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
     return false;
   }
   FUZZ_CHECK(stream.info.name[sizeof stream.info.name - 1] == 0);
+  // Timing an unfinished file walks its records once: every header read stands on 10 bytes of its own.
+  FUZZ_CHECK(stream.TimingReads() <= size / replayfmt::kRecordHeaderSize);
   FUZZ_CHECK(stream.info.map[sizeof stream.info.map - 1] == 0 && stream.info.map[0] != 0);
   for (int id = 0; id <= 25; ++id)
     FUZZ_CHECK(stream.ReadChunk(static_cast<std::uint16_t>(id)).size() <= size);
@@ -116,4 +120,18 @@ void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {
   replayfmt::Put32(farChunk.data() + replayfmt::kDirectoryOffset + 3 * replayfmt::kEntrySize + 6,
                    0xFFFFFF00u);
   seeds.push_back(farChunk);
+  // An unfinished file repeating its copy of the magic: the records are walked once to time it.
+  vrf::Fixture copies = unfinished;
+  copies.infoMagicCopies = 64;
+  seeds.push_back(copies.Build());
+  // No record stream entered, with a well-formed record in the banner: nothing is delivered.
+  std::vector<std::uint8_t> noStream = f.Build();
+  std::vector<std::uint8_t> event = vrf::Event(902, 6);
+  vrf::Scramble(f.keyWord1, f.keyWord2, event.data(), event.size());
+  std::fill(noStream.begin(), noStream.begin() + 16, std::uint8_t{0});
+  replayfmt::Put16(noStream.data() + 8, 6);
+  std::copy(event.begin(), event.end(), noStream.begin() + 10);
+  std::fill_n(noStream.begin() + replayfmt::kDirectoryOffset + replayfmt::kEntrySize, replayfmt::kEntrySize,
+              std::uint8_t{0});
+  seeds.push_back(noStream);
 }

@@ -223,6 +223,7 @@ bool CReplayStream::OpenFile(const std::string& path, ReplayOpenMode mode) {
   Close();
   openMode_ = mode;
   skipped_ = 0;
+  timingReads_ = 0;
   if (mode == ReplayOpenMode::kRecord) {
     // The old file (or a symbolic link in its place) is removed, not written through.
     plat::DeleteFile(path);
@@ -239,6 +240,7 @@ bool CReplayStream::OpenHostFile(const std::string& hostPath) {
   Close();
   openMode_ = ReplayOpenMode::kPlay;
   skipped_ = 0;
+  timingReads_ = 0;
   return OpenForPlay(plat::OpenForReadHost(hostPath));
 }
 
@@ -376,6 +378,15 @@ std::vector<std::uint8_t> CReplayStream::BuildInfoBlock() const {
 
 bool CReplayStream::ParseInfoBlock(const std::vector<std::uint8_t>& block) {
   if (block.size() < 6 || Get16(block.data()) != kInfoBegin) return false;
+  // A copy of the magic that differs from the header's times the file by its records, with the count
+  // read so far; a total time read after it counts instead. The records are walked once, when the block
+  // ends, however often the block repeats the copy.
+  bool timeByRecords = false;
+  std::uint32_t countForTime = 0;
+  const auto finish = [&] {
+    if (timeByRecords) info.totalTime = ScanLastRecordTime(countForTime);
+    return true;
+  };
   std::size_t at = 0;
   while (block.size() - at >= 6) {
     const std::uint16_t id = Get16(&block[at]);
@@ -389,7 +400,7 @@ bool CReplayStream::ParseInfoBlock(const std::vector<std::uint8_t>& block) {
     auto copy32 = [&](auto& field) { copy(&field, 4); };
     switch (id) {
       case kInfoEnd:
-        return true;
+        return finish();
       case kInfoServiceType:
         copy32(info.serviceType);
         break;
@@ -421,6 +432,7 @@ bool CReplayStream::ParseInfoBlock(const std::vector<std::uint8_t>& block) {
         break;
       case kInfoTotalTime:
         copy32(info.totalTime);
+        timeByRecords = false;
         break;
       case kInfoRecordCount:
         copy32(info.recordCount);
@@ -433,14 +445,17 @@ bool CReplayStream::ParseInfoBlock(const std::vector<std::uint8_t>& block) {
         break;
       case kInfoMagic:
         copy32(info.magicCopy);
-        if (info.magicCopy != header[0]) info.totalTime = ScanLastRecordTime();
+        if (info.magicCopy != header[0]) {
+          timeByRecords = true;
+          countForTime = info.recordCount;
+        }
         break;
       default:
         break;
     }
     at += length;
   }
-  return true;
+  return finish();
 }
 
 bool CReplayStream::ReadAt(std::uint64_t offset, void* dest, std::size_t count) {
@@ -541,14 +556,15 @@ bool CReplayStream::ScrambleRecord(std::uint32_t length, std::uint8_t* bytes) co
 
 // The time of the last counted record: every header is found from the one before by its payload length,
 // and the walk stops at the first one cut off by the end of the file.
-std::int32_t CReplayStream::ScanLastRecordTime() {
+std::int32_t CReplayStream::ScanLastRecordTime(std::uint32_t count) {
   const int index = FindChunkEntry(kChunkRecords);
   if (index < 0) return 0;
   std::uint64_t at = directory[static_cast<std::size_t>(index)].offset;
   std::uint32_t time = 0;
-  for (std::uint32_t i = 0; i < info.recordCount; ++i) {
+  for (std::uint32_t i = 0; i < count; ++i) {
     std::uint8_t head[kRecordHeaderSize];
     if (!ReadAt(at, head, sizeof head)) break;
+    ++timingReads_;
     const std::uint16_t length = Get16(head + 8);
     if (at + kRecordHeaderSize + length > fileSize_) break;
     time = Get32(head + 4);
@@ -653,7 +669,8 @@ bool CReplayStream::PayloadFits(const std::uint8_t* payload, std::size_t n) {
 }
 
 bool CReplayStream::PeekNextRecord() {
-  if (recordIndex_ >= info.recordCount) return false;
+  // Records stand after the directory; a position before it means the file enters no record stream.
+  if (recordIndex_ >= info.recordCount || position_ < kDataOffset) return false;
   if (pending_.valid) return true;
   std::uint8_t head[kRecordHeaderSize];
   if (!ReadAt(position_, head, sizeof head)) return false;
@@ -691,7 +708,7 @@ bool CReplayStream::ReadNextRecord(std::span<std::uint8_t> buffer, std::uint16_t
 }
 
 void CReplayStream::SeekForward(std::uint32_t targetMs) {
-  if (targetMs == 0 || !file_) return;
+  if (targetMs == 0 || !file_ || position_ < kDataOffset) return;
   std::uint64_t at = position_;
   std::uint32_t index = recordIndex_;
   bool found = false;

@@ -144,6 +144,8 @@ class CReplayStream {
   bool SeekHold() const { return seekHold_; }
   // Records skipped by ReadNextRecord since the file was opened (their payload broke the length rule).
   std::uint32_t SkippedRecords() const { return skipped_; }
+  // Record headers read since the file was opened to time an unfinished file by its records.
+  std::uint32_t TimingReads() const { return timingReads_; }
   // The frames and time of the record ReadNextRecord delivered last.
   std::uint32_t DeliveredFrames() const { return deliveredFrames_; }
   std::uint32_t DeliveredTime() const { return deliveredTime_; }
@@ -165,7 +167,8 @@ class CReplayStream {
   // The bytes at an offset inside the read-ahead buffer (count at most its size), or null when fewer
   // bytes are there; valid until the next read.
   const std::uint8_t* Peek(std::uint64_t offset, std::size_t count);
-  std::int32_t ScanLastRecordTime();
+  // The time of the last of the first `count` records (0 without records).
+  std::int32_t ScanLastRecordTime(std::uint32_t count);
   // Whether a payload agrees with the packet table's length rule for its id.
   static bool PayloadFits(const std::uint8_t* payload, std::size_t n);
   // Reads the header of the next record into pending_ unless it is there; false when there is none.
@@ -192,6 +195,7 @@ class CReplayStream {
   std::int32_t catchUpAt_ = 0;  // during a seek: the replay time the game's time has been brought to
   std::uint32_t periodicCalls_ = 0;
   std::uint32_t skipped_ = 0;
+  std::uint32_t timingReads_ = 0;
   const char* error_ = "";
   std::uint32_t deliveredFrames_ = 0, deliveredTime_ = 0;
   Pending pending_;  // the header of the next record, read while it was not due yet

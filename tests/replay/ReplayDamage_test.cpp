@@ -1,5 +1,6 @@
 // Damaged replay files: each is refused with the stream's fields cleared, or read only as far as its
 // bytes go, delivering no record that breaks the packet table's length rule.
+#include <algorithm>
 #include <functional>
 
 #include "support/replay/ReplayTestBase.h"
@@ -158,6 +159,83 @@ TEST_F(ReplayDamageTest, AnUnfinishedFileIsTimedByItsLastCountedRecord) {
     CReplayStream stream;
     ASSERT_TRUE(stream.OpenFile(Put("u.vrf", f.Build()), ReplayOpenMode::kPlay));
     EXPECT_EQ(row.total, stream.info.totalTime) << row.count << " cut " << row.cut;
+  }
+}
+
+// However often an unfinished file repeats its copy of the magic, its records are walked once to time
+// it; a total time written after the last copy still counts, as does the count the copy saw.
+TEST_F(ReplayDamageTest, RepeatedMagicCopiesWalkTheRecordsOnce) {
+  constexpr std::uint32_t kRecords = 300;
+  struct Row {
+    const char* what;
+    std::uint32_t infoMagic;
+    std::size_t copies;
+    std::uint32_t reads;
+    std::int32_t total;
+  };
+  const Row rows[] = {
+      {"finished, once", vrf::kFinished, 1, 0, 77777},
+      {"finished, 2000 times", vrf::kFinished, 2000, 0, 77777},
+      {"unfinished, once", vrf::kUnfinished, 1, kRecords, 10 * (kRecords - 1)},
+      {"unfinished, twice", vrf::kUnfinished, 2, kRecords, 10 * (kRecords - 1)},
+      {"unfinished, 2000 times", vrf::kUnfinished, 2000, kRecords, 10 * (kRecords - 1)},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    vrf::Fixture f;
+    for (std::uint32_t i = 0; i < kRecords; ++i) f.records.push_back({i, 10 * i, vrf::Packet(0x0087, 12)});
+    f.totalTime = 77777;
+    f.infoMagic = row.infoMagic;
+    f.infoMagicCopies = row.copies;
+    CReplayStream stream;
+    ASSERT_TRUE(stream.OpenFile(Put("m.vrf", f.Build()), ReplayOpenMode::kPlay));
+    EXPECT_EQ(row.total, stream.info.totalTime);
+    EXPECT_EQ(row.reads, stream.TimingReads());
+  }
+}
+
+// A file whose directory enters no record stream (or enters it where no record may stand) delivers no
+// record, whatever its first bytes hold.
+TEST_F(ReplayDamageTest, NoRecordStreamDeliversNothing) {
+  struct Row {
+    const char* what;
+    bool removed;
+    std::uint32_t offset;
+  };
+  const Row rows[] = {
+      {"no entry", true, 0},
+      {"entered at offset 0", false, 0},
+      {"entered inside the header", false, 100},
+      {"entered inside the directory", false, 112},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    vrf::Fixture f = ThreeRecords();
+    std::vector<std::uint8_t> bytes = f.Build();
+    // The banner, which readers never look at, holds a well-formed record due at once.
+    std::vector<std::uint8_t> event = vrf::Event(902, 6);
+    vrf::Scramble(f.keyWord1, f.keyWord2, event.data(), event.size());
+    std::fill(bytes.begin(), bytes.begin() + 16, std::uint8_t{0});
+    replayfmt::Put16(bytes.data() + 8, 6);
+    std::copy(event.begin(), event.end(), bytes.begin() + 10);
+    std::uint8_t* entry = bytes.data() + replayfmt::kDirectoryOffset + replayfmt::kEntrySize;
+    if (row.removed)
+      std::fill(entry, entry + replayfmt::kEntrySize, std::uint8_t{0});
+    else
+      replayfmt::Put32(entry + 6, row.offset);
+    CReplayStream stream;
+    ASSERT_TRUE(stream.OpenFile(Put("n.vrf", bytes), ReplayOpenMode::kPlay));
+    stream.SetState(ReplayState::kPlayStopped);
+    stream.ResetPlayCounters();
+    stream.SeekToRecords();
+    stream.SetState(ReplayState::kPlaying);
+    std::uint16_t id = 0;
+    EXPECT_FALSE(stream.ReadNextRecord(buffer_, id));
+    stream.SeekForward(5000);
+    stream.SetSeekTarget(5000);
+    EXPECT_FALSE(stream.ReadNextRecord(buffer_, id));
+    EXPECT_EQ(0u, stream.RecordIndex());
+    stream.SetState(ReplayState::kIdle);
   }
 }
 

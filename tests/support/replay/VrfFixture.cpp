@@ -100,7 +100,7 @@ std::vector<std::uint8_t> Fixture::Build() const {
   for (const Record& r : records) end += static_cast<std::uint32_t>(10 + r.payload.size());
   Rec32(info, 972, end);
   Rec(info, 973, options, 30);
-  Rec32(info, 960, infoMagic);
+  for (std::size_t i = 0; i < infoMagicCopies; ++i) Rec32(info, 960, infoMagic);
   Rec(info, 951, nullptr, 0);
   append(2, info);
   dir[1] = {1, 0, static_cast<std::uint32_t>(out.size())};

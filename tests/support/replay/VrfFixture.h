@@ -46,6 +46,7 @@ struct Fixture {
   bool emptyDirectory = false;              // the 250 directory bytes left zero
   std::optional<std::uint32_t> infoOffset;  // chunk 2's directory offset in place of the true one
   std::size_t cutTail = 0;                  // bytes taken off the end of the file
+  std::size_t infoMagicCopies = 1;          // how many times record 960 stands in the information block
 
   std::vector<std::uint8_t> Build() const;
 };
