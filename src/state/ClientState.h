@@ -1351,8 +1351,7 @@ class CClientState {
   std::int32_t m_mapPartyFlag = 0;            // derived from the current map's properties
   std::string m_partyCreateName;              // the name of a party being created
   // Values that only a replay snapshot sets; carried unchanged under their record ids.
-  std::int32_t m_snapValue1012 = 0, m_snapValue1023 = 0, m_snapValue1093 = 0, m_snapValue2033 = 0,
-               m_snapValue5514 = 0;
+  std::int32_t m_snapValue1012 = 0, m_snapValue1093 = 0, m_snapValue2033 = 0, m_snapValue5514 = 0;
   std::int32_t m_cashPoints = 0, m_freeCashPoints = 0;  // also the point shop's two balances
   std::int32_t m_partnerPortalLogin = 0;                // 1: logged in through a partner portal
   // The storage password exchange: kind (0 storage, 1 cash shop), mode (2 set a new password, 3 enter

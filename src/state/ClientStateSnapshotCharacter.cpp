@@ -26,7 +26,7 @@ const SnapshotField kCharacterFields[] = {
     {1020, 4, kCharFixed, VM_SNAP_AT(m_skillPoints), "skill points"},
     {1021, 4, kCharFixed, VM_SNAP_AT(m_guildSkillPoints), "guild skill points"},
     {1022, 4, kCharFixed, VM_SNAP_AT(m_homunSkillPoints), "homunculus skill points"},
-    {1023, 4, kCharFixed, VM_SNAP_AT(m_snapValue1023), "kept skill point value"},
+    {1023, 4, kCharFixed, VM_SNAP_AT(m_mercSkillPoints), "mercenary skill points"},
     {1024, 4, kCharFixed, VM_SNAP_AT(m_str), "str"},
     {1025, 4, kCharFixed, VM_SNAP_AT(m_agi), "agi"},
     {1026, 4, kCharFixed, VM_SNAP_AT(m_vit), "vit"},

@@ -232,7 +232,8 @@ int InventoryItem::ReadRecords(const std::uint8_t* data, std::size_t size) {
   if (!data || size < kHeader || (data[0] | data[1] << 8) != kItemRecBegin) return -1;
   // Offsets stay below 2^31: a longer block is read only as far as an int can say.
   if (size > 0x7FFFFFFFu) size = 0x7FFFFFFFu;
-  std::size_t at = 0;
+  // The group's records follow the begin record's header; its length field is not used.
+  std::size_t at = kHeader;
   while (size - at >= kHeader) {
     const std::uint16_t id = static_cast<std::uint16_t>(data[at] | data[at + 1] << 8);
     const std::uint32_t length = ReadLe(data + at + 2, 4);

@@ -245,6 +245,12 @@ TEST(SnapshotEdges, CharacterRecords) {
        }},
       {"records after the end are not read", Join({Record(1000), Record(1001), Record(1016, U32(5))}), 12,
        [](const CClientState& s) { EXPECT_EQ(s.m_baseLevel, static_cast<std::int32_t>(0x77777777)); }},
+      {"1023 is the mercenary skill points the skill window shows beside 1022",
+       Join({Record(1000), Record(1022, U32(3)), Record(1023, U32(4)), Record(1001)}), -2,
+       [](const CClientState& s) {
+         EXPECT_EQ(s.m_homunSkillPoints, 3);
+         EXPECT_EQ(s.m_mercSkillPoints, 4);
+       }},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.name);
@@ -256,6 +262,11 @@ TEST(SnapshotEdges, CharacterRecords) {
     r.check(f.b);
     EXPECT_EQ(f.Redraws(), 0);
   }
+  // The writer takes the same value: a recording carries the skill points the window shows.
+  SnapshotFixture f;
+  f.a.m_mercSkillPoints = 9;
+  f.b.RestoreCharacterSnapshot(f.a.MakeCharacterSnapshot());
+  EXPECT_EQ(f.b.m_mercSkillPoints, 9);
 }
 
 TEST(SnapshotEdges, PartyRecords) {

@@ -159,6 +159,53 @@ TEST(SnapshotEdges, ItemListsAndArrays) {
   EXPECT_EQ(f.b.m_costumeSlots[2].itemId, "1250");
 }
 
+// Item records as a damaged file may hold them: every reader stays within the chunk, adds what the
+// whole groups give and leaves the rest as it was.
+TEST(SnapshotEdges, DamagedItemRecords) {
+  const auto header = [](std::uint16_t id, std::uint32_t length) {
+    return Bytes{static_cast<std::uint8_t>(id),           static_cast<std::uint8_t>(id >> 8),
+                 static_cast<std::uint8_t>(length),       static_cast<std::uint8_t>(length >> 8),
+                 static_cast<std::uint8_t>(length >> 16), static_cast<std::uint8_t>(length >> 24)};
+  };
+  const Bytes typeSeven = Join({Record(281), Record(283, U32(7))});
+  const struct {
+    const char* name;
+    Bytes chunk;
+    std::size_t inventory;  // entries afterwards (one held before)
+    std::int32_t firstSlotType;
+    std::int32_t tradeMoney;
+  } rows[] = {
+      {"a list record running past the chunk ends it",
+       Join({Record(4500), Record(4701, U32(5)), header(4510, 0xFFFFFFFFu), Bytes{1, 2, 3}}), 1, 9, 5},
+      {"a list record of bytes that are no group adds nothing",
+       Join({Record(4500), Record(4510, Bytes(40, 0xAB)), Record(4701, U32(6)), Record(4501)}), 1, 9, 6},
+      {"half a group header adds nothing",
+       Join({Record(4500), Record(4510, Bytes{0x19, 0x01}), Record(4501)}), 1, 9, 0},
+      {"a field claiming more than its group ends the list",
+       Join({Record(4500), Record(4510, Join({Record(281), header(283, 0xFFFFFFF0u), Bytes{7, 0}})),
+             Record(4501)}),
+       2, 9, 0},
+      {"an array group cut in a header fills its slot and stops",
+       Join({Record(4500), Record(4601, Join({typeSeven, Bytes{0x1A, 0x01, 0x04}})), Record(4501)}), 1, 7, 0},
+      {"an array group whose begin claims the whole data",
+       Join({Record(4500), Record(4601, Join({header(281, 0xFFFFFFFFu), Record(283, U32(7)), Record(282)})),
+             Record(4501)}),
+       1, 7, 0},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    SnapshotFixture f;
+    f.b.m_inventory = {Item(1)};
+    for (InventoryItem& slot : f.b.m_equipSlots) slot.type = 9;
+    EXPECT_EQ(f.b.RestoreItemSnapshot(r.chunk), static_cast<int>(r.chunk.size()));
+    EXPECT_EQ(f.b.m_inventory.size(), r.inventory);
+    EXPECT_EQ(f.b.m_inventory.front().itemId, "1201");
+    EXPECT_EQ(f.b.m_equipSlots[0].type, r.firstSlotType);
+    for (int i = 1; i < kEquipSlotCount; ++i) EXPECT_EQ(f.b.m_equipSlots[i].type, 9) << i;
+    EXPECT_EQ(f.b.m_myTradeMoney, r.tradeMoney);
+  }
+}
+
 TEST(SnapshotEdges, Companions) {
   SnapshotFixture f;
   f.a.m_petJob = -1;

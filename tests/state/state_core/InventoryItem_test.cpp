@@ -129,6 +129,15 @@ TEST(InventoryItemSnapshot, MalformedBlocks) {
   PutRecord(noEnd, kItemRecBegin, {});
   PutRecord(noEnd, kItemRecCount, {7, 0, 0, 0});
 
+  // A begin record whose length field is not 0: the group's records still follow its header.
+  std::vector<std::uint8_t> beginWithLength;
+  PutRecord(beginWithLength, kItemRecBegin, {});
+  PutRecord(beginWithLength, kItemRecCount, {7, 0, 0, 0});
+  PutRecord(beginWithLength, kItemRecEnd, {});
+  std::vector<std::uint8_t> beginWithHugeLength = beginWithLength;
+  beginWithLength[2] = 10;  // as if the count record were its data
+  for (int i = 2; i < 6; ++i) beginWithHugeLength[static_cast<std::size_t>(i)] = 0xFF;
+
   const std::uint8_t begin[] = {0x19, 0x01};  // half a header
   const struct {
     const char* what;
@@ -145,6 +154,8 @@ TEST(InventoryItemSnapshot, MalformedBlocks) {
       {"a header cut short", headerCut, 16, 7, 5},
       {"a length beyond the data", hugeLength, 6, 3, 5},
       {"no end record", noEnd, 16, 7, 5},
+      {"the begin record's length is not used", beginWithLength, 22, 7, 5},
+      {"a begin record's huge length is not used", beginWithHugeLength, 22, 7, 5},
   };
   for (const auto& row : rows) {
     InventoryItem item;
