@@ -109,7 +109,8 @@ bool CGameMode::AddWorldObject(CGameObject* object) {
 
 void CGameMode::ShootArrowAtActor(const Vector3& from, std::uint32_t targetId, int delayTicks,
                                   int shooterJob) {
-  if (!m_world) return;
+  // An arrow needs someone to fly at: none is shot at an actor that is not in the world.
+  if (!m_world || !m_world->GetActorOrPlayer(targetId)) return;
   auto arrow = std::make_unique<CArrowEffect>();
   const float delay = static_cast<float>(delayTicks);
   arrow->SendMsg(nullptr, CArrowEffect::kMsgAtActor, reinterpret_cast<std::intptr_t>(&from), targetId,

@@ -409,6 +409,8 @@ void CGameMode::EnterMap() {
   m_blinkMarks.clear();
   m_questMarkers.clear();
   m_visibleSkillObjects.clear();
+  // The ground items asked for: an id on this map may name another item.
+  m_pickUpRequests.clear();
   // 3. The windows of the previous map go; the standard ones open.
   DestroyMapWindows();
   if (windows) windows->SetWallpaper(nullptr);

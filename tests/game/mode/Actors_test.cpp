@@ -144,6 +144,30 @@ TEST_F(GameActorsTest, ObjectsForTheActorsGoIntoTheWorld) {
   mode->m_world = world;
 }
 
+TEST_F(GameActorsTest, AnArrowIsShotOnlyAtAnActorInTheWorld) {
+  StartOnGrid();
+  Npc(1002, 150030);
+  g_clientState.m_accountId = 2000001;
+  struct Case {
+    const char* what;
+    std::uint32_t targetId;
+    std::size_t arrows;
+  };
+  const Case cases[] = {
+      {"an actor of the world", 150030, 1},
+      {"the player", 2000001, 1},
+      {"an actor that left", 150031, 0},
+      {"no target", 0, 0},
+  };
+  const Vector3 from(0.0f, 0.0f, 0.0f);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::size_t before = InWorld<CArrowEffect>().size();
+    mode->ShootArrowAtActor(from, c.targetId, 3, 1002);
+    EXPECT_EQ(InWorld<CArrowEffect>().size() - before, c.arrows);
+  }
+}
+
 TEST_F(GameActorsTest, SkillRangesComeFromTheDataScripts) {
   Start();
   EXPECT_EQ(mode->GetSkillRange(8013, 1), 1) << "no record of the skill";

@@ -67,6 +67,18 @@ TEST_F(GameTransitionsTest, MapChangeToTheSameMapEntersItAgain) {
   EXPECT_EQ(g_clientState.m_posY, 87);
 }
 
+TEST_F(GameTransitionsTest, MapEntryForgetsThePickUpsAskedForOnTheMapBefore) {
+  StartLoop("prontera.rsw");
+  mode->AddPickUpRequest(70);
+  mode->AddPickUpRequest(71);
+  clock.step = 1;
+  FeedAndPass(MapChange("prontera.gat", 120, 87));
+  clock.step = 0;
+  ASSERT_EQ(connection.Of(0x007D).size(), 1u) << "the map was entered again";
+  EXPECT_FALSE(mode->HasPickUpRequest(70)) << "the same id may name another item here";
+  EXPECT_FALSE(mode->HasPickUpRequest(71));
+}
+
 TEST_F(GameTransitionsTest, MapChangeToAnotherMapSwitchesTheModeBehindTheWaitWindow) {
   StartLoop("prontera.rsw");
   FeedAndPass(MapChange("other.gat", 5, 6));
