@@ -13,6 +13,7 @@
 #include "core/WindowMgrLink.h"
 #include "game/handlers/GameModeItemRecords.h"
 #include "game/handlers/GamePacketHandlers.h"
+#include "math/Saturating.h"
 #include "platform/api/Clock.h"
 #include "state/ClientState.h"
 #include "ui/UIWindow.h"
@@ -175,8 +176,9 @@ void CGameMode::OnItemUsed(const PacketView& packet) {
   CClientState& state = g_clientState;
   const InventoryItem held = state.GetInventoryItemByIndex(index);
   if (held.index == 0) return;
-  // A count left above what is held would add to the entry: nothing is removed then.
-  if (held.count > countLeft) state.RemoveInventoryItem(index, held.count - countLeft);
+  // A count left above what is held would add to the entry: nothing is removed then. The difference
+  // saturates: a full stack with a negative count left is used up, not overflowed.
+  if (held.count > countLeft) state.RemoveInventoryItem(index, SaturatingSub(held.count, countLeft));
   if (held.IsId501To599() && m_world && m_world->player) SendActorMsg(m_world->player, kActorMsgItemUsed);
 }
 
@@ -191,7 +193,8 @@ void CGameMode::OnItemUsedByActor(const PacketView& packet) {
     m_useItemPending = 0;
     if (!used) return;
     const InventoryItem held = state.GetInventoryItemByIndex(index);
-    if (held.index != 0 && held.count > countLeft) state.RemoveInventoryItem(index, held.count - countLeft);
+    if (held.index != 0 && held.count > countLeft)
+      state.RemoveInventoryItem(index, SaturatingSub(held.count, countLeft));
   }
   if (used) ShowItemUseEffect(itemId, accountId);
 }

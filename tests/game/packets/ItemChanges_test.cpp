@@ -2,6 +2,7 @@
 // the counts a server may send, the equipped ammunition and the equip spacing it releases, and the
 // tab flag of an entry; the item-obtained versions with their results, removals, the use by any actor,
 // the equip and unequip replies, the notices and the character values.
+#include <cstdint>
 #include <string>
 
 #include "actor/ActorMsg.h"
@@ -44,6 +45,7 @@ TEST_F(ItemChangesTest, ItemUseTakesWhatWasUsedAndAlwaysReleasesThePendingUse) {
       {"outside 501-599", 600, 5, 3, 4, 1, 4, false},
       {"more left than held", 501, 5, 3, 9, 1, 5, true},
       {"index not held", 501, 5, 4, 0, 1, 5, false},
+      {"a full stack, negative count left", 501, INT32_MAX, 3, -1, 1, -1, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -301,6 +303,7 @@ TEST_F(ItemRepliesTest, AnActorsUseChangesOnlyThePlayersOwnItems) {
     int countLeft, result;
     int after;
     bool pendingCleared, effect;
+    int held = 5;
   };
   const Case cases[] = {
       {"own, used", kAccount, 3, 1, 3, true, true},
@@ -308,11 +311,12 @@ TEST_F(ItemRepliesTest, AnActorsUseChangesOnlyThePlayersOwnItems) {
       {"own, more left than held", kAccount, 8, 1, 5, true, true},
       {"another player, refused", 77, 3, 0, 5, false, false},
       {"another player, used", 77, 3, 1, 5, false, false},  // no such actor: no effect either
+      {"own, a full stack, negative count left", kAccount, -1, 1, -1, true, true, INT32_MAX},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     g_clientState.m_inventory.clear();
-    Hold(4, 501, 5);
+    Hold(4, 501, c.held);
     ClearLogs();
     mode->m_useItemPending = 1;
     FeedAndPass(UsedBy(4, 501, c.account, c.countLeft, c.result));
