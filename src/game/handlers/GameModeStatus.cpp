@@ -11,6 +11,7 @@
 #include "actor/AbleToMakeEffect.h"
 #include "actor/GameActor.h"
 #include "actor/Player.h"
+#include "actor/RenderObject.h"
 #include "core/FormatMessageText.h"
 #include "core/MsgStringTable.h"
 #include "core/SoundMgr.h"
@@ -366,7 +367,8 @@ void CGameMode::ApplyStatusChange(const StatusChange& c, bool timed) {
       if (own) m_status253 = c.on ? 1 : 0;
       break;
     case 260:
-      if (own) s_status260 = c.on ? 1 : 0;
+      // The player's bodies are drawn with a monster's sprite while it is on.
+      if (own) CRenderObject::monsterLook = c.on;
       break;
     case 339:
       if (own && (!c.on || timed)) {

@@ -623,8 +623,8 @@ class CGameMode : public CMode, public IGameModeLink {
   // The replay clock while a replay plays back, else the local clock.
   static std::uint32_t StatusClockNow();
   std::int32_t m_status253 = 0;
-  // Kept for the whole run: the status-260 flag, the status-824 value and the skill cooldowns.
-  static inline std::int32_t s_status260 = 0;
+  // Kept for the whole run: the status-824 value and the skill cooldowns (status 260 of the player
+  // switches the drawing's monster look, CRenderObject::monsterLook, which is kept the same way).
   static inline std::uint32_t s_status824Value = 0;
   static inline std::vector<SkillCooldown> s_skillCooldowns;
   // ---- Street stalls, item services, party booking and store search (handlers/GameModeVending.cpp,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "actor/Player.h"
+#include "actor/RenderObject.h"
 #include "core/WindowIds.h"
 #include "game/packets/ActorPacketsTest.h"
 #include "state/ClientState.h"
@@ -281,6 +282,16 @@ TEST_F(StatusTest, SpecialActionsOfThePlayer) {
   EXPECT_EQ(mode->m_status253, 1);
   FeedAndPass(Plain(253, kStatusOwnId, false));
   EXPECT_EQ(mode->m_status253, 0);
+  // 260 of the player switches the monster look of the drawing; another's leaves it.
+  {
+    ScopedValue<bool> look(CRenderObject::monsterLook, false);
+    FeedAndPass(Plain(260, kStatusPc, true));
+    EXPECT_FALSE(CRenderObject::monsterLook);
+    FeedAndPass(Plain(260, kStatusOwnId, true));
+    EXPECT_TRUE(CRenderObject::monsterLook);
+    FeedAndPass(Plain(260, kStatusOwnId, false));
+    EXPECT_FALSE(CRenderObject::monsterLook);
+  }
   lines.clear();
   FeedAndPass(Timed(636, kStatusOwnId, true, 0, 9999, 250));
   EXPECT_EQ(Texts(), std::vector<std::string>{"level 3"});
