@@ -671,7 +671,7 @@ bool CGameMode::OpenChatLogFile() {
     name = numbered;
   }
   if (plat::Exists(name)) return false;
-  m_chatLogName = name;
+  ChatLogName = name;
   m_chatLogFile = plat::CreateNewForWrite(name);
   return m_chatLogFile != nullptr;
 }

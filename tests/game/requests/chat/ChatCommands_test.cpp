@@ -98,11 +98,45 @@ TEST_F(ChatCommandsTest, ChatSavingForAdministratorsOpensTheNextFreeFile) {
   Command(104);
   EXPECT_TRUE(log.Has("chat Chatting Auto Save Start.. FFFF"));
   EXPECT_TRUE(plat::Exists("Chat\\Chat002.txt"));
-  EXPECT_EQ(mode->m_chatLogName, "Chat\\Chat002.txt");
+  EXPECT_EQ(ChatLogName, "Chat\\Chat002.txt");
   EXPECT_NE(mode->m_chatLogFile, nullptr);
   Command(104);
   EXPECT_TRUE(log.Has("chat Chatting Auto Save END FFFF"));
   EXPECT_EQ(mode->m_chatLogFile, nullptr);
+}
+
+// Chat saving stays on over a map change: the next map's lines go on into the same file, after the
+// first map's, while map entry tells the administrator that saving is on.
+TEST_F(ChatCommandsTest, ChatSavingGoesOnInTheSameFileAfterAMapChange) {
+  TempWorkFolder folder;
+  ClientInfo().adminList = {kAccountId};
+  const auto ownLine = [](const std::string& text) {
+    Bytes p = {0x8E, 0x00, static_cast<std::uint8_t>(text.size() + 4), 0x00};
+    p.insert(p.end(), text.begin(), text.end());
+    return p;
+  };
+  struct Map {
+    const char* line;
+    const char* fileSoFar;
+  };
+  const Map maps[] = {{"Aria : first", "Aria : first\r\n"},
+                      {"Aria : second", "Aria : first\r\nAria : second\r\n"},
+                      {"Aria : third", "Aria : first\r\nAria : second\r\nAria : third\r\n"}};
+  for (std::size_t i = 0; i < std::size(maps); ++i) {
+    SCOPED_TRACE(maps[i].line);
+    StartWithPlayer();
+    if (i == 0) {
+      Command(104);
+    } else {
+      EXPECT_EQ(g_clientState.m_isAutoSaveChat, 1);
+    }
+    FeedAndPass(ownLine(maps[i].line));
+    Stop();
+    std::vector<std::uint8_t> bytes;
+    ASSERT_TRUE(plat::ReadWholeFile("Chat\\Chat.txt", bytes));
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), maps[i].fileSoFar);
+    EXPECT_FALSE(plat::Exists("Chat\\Chat001.txt")) << "no second file for the next map";
+  }
 }
 
 TEST_F(ChatCommandsTest, SwitchesShowTheirTexts) {
