@@ -575,7 +575,7 @@ class CGameMode : public CMode, public IGameModeLink {
   std::uint32_t m_doridoriTimes[6] = {};
   std::uint8_t m_copyNameOn = 0;
   UIWindow* m_stateInfoWnd = nullptr;
-  std::int32_t m_frameSkipOption = 0, m_secondSoundOption = 0, m_equipmentOpenOption = 0;
+  std::int32_t m_frameSkipOption = 0, m_secondSoundOption = 0;
   // Chat saving: on or off, the file this mode has open (named by ChatLogName), the lines written.
   std::int32_t m_chatSaving = 0;
   std::unique_ptr<plat::IFile> m_chatLogFile;

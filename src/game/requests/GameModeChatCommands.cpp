@@ -429,7 +429,7 @@ void CGameMode::ExecuteChatCommand(int command, const std::string* args) {
       }
       return;
     case 185:
-      SendMsg(254, m_equipmentOpenOption == 0 ? 1 : 0);
+      SendMsg(254, m_equipViewSetting == 0 ? 1 : 0);
       return;
     case kCcCommandUnknown:
       CcShow(GetMessageText(kCcTextNotAllowed), kCcYellow);

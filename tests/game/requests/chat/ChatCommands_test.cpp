@@ -139,6 +139,30 @@ TEST_F(ChatCommandsTest, ChatSavingGoesOnInTheSameFileAfterAMapChange) {
   }
 }
 
+// "/eqopen" asks for the opposite of the equipment-view setting the server last gave (0x02D9, 0x02DA).
+TEST_F(ChatCommandsTest, EquipmentOpenAsksForTheOppositeOfTheServersSetting) {
+  StartWithPlayer();
+  struct Step {
+    Bytes reply;  // the server's setting packet before the command, or empty
+    std::uint32_t asked;
+  };
+  const Step steps[] = {
+      {{}, 1},
+      {Bytes{0xDA, 0x02, 1}, 0},
+      {Cat(Cat({0xD9, 0x02}, Le32(0)), Le32(0)), 1},
+      {Cat(Cat({0xD9, 0x02}, Le32(0)), Le32(1)), 0},
+      {Cat(Cat({0xD9, 0x02}, Le32(1)), Le32(0)), 0},  // a failed change keeps the setting
+      {Bytes{0xDA, 0x02, 0}, 1},
+  };
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    SCOPED_TRACE(i);
+    if (!steps[i].reply.empty()) FeedAndPass(steps[i].reply);
+    connection.sent.clear();
+    Type("/eqopen");
+    EXPECT_EQ(connection.sent, std::vector<Bytes>{Cat(Cat({0xD8, 0x02}, Le32(0)), Le32(steps[i].asked))});
+  }
+}
+
 TEST_F(ChatCommandsTest, SwitchesShowTheirTexts) {
   StartWithPlayer();
   struct Case {
