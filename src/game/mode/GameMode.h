@@ -841,6 +841,7 @@ class CGameMode : public CMode, public IGameModeLink {
   void SetPendingTarget(int first, int second) override;
   bool EffectsEnabled() override;
   bool SimplifiedEffects() override;
+  int AuraOption() override;
   bool ClientOption229() override;
   std::string GetWorldFileName() override;
   void SetMapBounds(const std::int32_t bounds[4]) override;

@@ -163,6 +163,41 @@ TEST_F(ChatCommandsTest, EquipmentOpenAsksForTheOppositeOfTheServersSetting) {
   }
 }
 
+// The effect manager that notes the effects launched for an owner (the level auras).
+struct AuraLaunches : GameRecordingEffectMgr {
+  using GameRecordingEffectMgr::GameRecordingEffectMgr;
+  IStateEffect* LaunchEffectFor(int, int effectId, const Vector3&, IStateEffectActor*, int, bool) override {
+    launches.push_back(effectId);
+    return nullptr;
+  }
+  std::vector<int> launches;
+};
+
+// "/aura" switches the level aura between its full form and the lighter one, and the player's aura is
+// made again at once: a level-99 novice shows 200 and 977 with the option on, 977 alone with it off.
+TEST_F(ChatCommandsTest, AuraSwitchRemakesThePlayersAuraInTheChosenForm) {
+  CPlayer& player = StartWithPlayer();
+  player.m_job = 0;
+  player.m_level = 99;
+  {
+    AuraLaunches launched{log};
+    struct Step {
+      std::int32_t option;
+      std::vector<int> effects;
+    };
+    const Step steps[] = {{0, {977}}, {1, {200, 977}}, {0, {977}}};
+    g_clientState.m_isAuraOn = 1;
+    for (const Step& s : steps) {
+      SCOPED_TRACE(s.option);
+      launched.launches.clear();
+      Type("/aura");
+      EXPECT_EQ(g_clientState.m_isAuraOn, s.option);
+      EXPECT_EQ(launched.launches, s.effects);
+    }
+  }
+  SetEffectMgrLink(&effects);
+}
+
 TEST_F(ChatCommandsTest, SwitchesShowTheirTexts) {
   StartWithPlayer();
   struct Case {
