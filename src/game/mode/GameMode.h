@@ -895,8 +895,7 @@ class CGameMode : public CMode, public IGameModeLink {
   bool IsWalkableCell(int cellX, int cellY) override;
   bool FindReachableCell(int& cellX, int& cellY) override;
   std::map<std::uint32_t, NpcMark> m_npcMarks;  // by actor id, from the quest-mark packets
-  bool m_userAi[2] = {false, false};            // "/hoai" and "/merai"
-  bool m_aiTrace = false;                       // "/traceai"
+  bool m_aiTrace = false;  // the trace is on since this mode emptied its file ("/traceai")
 
   // ---- Actors in the world: appearance, movement, vanish and action packets (handlers/) ----
   // The sex an appearance shows for jobs of one sex only; otherwise the packet's.

@@ -244,7 +244,6 @@ void CGameMode::RunChatSwitch(int command) {
     const bool on = *flag == 1;
     CcShowChatWindow();
     CcShow(GetMessageText(on ? s.onText : s.offText), kCcSwitchColour);
-    CClientState& state = g_clientState;
     switch (command) {
       case 8:
         if (std::strcmp(m_worldName, "xmas_fild01.rsw") == 0 || std::strcmp(m_worldName, "xmas.rsw") == 0) {
@@ -278,12 +277,6 @@ void CGameMode::RunChatSwitch(int command) {
       case 109:
         WindowMgrLink().SendToWindow(kOptionWnd, kCcOptionWndNoCtrl);
         break;
-      case 164:
-        m_userAi[0] = on;
-        break;
-      case 174:
-        m_userAi[1] = on;
-        break;
       case 229:
         Option229Copy = *flag;
         // The switch in effect now and the setting each map starts from turn together.
@@ -296,7 +289,6 @@ void CGameMode::RunChatSwitch(int command) {
         break;
       case 162:
         SetAiTrace(on);
-        state.m_isTraceAi = on ? 1 : 0;
         break;
       default:
         break;

@@ -1,6 +1,7 @@
 // The chat-command executor as the chat input and the windows run it (message 42): emotions, the
 // forwarding table, option switches with their texts, its own requests, head turns, "/where", help and
 // build lines, and chat saving with its file names.
+#include <functional>
 #include <string>
 
 #include "actor/Player.h"
@@ -196,6 +197,34 @@ TEST_F(ChatCommandsTest, AuraSwitchRemakesThePlayersAuraInTheChosenForm) {
     }
   }
   SetEffectMgrLink(&effects);
+}
+
+// The AI switches hold for the run: after a map change the next map's mode still runs the user AI of
+// the companion and still traces, until the command switches them off again.
+TEST_F(ChatCommandsTest, AiSwitchesHoldOverAMapChange) {
+  TempWorkFolder folder;
+  struct Case {
+    const char* line;
+    std::function<bool(CGameMode&)> enabled;
+  };
+  const Case cases[] = {
+      {"/hoai", [](CGameMode& m) { return m.UserAiEnabled(0); }},
+      {"/merai", [](CGameMode& m) { return m.UserAiEnabled(1); }},
+      {"/traceai", [](CGameMode& m) { return m.AiTraceEnabled(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    StartWithPlayer();
+    EXPECT_FALSE(c.enabled(*mode));
+    Type(c.line);
+    EXPECT_TRUE(c.enabled(*mode));
+    Stop();
+    StartWithPlayer();
+    EXPECT_TRUE(c.enabled(*mode)) << "the next map";
+    Type(c.line);
+    EXPECT_FALSE(c.enabled(*mode));
+    Stop();
+  }
 }
 
 TEST_F(ChatCommandsTest, SwitchesShowTheirTexts) {
