@@ -141,7 +141,11 @@ const CcSwitch kCcSwitches[] = {
     {8, [](CGameMode&) { return &CcS().isEffectOn; }, 23, 24},
     {10, [](CGameMode& m) { return &m.m_frameSkipOption; }, 29, 30},
     {11, [](CGameMode&) { CSoundMgr* s = GetSoundMgr(); return s ? s->EffectsOnFlag() : nullptr; }, 27, 28},
-    {195, [](CGameMode& m) { return &m.m_secondSoundOption; }, 1498, 1499},
+    // The click-only option lives in the sound manager (it outlives the map): the switch starts from it.
+    {195, [](CGameMode& m) {
+       if (CSoundMgr* s = GetSoundMgr()) m.m_secondSoundOption = s->IsClickOnly();
+       return &m.m_secondSoundOption;
+     }, 1498, 1499},
     {7, [](CGameMode&) { CSoundMgr* s = GetSoundMgr(); return s ? s->MusicOnFlag() : nullptr; }, 31, 32},
     {45, [](CGameMode&) { return &CcS().m_monsterSnapOn_Skill; }, 273, 274},
     {46, [](CGameMode&) { return &CcS().m_monsterSnapOn_NoSkill; }, 271, 272},

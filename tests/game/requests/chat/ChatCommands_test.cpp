@@ -227,6 +227,32 @@ TEST_F(ChatCommandsTest, AiSwitchesHoldOverAMapChange) {
   }
 }
 
+// "/tingonly" switches the sound manager's click-only option, which outlives the map: on the next map
+// the same command switches it off again.
+TEST_F(ChatCommandsTest, ClickOnlySoundSwitchesTheSoundManagersOptionOverMaps) {
+  struct Step {
+    bool newMap;
+    int clickOnly;
+    const char* line;
+  };
+  const Step steps[] = {{false, 1, "chat M1498 64FFFF"},
+                        {true, 0, "chat M1499 64FFFF"},
+                        {true, 1, "chat M1498 64FFFF"},
+                        {false, 0, "chat M1499 64FFFF"}};
+  StartWithPlayer();
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    SCOPED_TRACE(i);
+    if (steps[i].newMap) {
+      Stop();
+      StartWithPlayer();
+    }
+    log.events.clear();
+    Type("/tingonly");
+    EXPECT_EQ(sound.IsClickOnly(), steps[i].clickOnly);
+    EXPECT_TRUE(log.Has(steps[i].line));
+  }
+}
+
 TEST_F(ChatCommandsTest, SwitchesShowTheirTexts) {
   StartWithPlayer();
   struct Case {
