@@ -5,6 +5,7 @@
 //   g_tarvoSystemMgr (TarvoSystemMgr.h)  the mail boxes
 #include <bitset>
 #include <cstdint>
+#include <string>
 
 struct GameGlobals {
   // The logic ticks the current frame ran: written once a pass by the game mode, read by the next pass
@@ -35,6 +36,9 @@ struct GameGlobals {
   // The loading-screen switch of chat command 145 (clear at start-up): while it is set the loading
   // window picks a random picture.
   std::int32_t LoadingScreenFlag = 0;
+  // The automatic chat log's file ("Chat\Chat.txt" or a numbered one), named when chat saving is
+  // switched on and kept for the whole run: the game mode of every later map goes on writing into it.
+  std::string ChatLogName;
   // Whether the aimed skill may target a friendly actor (set by game message 72, cleared by 71); the
   // actors' pick boxes read it through the game mode.
   std::int32_t g_aimFriendly = 0;
@@ -84,6 +88,7 @@ inline std::int32_t& Option197 = g_gameGlobals.Option197;
 inline std::int32_t& Option229 = g_gameGlobals.Option229;
 inline std::int32_t& Option229Copy = g_gameGlobals.Option229Copy;
 inline std::int32_t& LoadingScreenFlag = g_gameGlobals.LoadingScreenFlag;
+inline std::string& ChatLogName = g_gameGlobals.ChatLogName;
 
 // Every global of the layer back to its start value (the map weather and the mail boxes too).
 void ResetGameGlobals();

@@ -147,7 +147,7 @@ class IGameModeLink {
   // The zero-damage marker option (a chat-command toggle): a hit of no damage shows a message sprite
   // over its attacker while it is on.
   virtual bool ZeroDamageMarkerShown();
-  // The level aura option (0 the full aura, others lighter forms).
+  // The level aura option (1 the full aura, others lighter forms).
   virtual int AuraOption();
   // Client option 229 (chooses the effect of some skill hits).
   virtual bool ClientOption229();

@@ -14,6 +14,7 @@
 #include "core/WindowIds.h"
 #include "core/WindowMessages.h"
 #include "core/WindowMgrLink.h"
+#include "game/GameGlobals.h"
 #include "game/handlers/GamePacketHandlers.h"
 #include "game/handlers/PacketView.h"
 #include "game/mode/GameMode.h"
@@ -133,9 +134,12 @@ bool CGameMode::ChatRoomWindowOpen() const {
 
 void CGameMode::AppendChatLog(const std::string& text) {
   // Only an administrator with the chat-saving right keeps a log, in the file the chat-saving command
-  // opened. Each line goes on at the file's end (the file is not read and written again whole for
-  // every line), its text up to a zero, then CR LF.
-  if (!g_clientState.IsAdminFor(7) || !m_chatLogFile) return;
+  // named. Each line goes on at the file's end (the file is not read and written again whole for
+  // every line), its text up to a zero, then CR LF. The file outlives the mode: a later map's mode
+  // opens it again on its first line.
+  if (!g_clientState.IsAdminFor(7)) return;
+  if (!m_chatLogFile && !ChatLogName.empty()) m_chatLogFile = plat::OpenForAppend(ChatLogName);
+  if (!m_chatLogFile) return;
   ++m_chatLogLines;
   const std::size_t length = std::min(text.size(), std::strlen(text.c_str()));
   if (m_chatLogFile->Seek(0, 2) < 0) return;

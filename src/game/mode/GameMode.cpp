@@ -421,6 +421,11 @@ bool CGameMode::SimplifiedEffects() {
   return g_clientState.m_mapFlags[0] != 0;
 }
 
+// The level aura's form is the "/aura" option of the client state: 1 the full aura, 0 the lighter one.
+int CGameMode::AuraOption() {
+  return g_clientState.m_isAuraOn;
+}
+
 bool CGameMode::ClientOption229() {
   return Option229 != 0;
 }

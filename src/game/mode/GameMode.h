@@ -575,10 +575,9 @@ class CGameMode : public CMode, public IGameModeLink {
   std::uint32_t m_doridoriTimes[6] = {};
   std::uint8_t m_copyNameOn = 0;
   UIWindow* m_stateInfoWnd = nullptr;
-  std::int32_t m_frameSkipOption = 0, m_secondSoundOption = 0, m_equipmentOpenOption = 0;
-  // Chat saving: on or off, the file and its name, the lines written.
+  std::int32_t m_frameSkipOption = 0, m_secondSoundOption = 0;
+  // Chat saving: on or off, the file this mode has open (named by ChatLogName), the lines written.
   std::int32_t m_chatSaving = 0;
-  std::string m_chatLogName;
   std::unique_ptr<plat::IFile> m_chatLogFile;
   std::int32_t m_chatLogLines = 0;
   // ---- Status changes (handlers/GameModeStatus.cpp) ----
@@ -842,6 +841,7 @@ class CGameMode : public CMode, public IGameModeLink {
   void SetPendingTarget(int first, int second) override;
   bool EffectsEnabled() override;
   bool SimplifiedEffects() override;
+  int AuraOption() override;
   bool ClientOption229() override;
   std::string GetWorldFileName() override;
   void SetMapBounds(const std::int32_t bounds[4]) override;
@@ -895,8 +895,7 @@ class CGameMode : public CMode, public IGameModeLink {
   bool IsWalkableCell(int cellX, int cellY) override;
   bool FindReachableCell(int& cellX, int& cellY) override;
   std::map<std::uint32_t, NpcMark> m_npcMarks;  // by actor id, from the quest-mark packets
-  bool m_userAi[2] = {false, false};            // "/hoai" and "/merai"
-  bool m_aiTrace = false;                       // "/traceai"
+  bool m_aiTrace = false;  // the trace is on since this mode emptied its file ("/traceai")
 
   // ---- Actors in the world: appearance, movement, vanish and action packets (handlers/) ----
   // The sex an appearance shows for jobs of one sex only; otherwise the packet's.

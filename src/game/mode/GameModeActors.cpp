@@ -266,12 +266,16 @@ void CGameMode::ClearCompanionMove(int index) {
   block.targetX = block.targetY = 0;
 }
 
+// The companions' user-AI switches and the AI trace are the client state's "/hoai", "/merai" and
+// "/traceai" options: they hold for the whole run, over map changes.
 bool CGameMode::UserAiEnabled(int index) {
-  return (index == 0 || index == 1) && m_userAi[index];
+  if (index == 0) return g_clientState.onHoUserAI != 0;
+  if (index == 1) return g_clientState.onMerUserAI != 0;
+  return false;
 }
 
 bool CGameMode::AiTraceEnabled() {
-  return m_aiTrace;
+  return g_clientState.m_isTraceAi != 0;
 }
 
 void CGameMode::SetAiTrace(bool on) {
@@ -281,6 +285,7 @@ void CGameMode::SetAiTrace(bool on) {
     std::ofstream(file, std::ios::binary | std::ios::trunc);
   }
   m_aiTrace = on;
+  g_clientState.m_isTraceAi = on ? 1 : 0;
 }
 
 // ---- Skill ranges and walk targets ----

@@ -141,7 +141,11 @@ const CcSwitch kCcSwitches[] = {
     {8, [](CGameMode&) { return &CcS().isEffectOn; }, 23, 24},
     {10, [](CGameMode& m) { return &m.m_frameSkipOption; }, 29, 30},
     {11, [](CGameMode&) { CSoundMgr* s = GetSoundMgr(); return s ? s->EffectsOnFlag() : nullptr; }, 27, 28},
-    {195, [](CGameMode& m) { return &m.m_secondSoundOption; }, 1498, 1499},
+    // The click-only option lives in the sound manager (it outlives the map): the switch starts from it.
+    {195, [](CGameMode& m) {
+       if (CSoundMgr* s = GetSoundMgr()) m.m_secondSoundOption = s->IsClickOnly();
+       return &m.m_secondSoundOption;
+     }, 1498, 1499},
     {7, [](CGameMode&) { CSoundMgr* s = GetSoundMgr(); return s ? s->MusicOnFlag() : nullptr; }, 31, 32},
     {45, [](CGameMode&) { return &CcS().m_monsterSnapOn_Skill; }, 273, 274},
     {46, [](CGameMode&) { return &CcS().m_monsterSnapOn_NoSkill; }, 271, 272},
@@ -244,7 +248,6 @@ void CGameMode::RunChatSwitch(int command) {
     const bool on = *flag == 1;
     CcShowChatWindow();
     CcShow(GetMessageText(on ? s.onText : s.offText), kCcSwitchColour);
-    CClientState& state = g_clientState;
     switch (command) {
       case 8:
         if (std::strcmp(m_worldName, "xmas_fild01.rsw") == 0 || std::strcmp(m_worldName, "xmas.rsw") == 0) {
@@ -278,12 +281,6 @@ void CGameMode::RunChatSwitch(int command) {
       case 109:
         WindowMgrLink().SendToWindow(kOptionWnd, kCcOptionWndNoCtrl);
         break;
-      case 164:
-        m_userAi[0] = on;
-        break;
-      case 174:
-        m_userAi[1] = on;
-        break;
       case 229:
         Option229Copy = *flag;
         // The switch in effect now and the setting each map starts from turn together.
@@ -296,7 +293,6 @@ void CGameMode::RunChatSwitch(int command) {
         break;
       case 162:
         SetAiTrace(on);
-        state.m_isTraceAi = on ? 1 : 0;
         break;
       default:
         break;
@@ -429,7 +425,7 @@ void CGameMode::ExecuteChatCommand(int command, const std::string* args) {
       }
       return;
     case 185:
-      SendMsg(254, m_equipmentOpenOption == 0 ? 1 : 0);
+      SendMsg(254, m_equipViewSetting == 0 ? 1 : 0);
       return;
     case kCcCommandUnknown:
       CcShow(GetMessageText(kCcTextNotAllowed), kCcYellow);
@@ -671,7 +667,7 @@ bool CGameMode::OpenChatLogFile() {
     name = numbered;
   }
   if (plat::Exists(name)) return false;
-  m_chatLogName = name;
+  ChatLogName = name;
   m_chatLogFile = plat::CreateNewForWrite(name);
   return m_chatLogFile != nullptr;
 }

@@ -201,7 +201,7 @@ TEST_F(GameActorsTest, TheAiSwitches) {
   Start();
   EXPECT_FALSE(mode->AiTraceEnabled());
   EXPECT_FALSE(mode->UserAiEnabled(0));
-  mode->m_userAi[1] = true;
+  g_clientState.onMerUserAI = 1;
   EXPECT_TRUE(mode->UserAiEnabled(1));
   EXPECT_FALSE(mode->UserAiEnabled(2));
   const auto content = [&folder] {

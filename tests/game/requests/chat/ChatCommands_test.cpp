@@ -1,6 +1,7 @@
 // The chat-command executor as the chat input and the windows run it (message 42): emotions, the
 // forwarding table, option switches with their texts, its own requests, head turns, "/where", help and
 // build lines, and chat saving with its file names.
+#include <functional>
 #include <string>
 
 #include "actor/Player.h"
@@ -98,11 +99,158 @@ TEST_F(ChatCommandsTest, ChatSavingForAdministratorsOpensTheNextFreeFile) {
   Command(104);
   EXPECT_TRUE(log.Has("chat Chatting Auto Save Start.. FFFF"));
   EXPECT_TRUE(plat::Exists("Chat\\Chat002.txt"));
-  EXPECT_EQ(mode->m_chatLogName, "Chat\\Chat002.txt");
+  EXPECT_EQ(ChatLogName, "Chat\\Chat002.txt");
   EXPECT_NE(mode->m_chatLogFile, nullptr);
   Command(104);
   EXPECT_TRUE(log.Has("chat Chatting Auto Save END FFFF"));
   EXPECT_EQ(mode->m_chatLogFile, nullptr);
+}
+
+// Chat saving stays on over a map change: the next map's lines go on into the same file, after the
+// first map's, while map entry tells the administrator that saving is on.
+TEST_F(ChatCommandsTest, ChatSavingGoesOnInTheSameFileAfterAMapChange) {
+  TempWorkFolder folder;
+  ClientInfo().adminList = {kAccountId};
+  const auto ownLine = [](const std::string& text) {
+    Bytes p = {0x8E, 0x00, static_cast<std::uint8_t>(text.size() + 4), 0x00};
+    p.insert(p.end(), text.begin(), text.end());
+    return p;
+  };
+  struct Map {
+    const char* line;
+    const char* fileSoFar;
+  };
+  const Map maps[] = {{"Aria : first", "Aria : first\r\n"},
+                      {"Aria : second", "Aria : first\r\nAria : second\r\n"},
+                      {"Aria : third", "Aria : first\r\nAria : second\r\nAria : third\r\n"}};
+  for (std::size_t i = 0; i < std::size(maps); ++i) {
+    SCOPED_TRACE(maps[i].line);
+    StartWithPlayer();
+    if (i == 0) {
+      Command(104);
+    } else {
+      EXPECT_EQ(g_clientState.m_isAutoSaveChat, 1);
+    }
+    FeedAndPass(ownLine(maps[i].line));
+    Stop();
+    std::vector<std::uint8_t> bytes;
+    ASSERT_TRUE(plat::ReadWholeFile("Chat\\Chat.txt", bytes));
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), maps[i].fileSoFar);
+    EXPECT_FALSE(plat::Exists("Chat\\Chat001.txt")) << "no second file for the next map";
+  }
+}
+
+// "/eqopen" asks for the opposite of the equipment-view setting the server last gave (0x02D9, 0x02DA).
+TEST_F(ChatCommandsTest, EquipmentOpenAsksForTheOppositeOfTheServersSetting) {
+  StartWithPlayer();
+  struct Step {
+    Bytes reply;  // the server's setting packet before the command, or empty
+    std::uint32_t asked;
+  };
+  const Step steps[] = {
+      {{}, 1},
+      {Bytes{0xDA, 0x02, 1}, 0},
+      {Cat(Cat({0xD9, 0x02}, Le32(0)), Le32(0)), 1},
+      {Cat(Cat({0xD9, 0x02}, Le32(0)), Le32(1)), 0},
+      {Cat(Cat({0xD9, 0x02}, Le32(1)), Le32(0)), 0},  // a failed change keeps the setting
+      {Bytes{0xDA, 0x02, 0}, 1},
+  };
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    SCOPED_TRACE(i);
+    if (!steps[i].reply.empty()) FeedAndPass(steps[i].reply);
+    connection.sent.clear();
+    Type("/eqopen");
+    EXPECT_EQ(connection.sent, std::vector<Bytes>{Cat(Cat({0xD8, 0x02}, Le32(0)), Le32(steps[i].asked))});
+  }
+}
+
+// The effect manager that notes the effects launched for an owner (the level auras).
+struct AuraLaunches : GameRecordingEffectMgr {
+  using GameRecordingEffectMgr::GameRecordingEffectMgr;
+  IStateEffect* LaunchEffectFor(int, int effectId, const Vector3&, IStateEffectActor*, int, bool) override {
+    launches.push_back(effectId);
+    return nullptr;
+  }
+  std::vector<int> launches;
+};
+
+// "/aura" switches the level aura between its full form and the lighter one, and the player's aura is
+// made again at once: a level-99 novice shows 200 and 977 with the option on, 977 alone with it off.
+TEST_F(ChatCommandsTest, AuraSwitchRemakesThePlayersAuraInTheChosenForm) {
+  CPlayer& player = StartWithPlayer();
+  player.m_job = 0;
+  player.m_level = 99;
+  {
+    AuraLaunches launched{log};
+    struct Step {
+      std::int32_t option;
+      std::vector<int> effects;
+    };
+    const Step steps[] = {{0, {977}}, {1, {200, 977}}, {0, {977}}};
+    g_clientState.m_isAuraOn = 1;
+    for (const Step& s : steps) {
+      SCOPED_TRACE(s.option);
+      launched.launches.clear();
+      Type("/aura");
+      EXPECT_EQ(g_clientState.m_isAuraOn, s.option);
+      EXPECT_EQ(launched.launches, s.effects);
+    }
+  }
+  SetEffectMgrLink(&effects);
+}
+
+// The AI switches hold for the run: after a map change the next map's mode still runs the user AI of
+// the companion and still traces, until the command switches them off again.
+TEST_F(ChatCommandsTest, AiSwitchesHoldOverAMapChange) {
+  TempWorkFolder folder;
+  struct Case {
+    const char* line;
+    std::function<bool(CGameMode&)> enabled;
+  };
+  const Case cases[] = {
+      {"/hoai", [](CGameMode& m) { return m.UserAiEnabled(0); }},
+      {"/merai", [](CGameMode& m) { return m.UserAiEnabled(1); }},
+      {"/traceai", [](CGameMode& m) { return m.AiTraceEnabled(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    StartWithPlayer();
+    EXPECT_FALSE(c.enabled(*mode));
+    Type(c.line);
+    EXPECT_TRUE(c.enabled(*mode));
+    Stop();
+    StartWithPlayer();
+    EXPECT_TRUE(c.enabled(*mode)) << "the next map";
+    Type(c.line);
+    EXPECT_FALSE(c.enabled(*mode));
+    Stop();
+  }
+}
+
+// "/tingonly" switches the sound manager's click-only option, which outlives the map: on the next map
+// the same command switches it off again.
+TEST_F(ChatCommandsTest, ClickOnlySoundSwitchesTheSoundManagersOptionOverMaps) {
+  struct Step {
+    bool newMap;
+    int clickOnly;
+    const char* line;
+  };
+  const Step steps[] = {{false, 1, "chat M1498 64FFFF"},
+                        {true, 0, "chat M1499 64FFFF"},
+                        {true, 1, "chat M1498 64FFFF"},
+                        {false, 0, "chat M1499 64FFFF"}};
+  StartWithPlayer();
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    SCOPED_TRACE(i);
+    if (steps[i].newMap) {
+      Stop();
+      StartWithPlayer();
+    }
+    log.events.clear();
+    Type("/tingonly");
+    EXPECT_EQ(sound.IsClickOnly(), steps[i].clickOnly);
+    EXPECT_TRUE(log.Has(steps[i].line));
+  }
 }
 
 TEST_F(ChatCommandsTest, SwitchesShowTheirTexts) {
