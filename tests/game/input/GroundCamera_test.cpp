@@ -11,10 +11,24 @@
 
 namespace {
 
-using InputGroundTest = InputTest;
-using InputCameraTest = InputTest;
-
 constexpr std::uint32_t kGroundTargetId = 3100;
+
+class InputGroundTest : public InputTest {
+ protected:
+  // A character under the pointer, and the player following it after Shift and a right click.
+  CGameActor* StartFollowing(InputGameMode& m) {
+    CGameActor* target = Add(7, kGroundTargetId, 24, 24);
+    PickAt(kGroundTargetId, 7, 0);
+    Pass();
+    EXPECT_EQ(m.m_hoverPlayerId, kGroundTargetId);
+    Keys({plat::kVkShift});
+    RightClick();
+    Keys({});
+    EXPECT_EQ(g_followTargetId, kGroundTargetId);
+    return target;
+  }
+};
+using InputCameraTest = InputTest;
 
 TEST_F(InputGroundTest, AHeldButtonRepeatsTheWalkAfter600MsAndAfterARelease) {
   struct Case {
@@ -160,13 +174,7 @@ TEST_F(InputGroundTest, FollowStartsWithShiftRightAndEndsOutOfSightOrOnAPress) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     InputGameMode& m = StartOnGrid();
-    CGameActor* target = Add(7, kGroundTargetId, 24, 24);
-    PickAt(kGroundTargetId, 7, 0);
-    Pass();
-    ASSERT_EQ(m.m_hoverPlayerId, kGroundTargetId);
-    Keys({plat::kVkShift});
-    RightClick();
-    Keys({});
+    CGameActor* target = StartFollowing(m);
     ASSERT_EQ(g_followTargetId, kGroundTargetId);
     EXPECT_TRUE(ModeSent("26 1"));
     Clear();
@@ -220,13 +228,7 @@ TEST_F(InputGroundTest, FirstTimedOrdersComeAtOnceWhateverTheClock) {
     SCOPED_TRACE(c.name);
     clock.Advance(c.clockAhead);
     InputGameMode& m = StartOnGrid();
-    Add(7, kGroundTargetId, 24, 24);
-    PickAt(kGroundTargetId, 7, 0);
-    Pass();
-    ASSERT_EQ(m.m_hoverPlayerId, kGroundTargetId);
-    Keys({plat::kVkShift});
-    RightClick();
-    Keys({});
+    StartFollowing(m);
     ASSERT_EQ(g_followTargetId, kGroundTargetId);
     Clear();
     m.PollFollowTarget();

@@ -70,6 +70,14 @@ class ItemDropRecordTest : public ReplayRecordTest {
     mode->ProcessInput();
     clock.Advance(3000);  // past the item requests' spacing and the double-click time
   }
+  // Plays a recorded drop back from a clean slate: no records written yet, no drops taken.
+  void PlayBack(const std::vector<std::uint8_t>& record) {
+    replay.state = ReplayState::kPlaying;
+    replay.records.clear();
+    drops.clear();
+    replay.due.push_back(record);
+    Pass();
+  }
 
   plat::ScopedHeadlessWindow port;
   std::vector<std::string> drops;
@@ -133,11 +141,7 @@ TEST_F(ItemDropRecordTest, ADropOnAWindowIsRecordedAsItsPlaybackDoesItAgain) {
     EXPECT_EQ(back.item.identified, 1);
 
     // Played back, the record drops the same item on the same window (and writes nothing).
-    replay.state = ReplayState::kPlaying;
-    replay.records.clear();
-    drops.clear();
-    replay.due.push_back(record);
-    Pass();
+    PlayBack(record);
     EXPECT_TRUE(replay.due.empty());
     EXPECT_EQ(drops, std::vector<std::string>{c.drop});
     EXPECT_TRUE(replay.records.empty());
@@ -207,11 +211,7 @@ TEST_F(ItemDropRecordTest, ASkillLetGoOffItsBarIsRecordedForTheBarItCameFrom) {
     EXPECT_EQ(back.item.id, 28);
 
     // Played back, the record lets the same skill go on the same bar.
-    replay.state = ReplayState::kPlaying;
-    replay.records.clear();
-    drops.clear();
-    replay.due.push_back(record);
-    Pass();
+    PlayBack(record);
     EXPECT_EQ(drops, std::vector<std::string>{c.drop});
     EXPECT_TRUE(replay.records.empty());
   }
