@@ -98,14 +98,22 @@ int ItemCount(const ItemList& list) {
   return static_cast<int>(list.size());
 }
 
+std::int64_t AddItemPrice(std::int64_t total, const InventoryItem& item) {
+  // Each product fits 64 bits; the sum is held at the ends of the range.
+  const std::int64_t product = static_cast<std::int64_t>(item.count) * item.price2;
+  std::int64_t sum = 0;
+  if (__builtin_add_overflow(total, product, &sum))
+    return product > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+  return sum;
+}
+
 std::int64_t ItemListTotal(const ItemList& list) {
-  // Each product fits 64 bits; their sum is held at the ends of the range.
   std::int64_t total = 0;
   for (const InventoryItem& e : list) {
-    const std::int64_t product = static_cast<std::int64_t>(e.count) * e.price2;
-    if (__builtin_add_overflow(total, product, &total))
-      return product > 0 ? std::numeric_limits<std::int64_t>::max()
-                         : std::numeric_limits<std::int64_t>::min();
+    total = AddItemPrice(total, e);
+    if (total == std::numeric_limits<std::int64_t>::max() ||
+        total == std::numeric_limits<std::int64_t>::min())
+      return total;
   }
   return total;
 }

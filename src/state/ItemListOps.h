@@ -34,5 +34,9 @@ std::int32_t CountOfIndex(const ItemList& list, std::int32_t index);
 std::int32_t CountOfIdText(const ItemList& list, const std::string& idText);
 // The number of entries as the windows count them.
 int ItemCount(const ItemList& list);
-// Sum of count x second price over the entries, each product and the sum in 64 bits.
+// total + the entry's count x second price, held at the ends of the 64-bit range (the counts and
+// prices of the lists come from outside).
+std::int64_t AddItemPrice(std::int64_t total, const InventoryItem& item);
+// Sum of count x second price over the entries, each product and the sum in 64 bits; held at the end
+// of the range it first reaches.
 std::int64_t ItemListTotal(const ItemList& list);

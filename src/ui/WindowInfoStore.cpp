@@ -223,31 +223,25 @@ CWindowInfoStore::CWindowInfoStore() {
 
 CWindowInfoStore::~CWindowInfoStore() = default;
 
+void CWindowInfoStore::ResetToDefaults(Entry& entry) {
+  entry.record = WindowInfoRecord{};
+  int n = 0;
+  for (std::int32_t v : entry.spec->defaults) entry.record.Field(n++) = v;
+}
+
 void CWindowInfoStore::LoadDefaults() {
-  for (auto& [name, entry] : entries_) {
-    entry.record = WindowInfoRecord{};
-    int n = 0;
-    for (std::int32_t v : entry.spec->defaults) entry.record.Field(n++) = v;
-  }
+  for (auto& [name, entry] : entries_) ResetToDefaults(entry);
 }
 
 void CWindowInfoStore::Validate(int screenW, int screenH) {
-  for (auto& [name, entry] : entries_) {
-    if (entry.spec->valid(entry.record, screenW, screenH)) continue;
-    entry.record = WindowInfoRecord{};
-    int n = 0;
-    for (std::int32_t v : entry.spec->defaults) entry.record.Field(n++) = v;
-  }
+  for (auto& [name, entry] : entries_)
+    if (!entry.spec->valid(entry.record, screenW, screenH)) ResetToDefaults(entry);
 }
 
 void CWindowInfoStore::ValidateRecord(const std::string& name, int screenW, int screenH) {
   auto it = entries_.find(name);
   if (it == entries_.end()) return;
-  Entry& entry = it->second;
-  if (entry.spec->valid(entry.record, screenW, screenH)) return;
-  entry.record = WindowInfoRecord{};
-  int n = 0;
-  for (std::int32_t v : entry.spec->defaults) entry.record.Field(n++) = v;
+  if (!it->second.spec->valid(it->second.record, screenW, screenH)) ResetToDefaults(it->second);
 }
 
 void CWindowInfoStore::Load(int screenW, int screenH) {

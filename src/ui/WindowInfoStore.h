@@ -93,6 +93,8 @@ class CWindowInfoStore {
     std::vector<std::string> valueNames;  // of spec's fields, made once
   };
   static Entry MakeEntry(const Spec* spec);
+  // The entry's record back to its spec's defaults.
+  static void ResetToDefaults(Entry& entry);
   std::map<std::string, Entry> entries_;
   std::deque<std::string> addedNames_;
   std::vector<std::unique_ptr<Spec>> addedSpecs_;

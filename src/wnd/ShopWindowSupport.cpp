@@ -1,7 +1,6 @@
 #include "wnd/ShopWindowSupport.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "core/ModeController.h"
 #include "core/MsgStringTable.h"
@@ -98,14 +97,6 @@ void RedLine(const std::string& text) {
 
 bool IsEquipType(std::int32_t type) {
   return type == 4 || type == 5 || type == 8 || type == 9 || (type >= 11 && type <= 15);
-}
-
-std::int64_t AddToTotal(std::int64_t sum, std::int32_t count, std::int32_t price) {
-  const std::int64_t product = static_cast<std::int64_t>(count) * price;
-  std::int64_t total = 0;
-  if (__builtin_add_overflow(sum, product, &total))
-    return product > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
-  return total;
 }
 
 std::string Commas(std::int64_t value) {

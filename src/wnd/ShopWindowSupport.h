@@ -39,10 +39,6 @@ void RedLine(const std::string& text);
 // Item types of equipment (4, 5, 8, 9, 11 to 15): each is bought one at a time.
 bool IsEquipType(std::int32_t type);
 
-// sum + count x price, held at the ends of the 64-bit range: the counts and prices of a list come from
-// outside.
-std::int64_t AddToTotal(std::int64_t sum, std::int32_t count, std::int32_t price);
-
 // The value with thousands commas.
 std::string Commas(std::int64_t value);
 // A row's price: " %s %s" (the paid price with commas, the unit) when both prices are equal, else

@@ -6,6 +6,7 @@
 #include "core/MsgStringTable.h"
 #include "game/mode/GameMode.h"
 #include "state/ClientState.h"
+#include "state/ItemListOps.h"
 #include "ui/ItemDragObject.h"
 #include "ui/ReplayLink.h"
 #include "ui/UIBitmapButton.h"
@@ -134,7 +135,7 @@ void UIItemPurchaseWnd::Refill() {
   for (int n = 0; n < count; ++n) {
     InventoryItem item = g_clientState.GetPurchaseItemAt(n);
     if (item.index == 0) continue;
-    sum = shopwnd::AddToTotal(sum, item.count, item.price2);
+    sum = AddItemPrice(sum, item);
     m_items.push_back(std::move(item));
   }
   const std::string amount = shopwnd::Commas(sum);

@@ -5,6 +5,7 @@
 #include "core/MsgStringTable.h"
 #include "game/mode/GameMode.h"
 #include "state/ClientState.h"
+#include "state/ItemListOps.h"
 #include "ui/ItemDragObject.h"
 #include "ui/ReplayLink.h"
 #include "ui/UIBitmapButton.h"
@@ -82,7 +83,7 @@ void UIItemSellWnd::Refill() {
   for (int n = 0; n < count; ++n) {
     InventoryItem item = g_clientState.GetShopSellItemAt(n);
     if (item.index == 0) continue;
-    sum = shopwnd::AddToTotal(sum, item.count, item.price2);
+    sum = AddItemPrice(sum, item);
     m_items.push_back(std::move(item));
   }
   if (!m_exchange && m_total)

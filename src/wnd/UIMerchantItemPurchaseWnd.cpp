@@ -6,6 +6,7 @@
 #include "core/MsgStringTable.h"
 #include "game/mode/GameMode.h"
 #include "state/ClientState.h"
+#include "state/ItemListOps.h"
 #include "ui/ItemDragObject.h"
 #include "ui/ReplayLink.h"
 #include "ui/UIBitmapButton.h"
@@ -76,7 +77,7 @@ void UIMerchantItemPurchaseWnd::Refill() {
   for (int n = 0; n < count; ++n) {
     InventoryItem item = g_clientState.GetVendingItemAt(n);
     if (item.index == 0) continue;
-    sum = shopwnd::AddToTotal(sum, item.count, item.price2);
+    sum = AddItemPrice(sum, item);
     m_items.push_back(std::move(item));
   }
   if (m_total) m_total->SetText(DealTotalText(sum).c_str());
@@ -208,7 +209,7 @@ void UIMerchantItemPurchaseWnd::Confirm() {
   if (m_variant == 1) {
     std::int64_t sum = 0;
     for (const InventoryItem& item : m_items)
-      if (item.index != 0) sum = shopwnd::AddToTotal(sum, item.count, item.price2);
+      if (item.index != 0) sum = AddItemPrice(sum, item);
     // The store's limit is the one its window shows; with that window gone no limit is known and
     // nothing is sold.
     const auto* store = dynamic_cast<UIMerchantItemShopWnd*>(shopwnd::Find(kBuyingStoreItemShopWnd));
