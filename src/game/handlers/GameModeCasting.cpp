@@ -125,7 +125,8 @@ std::string CGameMode::SkillCastingLine(std::uint32_t sourceId, std::uint32_t ta
 
 void CGameMode::OnSkillCasting(const PacketView& packet, bool noChatFlag) {
   const std::uint32_t sourceId = packet.U32(2), targetId = packet.U32(6);
-  const int cellX = packet.I16(10), cellY = packet.I16(12);
+  // The ground cell: x as a signed field, y as an unsigned one.
+  const int cellX = packet.I16(10), cellY = packet.U16(12);
   const int skillId = packet.U16(14);
   const int property = static_cast<int>(packet.U32(16));
   const std::uint32_t castTime = packet.U32(20);

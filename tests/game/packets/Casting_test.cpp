@@ -260,6 +260,14 @@ TEST_F(CastingTest, AGroundCastPlacesAGroundMarkUntilTheCastEnds) {
   float x = 0.0f, z = 0.0f;
   mode->CellToWorld(30, 12, x, z);
   EXPECT_FLOAT_EQ(pc->m_angle, AngleBetweenPoints(pc->m_pos.x, pc->m_pos.z, x, z));
+  // The cell's x is a signed field and its y an unsigned one.
+  FeedAndPass(Cast(kCastPc, 0, 21, 2000, 0xFFFF, 0xFFFF));
+  CGroundScope* last = nullptr;
+  for (const auto& object : mode->m_world->Objects())
+    if (auto* scope = dynamic_cast<CGroundScope*>(object.get())) last = scope;
+  ASSERT_NE(last, scopes[0]);
+  EXPECT_EQ(last->m_cellX, -1);
+  EXPECT_EQ(last->m_cellY, 65535);
 }
 
 TEST_F(CastingTest, SomeSkillsHoldAFixedPose) {
