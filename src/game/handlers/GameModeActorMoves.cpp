@@ -239,10 +239,12 @@ void CGameMode::ActionTalk(CGameActor& source, bool isPlayer, const ActorActionI
   }
   std::string text;
   state.GetMonsterTalk(source.GetDisplayJob(), 0, 0, text, static_cast<int>(source.m_actorId));
-  if (text.empty() || state.m_isNoTalkMsg || state.m_isNoTalkMsg2) return;
+  if (text.empty()) return;
   SendActorMsg(&source, kMoveMsgBalloon, reinterpret_cast<std::intptr_t>(text.c_str()),
                static_cast<std::int64_t>(text.size()));
-  WindowMgrLink().AddChatLine(text.c_str(), kTalkColour, kChatKindPublic);
+  // The talk switches keep the remark out of the chat window; its balloon still shows.
+  if (!state.m_isNoTalkMsg && !state.m_isNoTalkMsg2)
+    WindowMgrLink().AddChatLine(text.c_str(), kTalkColour, kChatKindPublic);
 }
 
 void CGameMode::OnActorActionShort(const PacketView& packet) {

@@ -196,6 +196,53 @@ TEST_F(ActorMovementTest, ActionRecordsDelaysAndIgnoredDamage) {
   EXPECT_TRUE(mode->actorMessages.empty());
 }
 
+TEST_F(ActorMovementTest, MonsterRemarksKeepTheirBalloonUnderTheTalkSwitches) {
+  std::vector<SeenChatLine> lines;
+  WindowClass chat;
+  chat.make = [&lines](int, int) { return new RecordingChatLines(lines); };
+  RegisterWindowClass(kNewChatWnd, chat);
+  StartOnGrid();
+  UIWindowMgr::GetInstance()->MakeWindow(kNewChatWnd);
+  // One attack remark for the monster job 1002.
+  g_clientState.m_jobDisplayNames.assign(1100, nullptr);
+  g_clientState.m_jobDisplayNames[1002] = "poring";
+  const std::string table =
+      "<enemy_monster_talk_table><poring><attack>Boing</attack></poring>"
+      "</enemy_monster_talk_table>";
+  g_clientState.m_monsterTalkXml.Parse(table.data(), table.data() + table.size());
+  struct Case {
+    int noTalk, noTalk2;
+    bool chatLine;
+  };
+  const Case cases[] = {{0, 0, true}, {1, 0, false}, {0, 1, false}, {1, 1, false}};
+  std::uint32_t id = 710;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.noTalk << c.noTalk2);
+    // A fresh idle monster each time: an attack leaves it busy with its target.
+    ++id;
+    ASSERT_NE(Monster(id, 10, static_cast<int>(id - 700)), nullptr);
+    mode->m_actorNames[id] = "Poring";
+    g_clientState.m_isNoTalkMsg = c.noTalk;
+    g_clientState.m_isNoTalkMsg2 = c.noTalk2;
+    mode->actorMessages.clear();
+    lines.clear();
+    FeedAndPass(Action(id, 1, 5, 0));
+    const auto balloons = mode->ActorMessages(7);
+    ASSERT_EQ(balloons.size(), 1u) << "the balloon shows whatever the switches";
+    EXPECT_EQ(balloons[0].text, "Poring : Boing");
+    if (c.chatLine) {
+      ASSERT_EQ(lines.size(), 1u);
+      EXPECT_EQ(lines[0].text, "Poring : Boing");
+      EXPECT_EQ(lines[0].colour, 0xFAFAFAu);
+      EXPECT_EQ(lines[0].kind, 1);
+    } else {
+      EXPECT_TRUE(lines.empty());
+    }
+  }
+  Stop();
+  UnregisterWindowClass(kNewChatWnd);
+}
+
 TEST_F(ActorMovementTest, ThePlayersOwnDeath) {
   ScopedValue<int> service(ServiceType, 1);
   StartOnGrid();
