@@ -50,11 +50,17 @@ void BookingRefreshList() {
   WindowMgrLink().RedrawWindow(kSeekPartyListWnd);
 }
 
-// The records a packet holds from `at`: as many whole records as its length gives (a length beyond the
-// bytes received counts only those), copied out of the packet.
+// The length a list packet gives at 2 (unsigned: long pages pass 32,767 bytes), held at the bytes
+// received.
+int ListLength(const PacketView& packet) {
+  const int given = packet.U16(2);
+  return given < packet.Length() ? given : packet.Length();
+}
+
+// The records a packet holds from `at`: as many whole records as its length gives, copied out of the
+// packet.
 std::vector<PartyBookingEntry> BookingRecords(const PacketView& packet, int at) {
-  const int given = packet.I16(2);
-  const int length = given < packet.Length() ? given : packet.Length();
+  const int length = ListLength(packet);
   std::vector<PartyBookingEntry> records;
   for (int offset = at; offset + kBookingRecordSize <= length; offset += kBookingRecordSize) {
     PartyBookingEntry record;
@@ -65,8 +71,7 @@ std::vector<PartyBookingEntry> BookingRecords(const PacketView& packet, int at) 
 }
 
 int SearchRecordCount(const PacketView& packet) {
-  const int given = packet.I16(2);
-  const int length = given < packet.Length() ? given : packet.Length();
+  const int length = ListLength(packet);
   return length > kSearchListHeader ? (length - kSearchListHeader) / kSearchRecordSize : 0;
 }
 

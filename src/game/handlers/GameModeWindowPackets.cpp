@@ -65,7 +65,8 @@ constexpr int kWinPktPasswordSet = 2, kWinPktPasswordEnter = 3;
 constexpr std::uint32_t kWinPktMemorialColour = 0x64FFFF;
 constexpr int kWinPktMemorialName = 61;
 constexpr std::uint32_t kWinPktBookMissingColour = 0x0000FF;
-constexpr const char kWinPktBookMissing[] = "책이 없습니다";
+// "책이 없습니다" in code page 949, as every text of the chat window.
+constexpr const char kWinPktBookMissing[] = "\xC3\xA5\xC0\xCC \xBE\xF8\xBD\xC0\xB4\xCF\xB4\xD9";
 constexpr std::uint32_t kWinPktSecond = 1000;
 
 // A modal box with a message text and the storage caption; the answer (OK without windows).

@@ -423,6 +423,8 @@ TEST_F(WindowPacketsMoreTest, AMissingBookShowsALineInsteadOfItsWindow) {
   EXPECT_FALSE(IsOpen(kBookWnd));
   ASSERT_EQ(chatLines.size(), 1u);
   EXPECT_EQ(chatLines[0].colour, 0x0000FFu);
+  // The chat window's texts are code page 949 bytes.
+  EXPECT_EQ(chatLines[0].text, "\xC3\xA5\xC0\xCC \xBE\xF8\xBD\xC0\xB4\xCF\xB4\xD9");
 }
 
 }  // namespace

@@ -210,6 +210,32 @@ TEST_F(BookingTest, RecruitmentsAreAnnouncedChangedAndRemoved) {
   EXPECT_TRUE(log.Has("redraw 169"));
 }
 
+// A page's length is unsigned: a page past 32,767 bytes keeps every whole record.
+TEST_F(BookingTest, PagesLongerThanHalfTheLengthRangeKeepAllTheirRecords) {
+  StartOnGrid();
+  Open(kSeekPartyListWnd);
+  Open(kSerachStoreInfoWnd);
+  constexpr int kRecruitments = 683;  // 5 + 683 x 48 = 32,789 bytes
+  std::vector<Bytes> recruitments;
+  for (int i = 0; i < kRecruitments; ++i)
+    recruitments.push_back(Recruitment(1000 + i, "R" + std::to_string(i)));
+  const Bytes bookingPage = BookingList(0, recruitments);
+  ASSERT_GT(bookingPage.size(), 32767u);
+  Clear();
+  FeedAndPass(bookingPage);
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_EQ(Bookings().Rows.size(), static_cast<std::size_t>(kRecruitments));
+
+  constexpr int kStores = 251;  // 7 + 251 x 131 = 32,888 bytes
+  std::vector<Bytes> stores;
+  for (int i = 0; i < kStores; ++i) stores.push_back(StoreRecord(i, 2000000 + i, "Shop", 501, 10, 1, {}));
+  const Bytes searchPage = SearchPage(true, 0, 1, stores);
+  ASSERT_GT(searchPage.size(), 32767u);
+  FeedAndPass(searchPage);
+  ASSERT_EQ(g_clientState.m_storeSearchResults.size(), static_cast<std::size_t>(kStores));
+  EXPECT_EQ(g_clientState.m_storeSearchResults.back().storeId, static_cast<std::uint32_t>(kStores - 1));
+}
+
 TEST_F(BookingTest, StoreSearchPagesFillTheResultsBetweenTheirWindowMessages) {
   StartOnGrid();
   Open(kSerachStoreInfoWnd);
