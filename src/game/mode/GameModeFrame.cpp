@@ -114,6 +114,11 @@ void CGameMode::OnUpdate() {
     }
     DrawOverlaysOverWindows();
     DrawCursor();
+    // The aimed skill's level stands over the cursor.
+    m_overlayQuads.clear();
+    m_overlaySprites.clear();
+    DrawAimedSkillLevel();
+    FlushOverlays();
     FadeIn();
     if (g_renderer && g_renderer->DrawScene()) {
       DrawDebugLine();

@@ -107,7 +107,6 @@ void CGameMode::DrawOverlaysOverWindows() {
   }
   if (m_timerShown) DrawTimer(m_timerValue, m_timerKind);
   DrawDragObject();
-  DrawAimedSkillLevel();
   FlushOverlays();
 }
 
