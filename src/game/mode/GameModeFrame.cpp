@@ -73,7 +73,8 @@ void CGameMode::OnUpdate() {
       SendTickRequest(false);
       UpdateChatBanNames();
       const std::uint32_t now = plat::TimeGetTime();
-      if (plat::ClockReached(now, TextureExpiryTime)) {
+      // The first check (no expiry time yet) is due at once, however long the clock has run.
+      if (TextureExpiryTime == 0 || plat::ClockReached(now, TextureExpiryTime)) {
         TextureExpiryTime = now + kTextureExpiryInterval;
         ExpireCachedTextures();
       }

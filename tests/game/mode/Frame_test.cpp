@@ -64,6 +64,34 @@ TEST_F(GameFrameTest, TickRequestFollowsAPassWithTicksAndTwelveSeconds) {
   }
 }
 
+TEST_F(GameFrameTest, TexturesExpireAtTheFirstCheckAndThenEveryFifteenSeconds) {
+  struct Case {
+    std::uint32_t clockAt;  // where the clock stands at the first check
+  };
+  for (const Case& c : {Case{200000}, Case{0x90000000u}, Case{0xFFFFF000u}}) {
+    SCOPED_TRACE(c.clockAt);
+    ResetGameGlobals();
+    TestGameMode& m = Start();
+    clock.Advance(c.clockAt - clock.NowMs());
+    ResetFrameTimer();
+    g_frameTicks = 1;
+    m.OnUpdate();
+    const std::uint32_t first = c.clockAt;
+    EXPECT_EQ(TextureExpiryTime, first + 15000);
+    clock.Advance(14999);
+    ResetFrameTimer();
+    g_frameTicks = 1;
+    m.OnUpdate();
+    EXPECT_EQ(TextureExpiryTime, first + 15000) << "not yet due";
+    clock.Advance(1);
+    ResetFrameTimer();
+    g_frameTicks = 1;
+    m.OnUpdate();
+    EXPECT_EQ(TextureExpiryTime, first + 30000);
+    Stop();
+  }
+}
+
 TEST_F(GameFrameTest, QueuedStatRaisesLeaveOneAPassAndNoneWhileDead) {
   const std::vector<std::uint8_t> raise13 = {0xBB, 0x00, 0x0D, 0x00, 0x01};
   for (int dead : {0, 1}) {
