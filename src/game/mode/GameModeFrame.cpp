@@ -211,7 +211,9 @@ void CGameMode::DrawDebugLine() {
   if (!DebugLineOn) return;
   const std::uint32_t now = plat::TimeGetTime();
   ++m_debugFrames;
-  if (static_cast<std::int32_t>(now - m_debugSecondStart) >= static_cast<std::int32_t>(kDebugSecond)) {
+  // The first second (none begun yet) ends at once, however long the clock has run.
+  if (m_debugSecondStart == 0 ||
+      static_cast<std::int32_t>(now - m_debugSecondStart) >= static_cast<std::int32_t>(kDebugSecond)) {
     m_debugFramesLatched = m_debugFrames;
     m_debugFrames = 0;
     m_debugSecondStart = now;
