@@ -284,8 +284,9 @@ void CGameMode::OnExit() {
     m_chatLogFile.reset();
     Trace("game exit 9: chat log closed");
   }
-  // 10. The effects and the per-map lists.
+  // 10. The effects and the per-map lists (the skill levels still expected from the server).
   EffectMgrLink().Clear();
+  state.ClearSkillRaiseTables();
   Trace("game exit 10: done");
 }
 

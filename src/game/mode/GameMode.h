@@ -1444,7 +1444,7 @@ class CGameMode : public CMode, public IGameModeLink {
   };
   static MinimapWindow MinimapTextureWindow(int cellX, int cellY, int width, int height, float zoom);
   // Queues the overlays under the windows (minimap, illustration) or over them (ranking, timer, dragged
-  // object, aimed skill level), then hands them to the renderer.
+  // object), then hands them to the renderer; the aimed skill level follows the cursor.
   void DrawOverlaysUnderWindows();
   void DrawOverlaysOverWindows();
   void DrawMinimap();

@@ -73,7 +73,8 @@ void CGameMode::OnUpdate() {
       SendTickRequest(false);
       UpdateChatBanNames();
       const std::uint32_t now = plat::TimeGetTime();
-      if (plat::ClockReached(now, TextureExpiryTime)) {
+      // The first check (no expiry time yet) is due at once, however long the clock has run.
+      if (TextureExpiryTime == 0 || plat::ClockReached(now, TextureExpiryTime)) {
         TextureExpiryTime = now + kTextureExpiryInterval;
         ExpireCachedTextures();
       }
@@ -114,6 +115,11 @@ void CGameMode::OnUpdate() {
     }
     DrawOverlaysOverWindows();
     DrawCursor();
+    // The aimed skill's level stands over the cursor.
+    m_overlayQuads.clear();
+    m_overlaySprites.clear();
+    DrawAimedSkillLevel();
+    FlushOverlays();
     FadeIn();
     if (g_renderer && g_renderer->DrawScene()) {
       DrawDebugLine();
@@ -205,7 +211,9 @@ void CGameMode::DrawDebugLine() {
   if (!DebugLineOn) return;
   const std::uint32_t now = plat::TimeGetTime();
   ++m_debugFrames;
-  if (static_cast<std::int32_t>(now - m_debugSecondStart) >= static_cast<std::int32_t>(kDebugSecond)) {
+  // The first second (none begun yet) ends at once, however long the clock has run.
+  if (m_debugSecondStart == 0 ||
+      static_cast<std::int32_t>(now - m_debugSecondStart) >= static_cast<std::int32_t>(kDebugSecond)) {
     m_debugFramesLatched = m_debugFrames;
     m_debugFrames = 0;
     m_debugSecondStart = now;

@@ -18,6 +18,7 @@
 #include "game/GameGlobals.h"
 #include "game/mode/GameMode.h"
 #include "platform/api/Clock.h"
+#include "render/RenderGlobals.h"
 #include "render/RenderPrimitive.h"
 #include "render/SceneRenderer.h"
 #include "render/ScreenDraw.h"
@@ -106,7 +107,6 @@ void CGameMode::DrawOverlaysOverWindows() {
   }
   if (m_timerShown) DrawTimer(m_timerValue, m_timerKind);
   DrawDragObject();
-  DrawAimedSkillLevel();
   FlushOverlays();
 }
 
@@ -177,6 +177,14 @@ void CGameMode::DrawMinimap() {
   if (player) WorldToCell(player->m_pos.x, player->m_pos.z, cellX, cellY);
   const MinimapWindow window = MinimapTextureWindow(cellX, cellY, w, h, zoom);
   if (!(window.uR > window.uL) || !(window.vB > window.vT)) return;
+  // The map's bitmap always loads at full size, whatever the texture detail: the divisor is 1 for this
+  // load only.
+  if (!g_texMgr.FindTexture(m_minimapBitmapName)) {
+    const int divisor = TextureQualityDivisor;
+    TextureQualityDivisor = 1;
+    g_texMgr.GetTexture(m_minimapBitmapName);
+    TextureQualityDivisor = divisor;
+  }
   const int screenW = UiScreenWidth();
   OverlayQuad square =
       MinimapRect(static_cast<float>(screenW - kMinimapSide - kMinimapRight), static_cast<float>(kMinimapTop),

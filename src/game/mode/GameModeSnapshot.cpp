@@ -64,8 +64,10 @@ std::vector<std::uint8_t> RecordBuffer(const std::uint8_t* payload, std::size_t 
   return buffer;
 }
 
-// A stored packet record: the packet ids it may hold and the size of its record (0: the payload's).
+// A stored packet record: the chunk that holds it (by its start record), the packet ids it may hold
+// and the size of its record (0: the payload's).
 struct StoredPacketKind {
+  std::uint16_t start;
   std::uint16_t record;
   std::vector<std::uint16_t> ids;
   std::size_t size;
@@ -73,19 +75,19 @@ struct StoredPacketKind {
 
 const std::vector<StoredPacketKind>& StoredPacketKinds() {
   static const std::vector<StoredPacketKind> kinds = {
-      {201, {0x00D7}, 0},
-      {202, {0x0131}, 0},
-      {203, {0x02F0}, 0},
-      {204, {0x0814}, 0},
-      {208, {0x02EC, 0x07F7, 0x0856}, 0},
-      {210, {0x07F9, 0x0857}, 0},
-      {213, {0x09DB}, 0},
-      {214, {0x09FD}, 0},
-      {216, {0x09DD}, 0},
-      {217, {0x09FF}, 0},
-      {207, {0x009D}, 17},
-      {205, {0x011F}, 16},
-      {206, {0x01C9}, 97},
+      {replaychunk::kPacketsStart, 201, {0x00D7}, 0},
+      {replaychunk::kPacketsStart, 202, {0x0131}, 0},
+      {replaychunk::kPacketsStart, 203, {0x02F0}, 0},
+      {replaychunk::kPacketsStart, 204, {0x0814}, 0},
+      {replaychunk::kPacketsStart, 208, {0x02EC, 0x07F7, 0x0856}, 0},
+      {replaychunk::kPacketsStart, 210, {0x07F9, 0x0857}, 0},
+      {replaychunk::kPacketsStart, 213, {0x09DB}, 0},
+      {replaychunk::kPacketsStart, 214, {0x09FD}, 0},
+      {replaychunk::kPacketsStart, 216, {0x09DD}, 0},
+      {replaychunk::kPacketsStart, 217, {0x09FF}, 0},
+      {replaychunk::kGroundItemsStart, 207, {0x009D}, 17},
+      {replaychunk::kSkillObjectsStart, 205, {0x011F}, 16},
+      {replaychunk::kSkillObjectsStart, 206, {0x01C9}, 97},
   };
   return kinds;
 }
@@ -129,13 +131,14 @@ int CGameMode::SkipSnapshotChunk(const std::vector<std::uint8_t>& chunk) {
 
 namespace {
 
-// Hands the stored packets of the kinds a chunk holds to their handlers.
+// Hands the stored packets of the kinds a chunk holds to their handlers; a record of another chunk's
+// kind is skipped.
 template <typename Dispatch>
 int RestoreStoredPackets(const std::vector<std::uint8_t>& chunk, std::uint16_t start, Dispatch dispatch) {
   return ReadRecords(chunk, start,
-                     [&dispatch](std::uint16_t record, const std::uint8_t* data, std::size_t n) {
+                     [start, &dispatch](std::uint16_t record, const std::uint8_t* data, std::size_t n) {
                        for (const StoredPacketKind& kind : StoredPacketKinds()) {
-                         if (kind.record != record) continue;
+                         if (kind.start != start || kind.record != record) continue;
                          const std::size_t size = kind.size ? kind.size : n;
                          if (size < 2 || size > 0xFFFF) return;
                          std::vector<std::uint8_t> packet = RecordBuffer(data, n, size);

@@ -7,7 +7,14 @@
 
 #include "core/Mouse.h"
 #include "game/input/HoverTest.h"
+#include "render/RenderGlobals.h"
+#include "render/TextureMgr.h"
 #include "res/3dAttr.h"
+#include "res/FileStore.h"
+#include "res/ResourceCache.h"
+#include "support/ScopedValue.h"
+#include "support/TempWorkFolder.h"
+#include "writers/ImageWriters.h"
 
 namespace {
 
@@ -84,6 +91,32 @@ TEST_F(OverlaysTest, SquareAndArrowInTheCorner) {
   Frame(2.0f);
   EXPECT_TRUE(WithTexture("map_arrow.bmp").empty());
   EXPECT_FLOAT_EQ(mode->m_overlayQuads.front().u1, 0.5f);
+}
+
+TEST_F(OverlaysTest, TheMapBitmapLoadsAtFullSizeWhateverTheTextureDetail) {
+  TempWorkFolder folder;
+  // Earlier frames of the process may have kept the bitmap's stand-in.
+  g_texMgr.ReleaseAll();
+  GetResourceCache().UnloadAll();
+  GetFileStore().Clear();
+  std::vector<std::uint32_t> px(64 * 32, 0xFF336699u);
+  // The interface folder, named in UTF-8 on the host.
+  folder.Write("data/texture/\uC720\uC800\uC778\uD130\uD398\uC774\uC2A4/map/prontera.bmp",
+               fixtures::WriteBmp24(64, 32, px));
+  folder.Write("data/texture/other.bmp", fixtures::WriteBmp24(64, 32, px));
+  StartOnGrid();
+  ScopedValue<int> divisor(TextureQualityDivisor, 4);
+  Frame();
+  const CTexture* map = g_texMgr.FindTexture(mode->m_minimapBitmapName);
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(map->imageWidth, 64);
+  EXPECT_EQ(map->imageHeight, 32);
+  EXPECT_EQ(TextureQualityDivisor, 4);
+  // Other textures keep the detail.
+  EXPECT_EQ(g_texMgr.GetTexture("other.bmp")->imageWidth, 16);
+  g_texMgr.ReleaseAll();
+  GetResourceCache().UnloadAll();
+  GetFileStore().Clear();
 }
 
 TEST_F(OverlaysTest, NothingWithoutAGridOrAZoom) {

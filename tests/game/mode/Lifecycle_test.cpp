@@ -202,6 +202,17 @@ TEST_F(GameLifecycleTest, ExitKeepsTheCameraOfTheMapKind) {
   }
 }
 
+TEST_F(GameLifecycleTest, ExitForgetsTheSkillLevelsStillExpected) {
+  Start();
+  g_clientState.m_skillLevelPairs[28] = {1, 2};
+  g_clientState.m_skillRaisePending.insert(28);
+  g_clientState.m_skillIdsToForget.push_back(29);
+  Stop();
+  EXPECT_TRUE(g_clientState.m_skillLevelPairs.empty());
+  EXPECT_TRUE(g_clientState.m_skillRaisePending.empty());
+  EXPECT_TRUE(g_clientState.m_skillIdsToForget.empty());
+}
+
 TEST_F(GameLifecycleTest, RunEndsAtOnceWhenTheWindowIsClosed) {
   TestGameMode& m = Start();
   ScopedValue<bool> closed(g_mainWindow.windowClosed, true);

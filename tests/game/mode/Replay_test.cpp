@@ -126,6 +126,9 @@ TEST_F(GameReplayTest, StoredPacketsReachOnlyTheHandlersTheirRecordNames) {
        {0xC9, 0x01, 0x42},
        skill},
       {"one byte of a packet", &CGameMode::RestorePacketSnapshot, 10000, 201, {0xD7}, {}},
+      {"a ground item among the actors", &CGameMode::RestorePacketSnapshot, 10000, 207, item, {}},
+      {"a chat room among the ground items", &CGameMode::RestoreGroundItemSnapshot, 15000, 201, room, {}},
+      {"a ground item among the skill objects", &CGameMode::RestoreSkillObjectSnapshot, 17000, 207, item, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -146,4 +146,24 @@ TEST_F(GameRequestsTest, DebugLineLatchesTheFramesOfEachWholeSecond) {
   EXPECT_EQ(m.m_debugSecondStart, clock.NowMs());
 }
 
+TEST_F(GameRequestsTest, DebugLineStartsItsFirstSecondAtOnceOnALongRunningClock) {
+  for (std::uint32_t at : {5000u, 0x90000000u}) {
+    SCOPED_TRACE(at);
+    TestGameMode& m = Start();
+    ScopedValue<bool> on(DebugLineOn, true);
+    clock.Advance(at - clock.NowMs());
+    m.m_debugSecondStart = 0;
+    m.m_debugFramesLatched = 0;
+    m.m_debugFrames = 0;
+    m.DrawDebugLine();
+    EXPECT_EQ(m.m_debugFramesLatched, 1);
+    EXPECT_EQ(m.m_debugSecondStart, at);
+    m.DrawDebugLine();
+    clock.Advance(1000);
+    m.DrawDebugLine();
+    EXPECT_EQ(m.m_debugFramesLatched, 2);
+    Stop();
+  }
+}
+
 }  // namespace
