@@ -156,7 +156,7 @@ void CGameMode::PlayPositionalSounds() {
   CSoundMgr* sound = GetSoundMgr();
   for (PositionalSound& entry : m_positionalSounds) {
     if (!plat::ClockReached(now, entry.nextTime)) continue;
-    entry.nextTime = now + entry.interval;
+    entry.nextTime = plat::ClockAfter(now, entry.interval);
     if (!sound) continue;
     if (entry.actorId == 0) {
       sound->PlayWave(entry.wave.c_str(), 0.0f, 0.0f, 0.0f, kPositionalFar, kPositionalNear, 1.0f);
