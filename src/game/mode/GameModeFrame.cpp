@@ -73,7 +73,9 @@ void CGameMode::OnUpdate() {
       SendTickRequest(false);
       UpdateChatBanNames();
       const std::uint32_t now = plat::TimeGetTime();
-      if (plat::ClockReached(now, TextureExpiryTime)) {
+      // 0 (the start value) is due at once: read as a signed clock difference it would lie up to
+      // 24.8 days ahead of a clock past 2^31 ms.
+      if (TextureExpiryTime == 0 || plat::ClockReached(now, TextureExpiryTime)) {
         TextureExpiryTime = now + kTextureExpiryInterval;
         ExpireCachedTextures();
       }

@@ -61,6 +61,31 @@ TEST_F(GameFrameTest, TickRequestFollowsAPassWithTicksAndTwelveSeconds) {
   }
 }
 
+// The cached textures expire every 15 s of the clock: a first expiry at once wherever the clock stands,
+// then at its deadline, across the clock's wrap.
+TEST_F(GameFrameTest, TextureExpiryRunsAtOnceThenEveryFifteenSecondsAcrossTheWrap) {
+  TestGameMode& m = Start();
+  const struct {
+    std::uint32_t now, deadline, after;  // the clock, the deadline before the pass and after it
+  } rows[] = {
+      {100000, 0, 115000},
+      {0x80000000u, 0, 0x80000000u + 15000},
+      {0xFFFFFF00u, 0, 0xFFFFFF00u + 15000},
+      {0xFFFFFF00u, 0x00000010u, 0x00000010u},  // ahead across the wrap: not yet
+      {0x00000010u, 0x00000010u, 0x00000010u + 15000},
+      {0x00000010u, 0xFFFFFF00u, 0x00000010u + 15000},  // behind across the wrap: due
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::to_string(row.now) + " " + std::to_string(row.deadline));
+    clock.Advance(row.now - clock.NowMs());
+    ResetFrameTimer();
+    g_frameTicks = 1;
+    TextureExpiryTime = row.deadline;
+    m.OnUpdate();
+    EXPECT_EQ(TextureExpiryTime, row.after);
+  }
+}
+
 TEST_F(GameFrameTest, QueuedStatRaisesLeaveOneAPassAndNoneWhileDead) {
   const std::vector<std::uint8_t> raise13 = {0xBB, 0x00, 0x0D, 0x00, 0x01};
   for (int dead : {0, 1}) {
