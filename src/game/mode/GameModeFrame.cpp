@@ -207,7 +207,10 @@ void CGameMode::DrawDebugLine() {
   if (!DebugLineOn) return;
   const std::uint32_t now = plat::TimeGetTime();
   ++m_debugFrames;
-  if (static_cast<std::int32_t>(now - m_debugSecondStart) >= static_cast<std::int32_t>(kDebugSecond)) {
+  // 0: no second counted yet (read as a signed clock difference it would lie ahead of a clock past
+  // 2^31 ms, and the count would not latch for days).
+  if (m_debugSecondStart == 0 ||
+      static_cast<std::int32_t>(now - m_debugSecondStart) >= static_cast<std::int32_t>(kDebugSecond)) {
     m_debugFramesLatched = m_debugFrames;
     m_debugFrames = 0;
     m_debugSecondStart = now;
