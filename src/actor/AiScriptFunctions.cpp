@@ -194,13 +194,16 @@ int AiAttack(lua_State* L, int index) {
   if (!companion || !victim || AiHidden(*victim)) return 0;
   const std::uint32_t now = plat::TimeGetTime();
   unsigned& last = g_actorGlobals.CompanionLastAttack[index];
-  const auto delay = static_cast<std::uint32_t>(g_actorGlobals.CompanionAttackDelay[index]);
-  if (!(now > last + delay)) return 0;
+  // More than the delay must have passed since the last request (0: none yet). The time since is a
+  // signed clock difference, so that neither the clock's wrap nor a last time near it holds the
+  // attacks back for days.
+  const std::int64_t delay = std::max(g_actorGlobals.CompanionAttackDelay[index], 0);
+  if (last != 0 && static_cast<std::int32_t>(now - last) <= delay) return 0;
   std::uint8_t p[11] = {kPacketCompanionAttack & 0xFF, kPacketCompanionAttack >> 8};
   AiPutU32(p + 2, *id);
   AiPutU32(p + 6, *target);
   AiSend(p, 11);
-  last = now;
+  last = now == 0 ? 1 : now;
   return 0;
 }
 int AiAttackHomun(lua_State* L) {

@@ -34,6 +34,13 @@
 
 namespace {
 
+// The end of a timed fixed motion `ms` from now: the delay held within what a signed clock difference
+// tells apart, and an end that falls on 0 (which stands for none) moved on by a millisecond.
+std::uint32_t FixedMotionEnd(std::uint32_t ms) {
+  const std::uint32_t end = plat::ClockAfter(plat::TimeGetTime(), ms);
+  return end == 0 ? 1 : end;
+}
+
 // The time for the sprite look-ups of one object's drawing: the frame's, or the clock's read once when
 // the drawing starts rather than for every layer (set while a DrawClockScope lives; otherwise each look-up
 // reads it).
@@ -504,7 +511,7 @@ CActRes* CRenderObject::MotionActRes() const {
 }
 
 void CRenderObject::SetFixedMotionEnd(std::uint32_t ms) {
-  m_fixedMotion.endTime = plat::TimeGetTime() + ms;
+  m_fixedMotion.endTime = FixedMotionEnd(ms);
 }
 
 void CRenderObject::PlayFixedMotion(int action, int startFrame, int lastFrame, int endAction, int endFrame,
@@ -522,7 +529,7 @@ void CRenderObject::PlayFixedMotion(int action, int startFrame, int lastFrame, i
   f.sequenceActive = 0;
   f.ended = 0;
   f.tick = 1;
-  f.endTime = timed ? plat::TimeGetTime() + durationMs : 0;
+  f.endTime = timed ? FixedMotionEnd(durationMs) : 0;
 }
 
 void CRenderObject::PlayMotionSequence(const int actions[5], const int frames[5], bool timed,
@@ -542,7 +549,7 @@ void CRenderObject::PlayMotionSequence(const int actions[5], const int frames[5]
   f.holdActive = 0;
   f.ended = 0;
   f.tick = 1;
-  f.endTime = timed ? plat::TimeGetTime() + durationMs : 0;
+  f.endTime = timed ? FixedMotionEnd(durationMs) : 0;
 }
 
 // A tick of the sequence mode.

@@ -60,11 +60,15 @@ void CClientState::SetServerTick(std::uint32_t serverTick) {
 
 void CClientState::CorrectServerTick(std::uint32_t serverTick) {
   const std::uint32_t local = plat::TimeGetTime() - m_serverTickBase;
-  if (local < serverTick) {
+  // How far the estimate runs ahead of the stamp, as a signed difference: the server's counter wraps
+  // after 2^32 ms as the local one does, and a stamp just past its wrap is still ahead of an estimate
+  // just before it.
+  const std::int32_t ahead = static_cast<std::int32_t>(local - serverTick);
+  if (ahead < 0) {
     // Behind the server: catch up at once.
     m_serverTickBase = plat::TimeGetTime() - serverTick;
     m_lateTickCount = 0;
-  } else if (local > serverTick + kLateBand) {
+  } else if (ahead > static_cast<std::int32_t>(kLateBand)) {
     // Ahead: move back a fixed step, only after several late stamps in a row.
     if (++m_lateTickCount < kLateLimit) return;
     m_serverTickBase = plat::TimeGetTime() + kServerLead - (local - kServerLead);

@@ -97,7 +97,7 @@ std::string CastItemName(int itemId) {
   return item.GetDisplayName();
 }
 
-// a + b, held at the largest value the clock counts.
+// a + b of two durations, held at the largest value a duration counts.
 std::uint32_t CastSaturatedSum(std::uint32_t a, std::uint32_t b) {
   return b > UINT32_MAX - a ? UINT32_MAX : a + b;
 }
@@ -160,7 +160,7 @@ void CGameMode::OnSkillCasting(const PacketView& packet, bool noChatFlag) {
     // 5. These casts only mark the actor as casting until their end.
     if (sourceActor) {
       sourceActor->m_isCasting = 1;
-      sourceActor->m_castEndTime = CastSaturatedSum(now, castTime);
+      sourceActor->m_castEndTime = plat::ClockAfter(now, castTime);
     }
   } else {
     // 6. The cast effect and the cast bar.
@@ -225,7 +225,7 @@ void CGameMode::OnSkillCasting(const PacketView& packet, bool noChatFlag) {
       auto scope = std::make_unique<CGroundScope>();
       scope->SendMsg(nullptr, CGroundScope::kMsgValue, sourceId, 0, 0, 0);
       scope->SendMsg(nullptr, CGroundScope::kMsgCell, cellX, cellY, 0, 0);
-      scope->SendMsg(nullptr, CGroundScope::kMsgEndTime, CastSaturatedSum(now, castTime), 0, 0, 0);
+      scope->SendMsg(nullptr, CGroundScope::kMsgEndTime, plat::ClockAfter(now, castTime), 0, 0, 0);
       scope->SendMsg(nullptr, CGroundScope::kMsgSkill, skillId, 0, 0, 0);
       m_world->AddObject(std::move(scope));
     }
@@ -353,7 +353,7 @@ void CGameMode::OnSkillCooldown(const PacketView& packet) {
   const std::uint32_t delay = packet.U32(4);
   if (HasSkillCooldown(skillId)) return;
   const std::uint32_t now = StatusClockNow();
-  SkillCooldown entry{skillId, now + delay, delay, {}, {}};
+  SkillCooldown entry{skillId, plat::ClockAfter(now, delay), delay, {}, {}};
   MakeCooldownOverlays(entry, delay, now, 0);
   AppendSkillCooldown(std::move(entry));
 }
@@ -367,7 +367,7 @@ void CGameMode::OnSkillCooldownEx(int skillId, std::uint32_t remaining, std::uin
   const std::uint32_t now = StatusClockNow();
   // More remaining than the total means nothing has elapsed yet.
   const std::uint32_t elapsed = total > remaining ? total - remaining : 0;
-  SkillCooldown entry{skillId, now + remaining, total, {}, {}};
+  SkillCooldown entry{skillId, plat::ClockAfter(now, remaining), total, {}, {}};
   MakeCooldownOverlays(entry, total, now, elapsed);
   AppendSkillCooldown(std::move(entry));
 }
@@ -377,7 +377,7 @@ void CGameMode::OnSkillCooldownList(const PacketView& packet) {
   const std::uint32_t now = plat::TimeGetTime();
   for (int at = 4; at + 6 <= length; at += 6) {
     const std::uint32_t delay = packet.U32(at + 2);
-    AppendSkillCooldown({packet.U16(at), now + delay, delay, {}, {}});
+    AppendSkillCooldown({packet.U16(at), plat::ClockAfter(now, delay), delay, {}, {}});
   }
 }
 
@@ -387,7 +387,7 @@ void CGameMode::OnSkillCooldownListEx(const PacketView& packet) {
   const std::uint32_t now = StatusClockNow();
   for (int at = 4; at + 10 <= length; at += 10) {
     const std::uint32_t total = packet.U32(at + 2), remaining = packet.U32(at + 6);
-    SkillCooldown entry{packet.U16(at), now + remaining, total, {}, {}};
+    SkillCooldown entry{packet.U16(at), plat::ClockAfter(now, remaining), total, {}, {}};
     MakeCooldownOverlays(entry, total, now, total > remaining ? total - remaining : 0);
     AppendSkillCooldown(std::move(entry));
   }

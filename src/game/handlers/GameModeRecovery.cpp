@@ -144,7 +144,8 @@ void CGameMode::OnNpcSound(const PacketView& packet) {
         Trace("npc sound: the repeated waves are full, \"" + m_positionalSounds.front().wave + "\" goes");
         m_positionalSounds.erase(m_positionalSounds.begin());
       }
-      m_positionalSounds.push_back(PositionalSound{name, npcId, interval, plat::TimeGetTime() + interval});
+      m_positionalSounds.push_back(
+          PositionalSound{name, npcId, interval, plat::ClockAfter(plat::TimeGetTime(), interval)});
       PlayNpcWave(name, 0.0f, 0.0f);
       return;
     }

@@ -322,7 +322,7 @@ void CGameMode::ApplyStatusChange(const StatusChange& c, bool timed) {
     AppendPlayerStatus({static_cast<std::uint32_t>(c.status), kStatusNoEnd, {}});
   } else if (own && c.on) {
     if (c.status == 46 || c.status == 684) {
-      AppendSkillCooldown({c.status == 46 ? 577 : 9999, now + c.remaining, c.total, {}, {}});
+      AppendSkillCooldown({c.status == 46 ? 577 : 9999, plat::ClockAfter(now, c.remaining), c.total, {}, {}});
     }
     if (c.status == 824) {
       s_status824Value = c.value2;
@@ -330,11 +330,13 @@ void CGameMode::ApplyStatusChange(const StatusChange& c, bool timed) {
       std::uint32_t key = 0;
       if (c.status == 339 || c.status == 895 || c.status == 1152) key = c.value1;
       if (c.status >= 363 && c.status <= 367) key = c.value1 & 3;
-      const std::uint32_t end = c.remaining == 9999 ? kStatusNoEnd : now + c.remaining;
+      const std::uint32_t end = c.remaining == 9999 ? kStatusNoEnd : plat::ClockAfter(now, c.remaining);
       // Each removed entry takes its cooldown display along.
       for (std::size_t n = RemovePlayerStatus(c.status, c.status == 895 ? &key : nullptr); n > 0; --n)
         GroupBWindowsLink().RemoveCooldown(c.status);
-      if (end != kStatusNoEnd) GroupBWindowsLink().SetCooldown(c.status, c.total, now, c.total - c.remaining);
+      // More remaining than the total means nothing has elapsed yet.
+      const std::uint32_t elapsed = c.total > c.remaining ? c.total - c.remaining : 0;
+      if (end != kStatusNoEnd) GroupBWindowsLink().SetCooldown(c.status, c.total, now, elapsed);
       AppendPlayerStatus({static_cast<std::uint32_t>(c.status), end, {key, c.total, c.remaining}});
     }
   } else if (own) {

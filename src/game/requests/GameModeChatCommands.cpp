@@ -536,7 +536,9 @@ void CGameMode::ExecuteChatCommand(int command, const std::string* args) {
       std::copy(m_doridoriTimes + 1, m_doridoriTimes + 6, m_doridoriTimes);
       m_doridoriTimes[5] = plat::TimeGetTime();
       const std::uint32_t span = m_doridoriTimes[5] - m_doridoriTimes[0];
-      if (span > kCcDoridoriMin && span < kCcDoridoriMax) {
+      // A stamp of 0 is a turn not made yet: read as a time, a clock just past its start or its wrap
+      // would count it as a turn 1.5 to 3 s ago.
+      if (m_doridoriTimes[0] != 0 && span > kCcDoridoriMin && span < kCcDoridoriMax) {
         SendMsg(kCcMsgDoridori);
         std::fill(std::begin(m_doridoriTimes), std::end(m_doridoriTimes), 0u);
       }

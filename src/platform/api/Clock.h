@@ -28,4 +28,12 @@ inline bool ClockReached(std::uint32_t now, std::uint32_t time) {
   return static_cast<std::int32_t>(now - time) >= 0;
 }
 
+// The clock reading `ms` after `now`. A delay from a packet, a file or a script may be any value: it is
+// held within 0 to 2^31 - 1 ms (about 24.8 days), the longest distance ClockReached tells apart from a
+// time already past, so that a long delay is a long wait rather than none.
+inline std::uint32_t ClockAfter(std::uint32_t now, std::int64_t ms) {
+  constexpr std::int64_t kLongest = 0x7FFFFFFF;
+  return now + static_cast<std::uint32_t>(ms < 0 ? 0 : ms > kLongest ? kLongest : ms);
+}
+
 }  // namespace plat

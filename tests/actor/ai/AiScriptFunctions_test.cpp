@@ -177,6 +177,32 @@ TEST_F(AiFunctionsTest, AttacksArePacedByTheAttackDelay) {
   EXPECT_EQ(SentBytes(), (support::Bytes{0x34, 0x02, 0xC1, 0x27, 0x09, 0x00}));
 }
 
+// The pacing is a signed clock difference: near the clock's wrap an attack neither comes early nor waits
+// for the next wrap.
+TEST_F(AiFunctionsTest, AttackPacingHoldsAcrossTheClockWrap) {
+  Companion(600001, 5, 5);
+  Npc(1002, 600020);
+  const struct {
+    std::uint32_t first, after;
+    bool again;
+  } rows[] = {
+      {0xFFFFFF00u, 400, false}, {0xFFFFFF00u, 500, false}, {0xFFFFFF00u, 501, true},
+      {0xFFFFFE80u, 100, false}, {0xFFFFFE80u, 501, true},  {0x7FFFFF00u, 501, true},
+      {0x80000000u, 501, true},  {0xFFFFFFFFu, 1, false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::to_string(row.first) + " then " + std::to_string(row.after));
+    ResetActorGlobals();
+    g_actorGlobals.CompanionAttackDelay[0] = 500;
+    clock_.Set(row.first);
+    Eval(homunAi_, "Attack(600001, 600020)");
+    EXPECT_EQ(SentBytes().size(), 11u) << "the first attack goes at once";
+    clock_.Advance(row.after);
+    Eval(homunAi_, "Attack(600001, 600020)");
+    EXPECT_EQ(SentBytes().size(), row.again ? 11u : 0u);
+  }
+}
+
 // Bit 1 of the option word: a hiding bit.
 constexpr std::uint32_t kHiddenOption = 1u << 1;
 

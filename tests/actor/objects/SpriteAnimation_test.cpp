@@ -193,6 +193,42 @@ TEST_F(SpriteAnimationTest, ATimedHoldShowsItsFrameForItsTimeThenFinishes) {
   EXPECT_EQ(o->m_baseAction, 96);
 }
 
+// A timed hold started near the clock's wrap lasts its time: an end that falls on the wrap's 0 is not
+// taken for no end, and a time beyond what a signed clock difference tells apart is held there rather
+// than ending at once.
+TEST_F(SpriteAnimationTest, ATimedHoldLastsItsTimeAcrossTheClockWrap) {
+  ActShape shape;
+  shape.actions = 104;
+  const struct {
+    std::uint32_t start, ms;
+    std::uint32_t endsAt;  // ms after the start at which it has finished (0: not within the check)
+  } rows[] = {
+      {0xFFFFFF00u, 3000, 3000}, {0xFFFFFF00u, 0x100, 0x101},  // the end moves on from 0 to 1
+      {0xFFFFFFFFu, 1, 2},       {0xFFFFF000u, 0xFFFFFFFFu, 0}, {0x00001000u, 0x80000000u, 0},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::to_string(row.start) + " for " + std::to_string(row.ms));
+    ScopedEmptyResources fresh;
+    clock_.Set(row.start);
+    auto o = Object(shape);
+    o->SetAction(0, 0, 0);
+    o->PlayFixedMotion(96, 2, 2, 96, 2, true, row.ms, false);
+    const std::uint32_t last = row.endsAt ? row.endsAt : 5000;
+    for (std::uint32_t ms = 0; ms < last; ms += 17) {
+      clock_.Set(row.start + ms);
+      o->ProcessMotion();
+      ASSERT_EQ(o->m_fixedMotion.holdActive, 1u) << ms;
+      ASSERT_EQ(o->m_curFrame, 2) << ms;
+      ASSERT_EQ(o->m_motionFinished, 0) << ms;
+    }
+    if (!row.endsAt) continue;
+    clock_.Set(row.start + row.endsAt);
+    o->ProcessMotion();
+    EXPECT_EQ(o->m_motionFinished, 1);
+    EXPECT_EQ(o->m_fixedMotion.holdActive, 0u);
+  }
+}
+
 TEST_F(SpriteAnimationTest, HoldProgramsStepSwingAndStayUntimed) {
   ActShape shape;
   shape.actions = 16;

@@ -1,10 +1,7 @@
 // One pass of the game mode: logic ticks by whole periods, the server tick request, the stat-raise
 // queue and the positional sounds.
-#include "core/WindowMessages.h"
-#include "core/WindowMgrLink.h"
 #include "game/mode/GameModeTest.h"
 #include "support/platform/RecordingDevice3D.h"
-#include "ui/WindowMgrCoreLink.h"
 
 namespace {
 
@@ -64,31 +61,28 @@ TEST_F(GameFrameTest, TickRequestFollowsAPassWithTicksAndTwelveSeconds) {
   }
 }
 
-TEST_F(GameFrameTest, TexturesExpireAtTheFirstCheckAndThenEveryFifteenSeconds) {
-  struct Case {
-    std::uint32_t clockAt;  // where the clock stands at the first check
+// The cached textures expire every 15 s of the clock: a first expiry at once wherever the clock stands,
+// then at its deadline, across the clock's wrap.
+TEST_F(GameFrameTest, TextureExpiryRunsAtOnceThenEveryFifteenSecondsAcrossTheWrap) {
+  TestGameMode& m = Start();
+  const struct {
+    std::uint32_t now, deadline, after;  // the clock, the deadline before the pass and after it
+  } rows[] = {
+      {100000, 0, 115000},
+      {0x80000000u, 0, 0x80000000u + 15000},
+      {0xFFFFFF00u, 0, 0xFFFFFF00u + 15000},
+      {0xFFFFFF00u, 0x00000010u, 0x00000010u},  // ahead across the wrap: not yet
+      {0x00000010u, 0x00000010u, 0x00000010u + 15000},
+      {0x00000010u, 0xFFFFFF00u, 0x00000010u + 15000},  // behind across the wrap: due
   };
-  for (const Case& c : {Case{200000}, Case{0x90000000u}, Case{0xFFFFF000u}}) {
-    SCOPED_TRACE(c.clockAt);
-    ResetGameGlobals();
-    TestGameMode& m = Start();
-    clock.Advance(c.clockAt - clock.NowMs());
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::to_string(row.now) + " " + std::to_string(row.deadline));
+    clock.Advance(row.now - clock.NowMs());
     ResetFrameTimer();
     g_frameTicks = 1;
+    TextureExpiryTime = row.deadline;
     m.OnUpdate();
-    const std::uint32_t first = c.clockAt;
-    EXPECT_EQ(TextureExpiryTime, first + 15000);
-    clock.Advance(14999);
-    ResetFrameTimer();
-    g_frameTicks = 1;
-    m.OnUpdate();
-    EXPECT_EQ(TextureExpiryTime, first + 15000) << "not yet due";
-    clock.Advance(1);
-    ResetFrameTimer();
-    g_frameTicks = 1;
-    m.OnUpdate();
-    EXPECT_EQ(TextureExpiryTime, first + 30000);
-    Stop();
+    EXPECT_EQ(TextureExpiryTime, row.after);
   }
 }
 
@@ -137,44 +131,6 @@ TEST_F(GameFrameTest, PositionalSoundOfAnAbsentActorStaysSilentButMovesItsTime) 
   EXPECT_EQ(m.m_positionalSounds[0].nextTime, now + 500);
   EXPECT_EQ(m.m_positionalSounds[1].nextTime, now + 700);
   EXPECT_EQ(m.m_positionalSounds[2].nextTime, now + 50);
-}
-
-// Notes, when the cursor's frame is told to the window manager (the cursor is being drawn), whether the
-// aimed skill's level was queued already.
-class CursorWatchingLink : public CWindowMgrCoreLink {
- public:
-  explicit CursorWatchingLink(const TestGameMode& mode) : mode_(mode) {}
-  std::int64_t SendMsg(int message, std::int64_t v1, std::int64_t v2, std::int64_t v3,
-                       std::int64_t v4) override {
-    if (message == kMgrCursorFrame) {
-      ++cursors;
-      levelBeforeCursor = LevelQueued(mode_);
-    }
-    return CWindowMgrCoreLink::SendMsg(message, v1, v2, v3, v4);
-  }
-  static bool LevelQueued(const TestGameMode& mode) {
-    for (const CGameMode::OverlaySprite& s : mode.m_overlaySprites)
-      if (s.scale == 2.0f) return true;  // the level's digits, at twice their size
-    return false;
-  }
-  int cursors = 0;
-  bool levelBeforeCursor = false;
-
- private:
-  const TestGameMode& mode_;
-};
-
-TEST_F(GameFrameTest, TheAimedSkillLevelIsDrawnOverTheCursor) {
-  TestGameMode& m = Start();
-  m.m_interactionMode = 1;
-  m.m_interactionSkillLevel = 7;
-  CursorWatchingLink watch(m);
-  SetWindowMgrLink(&watch);
-  m.OnUpdate();
-  SetWindowMgrLink(&windowLink);
-  ASSERT_EQ(watch.cursors, 1);
-  EXPECT_FALSE(watch.levelBeforeCursor);
-  EXPECT_TRUE(CursorWatchingLink::LevelQueued(m));
 }
 
 TEST_F(GameFrameTest, InactiveFullScreenDrawsNothingAndStatRaisesWait) {

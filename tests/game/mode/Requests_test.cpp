@@ -146,23 +146,27 @@ TEST_F(GameRequestsTest, DebugLineLatchesTheFramesOfEachWholeSecond) {
   EXPECT_EQ(m.m_debugSecondStart, clock.NowMs());
 }
 
-TEST_F(GameRequestsTest, DebugLineStartsItsFirstSecondAtOnceOnALongRunningClock) {
-  for (std::uint32_t at : {5000u, 0x90000000u}) {
-    SCOPED_TRACE(at);
-    TestGameMode& m = Start();
-    ScopedValue<bool> on(DebugLineOn, true);
-    clock.Advance(at - clock.NowMs());
+// The first second is counted from the first drawing wherever the clock stands, and the next one a
+// second later across the clock's wrap.
+TEST_F(GameRequestsTest, DebugLineLatchesFromItsFirstDrawingAcrossTheClockWrap) {
+  TestGameMode& m = Start();
+  ScopedValue<bool> on(DebugLineOn, true);
+  for (std::uint32_t start : {100000u, 0x80000000u, 0xFFFFFF00u, 0xFFFFFFFFu}) {
+    SCOPED_TRACE(start);
+    clock.Advance(start - clock.NowMs());
     m.m_debugSecondStart = 0;
     m.m_debugFramesLatched = 0;
     m.m_debugFrames = 0;
     m.DrawDebugLine();
+    EXPECT_EQ(m.m_debugFramesLatched, 1) << "latched at the first drawing";
+    EXPECT_EQ(m.m_debugSecondStart, start);
+    m.DrawDebugLine();
+    clock.Advance(999);
+    m.DrawDebugLine();
     EXPECT_EQ(m.m_debugFramesLatched, 1);
-    EXPECT_EQ(m.m_debugSecondStart, at);
+    clock.Advance(1);
     m.DrawDebugLine();
-    clock.Advance(1000);
-    m.DrawDebugLine();
-    EXPECT_EQ(m.m_debugFramesLatched, 2);
-    Stop();
+    EXPECT_EQ(m.m_debugFramesLatched, 3);
   }
 }
 

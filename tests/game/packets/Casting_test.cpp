@@ -453,6 +453,38 @@ TEST_F(CastingTest, CooldownsKeepOneEntryWithTheOverlaysOfTheSkillsIcons) {
   EXPECT_EQ(CGameMode::s_skillCooldowns.size(), CGameMode::kMaxSkillCooldowns);
 }
 
+// The ends of a cast, of its ground mark and of a skill cooldown are the clock's reading that many ms
+// later, wrapping with it; a time from the packet beyond what a signed clock difference tells apart is
+// held at 2^31 - 1 ms, so the end still lies ahead of the clock.
+TEST_F(CastingTest, CastAndCooldownEndsFollowTheClockAcrossItsWrap) {
+  Begin();
+  clock.Advance(0xFFFFFF00u - clock.NowMs());
+  const std::uint32_t now = 0xFFFFFF00u;
+  const struct {
+    std::uint32_t ms, end;
+  } rows[] = {
+      {1000, 0x000002E8u}, {0x100, 0}, {0x7FFFFFFFu, now + 0x7FFFFFFFu}, {0xFFFFFFFFu, now + 0x7FFFFFFFu}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.ms);
+    FeedAndPass(Cast(kCastPc, kCastMonster, 57, row.ms));
+    EXPECT_EQ(pc->m_castEndTime, row.end);
+    FeedAndPass(Cast(kCastPc, 0, 21, row.ms, 30, 12));
+    const CGroundScope* scope = nullptr;
+    for (const auto& object : mode->m_world->Objects())
+      if (auto* s = dynamic_cast<CGroundScope*>(object.get())) scope = s;
+    ASSERT_NE(scope, nullptr);
+    EXPECT_EQ(scope->m_endTime, row.end);
+    CGameMode::s_skillCooldowns.clear();
+    Bytes delay = Make(0x043D, 8, false);
+    Put(delay, 2, 2, 40);
+    Put(delay, 4, 4, row.ms);
+    FeedAndPass(delay);
+    ASSERT_EQ(CGameMode::s_skillCooldowns.size(), 1u);
+    EXPECT_EQ(CGameMode::s_skillCooldowns[0].endTime, row.end);
+    EXPECT_FALSE(plat::ClockReached(now, row.end)) << "the end is still ahead";
+  }
+}
+
 TEST_F(CastingTest, DuringPlaybackTheReplayClockStampsTheCooldowns) {
   Begin();
   // The recorded packets come from a replay whose clock stands at 7,000 ms.

@@ -197,4 +197,32 @@ TEST_F(RecoveryTest, NpcSoundsPlayRepeatAndStop) {
   EXPECT_EQ(mode->m_positionalSounds.back().wave, "w299.wav");
 }
 
+// A repeated sound waits its interval on the clock's signed differences, across the clock's wrap; an
+// interval from the packet beyond what they tell apart is held there instead of playing at every pass.
+TEST_F(RecoveryTest, RepeatedNpcSoundsWaitTheirIntervalAcrossTheClockWrap) {
+  Start();
+  const struct {
+    std::uint32_t interval, after;
+    std::size_t plays;  // with the one when the packet came
+  } rows[] = {
+      {1000, 999, 1},
+      {1000, 1000, 2},
+      {0x80000000u, 1000, 1},
+      {0xFFFFFFFFu, 1, 1},
+      {0xFFFFFFFFu, 0x7FFFFFFEu, 1},
+      {0xFFFFFFFFu, 0x7FFFFFFFu, 2},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::to_string(row.interval) + " after " + std::to_string(row.after));
+    mode->m_positionalSounds.clear();
+    clock.Advance(0xFFFFFF00u - clock.NowMs());
+    Clear();
+    FeedAndPass(Sound("loop.wav", 1, row.interval, 0));
+    mode->PlayPositionalSounds();
+    clock.Advance(row.after);
+    mode->PlayPositionalSounds();
+    EXPECT_EQ(sound.waves.size(), row.plays);
+  }
+}
+
 }  // namespace

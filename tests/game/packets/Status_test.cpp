@@ -226,6 +226,36 @@ TEST_F(StatusTest, TimedPacketsKeepTimesKeysAndCooldowns) {
   EXPECT_EQ(Entries(824), 0u);
 }
 
+// A timed status ends the remaining time after the clock's reading, wrapping with it; a remaining time
+// beyond what a signed clock difference tells apart is held at 2^31 - 1 ms. Its display counts nothing
+// elapsed when more remains than the total.
+TEST_F(StatusTest, TimedEndsFollowTheClockAcrossItsWrap) {
+  Begin();
+  clock.Advance(0xFFFFFF00u - clock.NowMs());
+  const std::uint32_t now = 0xFFFFFF00u;
+  const struct {
+    std::uint32_t total, remaining, end;
+    const char* elapsed;
+  } rows[] = {
+      {60000, 45000, now + 45000, "15000"},
+      {0x200, 0x100, 0, "256"},
+      {5000, 7000, now + 7000, "0"},
+      {0xFFFFFFFFu, 0xFFFFFFF0u, now + 0x7FFFFFFFu, "15"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.remaining);
+    Clear();
+    FeedAndPass(Timed(10, kStatusOwnId, true, row.total, row.remaining));
+    ASSERT_EQ(Entries(10), 1u);
+    EXPECT_EQ(mode->m_playerStatuses.back().endTime, row.end);
+    EXPECT_FALSE(plat::ClockReached(now, row.end)) << "the end is still ahead";
+    const std::vector<std::string> shown = log.With("cooldown 10 ");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0],
+              "cooldown 10 " + std::to_string(row.total) + " " + std::to_string(now) + " " + row.elapsed);
+  }
+}
+
 TEST_F(StatusTest, List895KeysItsEntriesByValue) {
   Begin();
   struct Case {

@@ -81,3 +81,36 @@ TEST(ServerClock, PingAverageOfTheLastThreeSamples) {
     EXPECT_EQ(state->m_pingAverage, row.average);
   }
 }
+
+// Near the wrap of the server's counter the stamps correct the estimate as anywhere else: the
+// differences between estimate and stamp are read as signed.
+TEST(ServerClock, CorrectionAcrossTheCounterWrap) {
+  const struct {
+    const char* what;
+    std::uint32_t local;  // the local estimate before the stamps
+    std::vector<std::uint32_t> ticks;
+    std::uint32_t after;  // the local estimate after them
+    std::int32_t late;
+  } rows[] = {
+      {"behind a stamp past the wrap: jump to it", 0xFFFFFFF0u, {0x10}, 0x10, 0},
+      {"behind before the wrap", 0xFFFFFF00u, {0xFFFFFF80u}, 0xFFFFFF80u, 0},
+      {"ahead past the wrap, within the band", 0x10, {0xFFFFFFF0u}, 0x10, 0},
+      {"ahead of a stamp whose band wraps: within it", 0xFFFFFFF5u, {0xFFFFFFF0u}, 0xFFFFFFF5u, 0},
+      {"ahead by 144 across the wrap: within the band", 0x50, {0x50u - 144u}, 0x50, 0},
+      {"ahead by 145 across the wrap: late", 0x50, {0x50u - 145u}, 0x50, 1},
+      {"four late stamps across the wrap move the base",
+       0x50,
+       {0xFFFFFF00u, 0xFFFFFF00u, 0xFFFFFF00u, 0xFFFFFF00u},
+       0x50u - 144u,
+       0},
+  };
+  for (const auto& row : rows) {
+    ClockFixture f;
+    f.clock.Set(0xFFFFFF40u);  // the local clock near its own wrap too
+    f.state->m_serverTickBase = f.clock.NowMs() - row.local;
+    f.state->m_lateTickCount = 0;
+    for (std::uint32_t t : row.ticks) f.state->CorrectServerTick(t);
+    EXPECT_EQ(f.Local(), row.after) << row.what;
+    EXPECT_EQ(f.state->m_lateTickCount, row.late) << row.what;
+  }
+}

@@ -202,6 +202,35 @@ TEST_F(PathFinder, StepQueriesFollowTheArrivalTimes) {
   EXPECT_TRUE(empty.IsEmpty());
 }
 
+// The server's millisecond counter wraps after 2^32 ms: a path that runs across the wrap answers the
+// same steps and places, time for time, as one that does not.
+TEST_F(PathFinder, PathsAcrossTheServerCounterWrapAnswerAsAnyOther) {
+  CActorPath plain, wrapped;
+  ASSERT_TRUE(finder.FindPath(1000, 10, 10, 12, 8, 12, 11, 100, plain));  // 1000, 1125, 1225
+  constexpr std::uint32_t kShift = 0xFFFFFFB0u - 1000u;                   // step 0 at 0xFFFFFFB0
+  ASSERT_TRUE(finder.FindPath(1000 + kShift, 10, 10, 12, 8, 12, 11, 100, wrapped));
+  ASSERT_EQ(wrapped.steps[1].time, 1125u + kShift);  // 0x0000002D, past the wrap
+  for (std::uint32_t t :
+       {900u, 999u, 1000u, 1050u, 1079u, 1080u, 1124u, 1125u, 1174u, 1175u, 1224u, 1225u, 1300u}) {
+    SCOPED_TRACE(t);
+    std::uint32_t next[2] = {};
+    float nx[2] = {}, ny[2] = {};
+    EXPECT_EQ(wrapped.GetStepAtTime(t + kShift, next[1], nx[1], ny[1]),
+              plain.GetStepAtTime(t, next[0], nx[0], ny[0]));
+    EXPECT_EQ(next[1], next[0] + kShift);
+    EXPECT_EQ(nx[1], nx[0]);
+    EXPECT_EQ(ny[1], ny[0]);
+    plain.segmentCache = wrapped.segmentCache = 0;
+    float x[2] = {}, y[2] = {};
+    int dir[2] = {-1, -1};
+    EXPECT_EQ(wrapped.GetPositionAtTime(t + kShift, x[1], y[1], dir[1]),
+              plain.GetPositionAtTime(t, x[0], y[0], dir[0]));
+    EXPECT_FLOAT_EQ(x[1], x[0]);
+    EXPECT_FLOAT_EQ(y[1], y[0]);
+    EXPECT_EQ(dir[1], dir[0]);
+  }
+}
+
 TEST_F(PathFinder, PositionsInterpolateAndTurnAtTheSegmentsMiddle) {
   // Start inside the cell at (10.25, 10.0); a north-east step then an east one.
   ASSERT_TRUE(finder.FindPath(1000, 10, 10, 12, 8, 12, 11, 100, path));

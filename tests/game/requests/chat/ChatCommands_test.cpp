@@ -60,6 +60,32 @@ TEST_F(ChatCommandsTest, HeadTurnsWhileSittingAskForTheDoridoriOnce) {
   }
 }
 
+// Six turns make the request, whatever the clock reads: with the clock 1.5 to 3 s past its wrap, the
+// turns not made yet do not count as made at its 0.
+TEST_F(ChatCommandsTest, TheDoridoriNeedsSixTurnsAcrossTheClockWrap) {
+  CPlayer& player = StartWithPlayer();
+  player.m_state = 6;
+  const struct {
+    std::uint32_t at;  // the clock at the first turn
+    std::size_t requests;
+    std::size_t turns;  // turns until the request
+  } rows[] = {{2000, 1, 6}, {0xFFFFFE00u, 1, 6}, {100000, 1, 6}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.at);
+    std::fill(std::begin(mode->m_doridoriTimes), std::end(mode->m_doridoriTimes), 0u);
+    clock.Advance(row.at - clock.NowMs());
+    connection.sent.clear();
+    std::size_t turns = 0;
+    for (int i = 0; i < 6 && connection.Of(0x01E7).empty(); ++i) {
+      Type("/doridori");
+      ++turns;
+      clock.Advance(360);
+    }
+    EXPECT_EQ(connection.Of(0x01E7).size(), row.requests);
+    EXPECT_EQ(turns, row.turns);
+  }
+}
+
 TEST_F(ChatCommandsTest, WhisperRefusalNamesAndTheirField) {
   StartWithPlayer();
   for (std::size_t length : {25u, 24u}) {
