@@ -1,7 +1,10 @@
 // One pass of the game mode: logic ticks by whole periods, the server tick request, the stat-raise
 // queue and the positional sounds.
+#include "core/WindowMessages.h"
+#include "core/WindowMgrLink.h"
 #include "game/mode/GameModeTest.h"
 #include "support/platform/RecordingDevice3D.h"
+#include "ui/WindowMgrCoreLink.h"
 
 namespace {
 
@@ -131,6 +134,44 @@ TEST_F(GameFrameTest, PositionalSoundOfAnAbsentActorStaysSilentButMovesItsTime) 
   EXPECT_EQ(m.m_positionalSounds[0].nextTime, now + 500);
   EXPECT_EQ(m.m_positionalSounds[1].nextTime, now + 700);
   EXPECT_EQ(m.m_positionalSounds[2].nextTime, now + 50);
+}
+
+// Notes, when the cursor's frame is told to the window manager (the cursor is being drawn), whether the
+// aimed skill's level was queued already.
+class CursorWatchingLink : public CWindowMgrCoreLink {
+ public:
+  explicit CursorWatchingLink(const TestGameMode& mode) : mode_(mode) {}
+  std::int64_t SendMsg(int message, std::int64_t v1, std::int64_t v2, std::int64_t v3,
+                       std::int64_t v4) override {
+    if (message == kMgrCursorFrame) {
+      ++cursors;
+      levelBeforeCursor = LevelQueued(mode_);
+    }
+    return CWindowMgrCoreLink::SendMsg(message, v1, v2, v3, v4);
+  }
+  static bool LevelQueued(const TestGameMode& mode) {
+    for (const CGameMode::OverlaySprite& s : mode.m_overlaySprites)
+      if (s.scale == 2.0f) return true;  // the level's digits, at twice their size
+    return false;
+  }
+  int cursors = 0;
+  bool levelBeforeCursor = false;
+
+ private:
+  const TestGameMode& mode_;
+};
+
+TEST_F(GameFrameTest, TheAimedSkillLevelIsDrawnOverTheCursor) {
+  TestGameMode& m = Start();
+  m.m_interactionMode = 1;
+  m.m_interactionSkillLevel = 7;
+  CursorWatchingLink watch(m);
+  SetWindowMgrLink(&watch);
+  m.OnUpdate();
+  SetWindowMgrLink(&windowLink);
+  ASSERT_EQ(watch.cursors, 1);
+  EXPECT_FALSE(watch.levelBeforeCursor);
+  EXPECT_TRUE(CursorWatchingLink::LevelQueued(m));
 }
 
 TEST_F(GameFrameTest, InactiveFullScreenDrawsNothingAndStatRaisesWait) {
