@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "net/PacketTable.h"
+#include "net/PacketText.h"
+
 namespace testserver {
 namespace {
 
@@ -17,6 +20,24 @@ void CapturePut32(std::uint8_t* p, std::uint32_t v) {
 std::uint32_t CaptureGet32(const std::uint8_t* p) {
   return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
          static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+}
+
+// Zeroes the secret fields of a client packet's row in place (the part a short packet holds).
+void BlankSecretFields(std::vector<std::uint8_t>& packet) {
+  if (packet.size() < 2) return;
+  const PacketRow* row = PacketTable().Find(packet[0] | packet[1] << 8);
+  std::vector<PacketField> fields;
+  if (!row || (row->way & kToServer) == 0 || !ParsePacketFields(row->fields, &fields)) return;
+  for (const PacketField& f : fields) {
+    if (f.kind != PacketField::kSecret) continue;
+    // A packet that ends inside the field loses the part it holds.
+    const std::size_t at = static_cast<std::size_t>(f.at);
+    if (at >= packet.size()) continue;
+    const std::size_t end =
+        f.width < 0 ? packet.size() : std::min(packet.size(), at + static_cast<std::size_t>(f.width));
+    std::fill(packet.begin() + static_cast<std::ptrdiff_t>(at),
+              packet.begin() + static_cast<std::ptrdiff_t>(end), 0);
+  }
 }
 
 }  // namespace
@@ -58,6 +79,7 @@ std::vector<std::uint8_t> PacketCapture::Blanked(const std::vector<std::uint8_t>
       from = 6 + 16;
       break;
     default:
+      BlankSecretFields(kept);
       return kept;
   }
   if (from < kept.size()) std::fill(kept.begin() + static_cast<std::ptrdiff_t>(from), kept.end(), 0);

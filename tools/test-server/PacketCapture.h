@@ -3,7 +3,8 @@
 // version byte, then a record a packet: the direction (0: from the client, 1: to the client), the
 // role (0 account, 1 character, 2 map), the milliseconds since the capture began (u32), the length
 // (u32) and the packet's bytes. Little-endian. The password field of a login request is written as
-// zeros, so a capture can be kept and shared.
+// zeros, and so is every field of the client's packets that the packet table calls secret (second
+// passwords, chat room and storage passwords, deletion texts), so a capture can be kept and shared.
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -36,7 +37,8 @@ class PacketCapture {
   // Reads a capture file; false with a reason when it is not one or ends inside a record (the whole
   // records before are kept).
   static bool Read(const std::string& path, std::vector<CapturedPacket>* packets, std::string* error);
-  // The packet as it is kept: the password field of the login requests zeroed.
+  // The packet as it is kept: the password field of the login requests zeroed (with everything after
+  // the account name), and in the client's other packets every secret field of the packet table's row.
   static std::vector<std::uint8_t> Blanked(const std::vector<std::uint8_t>& packet);
 
  private:

@@ -84,8 +84,9 @@ struct FolderEntry {
 };
 
 // Lists the entries of the folder part of `gamePattern` whose names match its last component, a
-// pattern with "*" and "?" compared without regard to ASCII case (as "*.mp3" or "*.*"). "." and ".."
-// are not listed. False when the folder cannot be read.
+// pattern with "*" and "?" compared without regard to ASCII case (as "*.mp3" or "*.*"). "." and "..",
+// and host names that a game path cannot hold (a backslash in the name, a name the code page cannot
+// spell), are not listed. False when the folder cannot be read.
 bool FindFiles(const std::string& gamePattern, std::vector<FolderEntry>& entries);
 
 // The wildcard match used by FindFiles, exposed for tests and callers that filter names.

@@ -404,6 +404,9 @@ bool FindFiles(const std::string& gamePattern, std::vector<FolderEntry>& entries
   while (dirent* e = readdir(d)) {
     std::string n = e->d_name;
     if (n == "." || n == "..") continue;
+    // A host name holding a backslash is no name a game path can hold: game code would put it back into
+    // a path where every backslash separates, and so name another file (doomed\..\keep\x).
+    if (n.find('\\') != std::string::npos) continue;
     FolderEntry fe;
     if (!HostToGameName(n, fe.name)) continue;  // a name the game's code page cannot spell
     if (!WildcardMatch(pattern, fe.name)) continue;

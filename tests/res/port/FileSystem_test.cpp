@@ -139,6 +139,26 @@ TEST(FilesPort, DeleteTreeRemovesLinksNotTheirTargets) {
   EXPECT_TRUE(HostExists(dir.Host("keep/precious.txt")));
 }
 
+// A host name holding a backslash is never listed: put back into a game path it would name another file,
+// outside its folder. Deleting the folder's files through such a listing leaves the others alone.
+TEST(FilesPort, NamesWithABackslashAreNotListed) {
+  TempWorkFolder dir;
+  dir.Write("keep/precious.txt", "p");
+  dir.Write("keep/other.txt", "o");
+  dir.Write("doomed/plain.txt", "a");
+  const char* const hostile[] = {"..\\keep\\precious.txt", "a\\..\\..\\keep\\other.txt", "\\", "x\\"};
+  for (const char* name : hostile) ASSERT_TRUE(dir.Write(std::string("doomed/") + name, "h")) << name;
+  std::vector<plat::FolderEntry> entries;
+  ASSERT_TRUE(plat::FindFiles("doomed\\*.*", entries));
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].name, "plain.txt");
+  DeleteDirectoryTree("doomed");
+  EXPECT_FALSE(HostExists(dir.Host("doomed/plain.txt")));
+  EXPECT_TRUE(HostExists(dir.Host("keep/precious.txt")));
+  EXPECT_TRUE(HostExists(dir.Host("keep/other.txt")));
+  for (const char* name : hostile) EXPECT_TRUE(HostExists(dir.Host(std::string("doomed/") + name))) << name;
+}
+
 // Only regular files are opened: a FIFO (which a plain open would wait on for ever), a folder, a socket
 // or a device in a file's place is refused at once, for reading and for writing, and so is every read
 // the file store makes from the disk.

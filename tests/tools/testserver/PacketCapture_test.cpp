@@ -1,5 +1,6 @@
 // The test server's packet capture: what a login records (both directions, the password field
-// zeroed), files that are not whole captures, and `velmoria-tool packet decode` of a capture.
+// zeroed), the secret fields of the client's other packets zeroed, files that are not whole captures,
+// and `velmoria-tool packet decode` of a capture.
 #include "test-server/PacketCapture.h"
 
 #include <gtest/gtest.h>
@@ -14,10 +15,12 @@
 #include "login/LoginRequests.h"
 #include "net/Connection.h"
 #include "net/PacketBytes.h"
+#include "platform/headless/FakeClock.h"
 #include "support/ProcessRun.h"
 #include "support/TempWorkFolder.h"
 #include "test-server/LoginPackets.h"
 #include "test-server/TestServer.h"
+#include "tools/testserver/ServerClient.h"
 
 namespace {
 
@@ -100,6 +103,70 @@ TEST(PacketCapture, RecordsBothDirectionsWithoutThePassword) {
   const std::vector<std::uint8_t> file = FileBytes(path);
   EXPECT_FALSE(Contains(file, "Pw-7f3a91"));
   EXPECT_FALSE(Contains(file, std::string(digest.begin() + 30, digest.begin() + 46)));
+}
+
+// Every secret field of a client packet is kept as zeros, whole or as much of it as a short packet
+// holds; the other fields and the servers' packets stay as they were.
+TEST(PacketCapture, SecretFieldsOfTheClientsPacketsAreZeroed) {
+  using Bytes = std::vector<std::uint8_t>;
+  // A packet of `size` bytes: the id, then every byte from 2 on its own offset (never 0).
+  auto packet = [](int id, std::size_t size) {
+    Bytes b(size);
+    b[0] = static_cast<std::uint8_t>(id);
+    b[1] = static_cast<std::uint8_t>(id >> 8);
+    for (std::size_t i = 2; i < size; ++i) b[i] = static_cast<std::uint8_t>(0x80 | (i & 0x7F));
+    return b;
+  };
+  struct Case {
+    const char* what;
+    int id;
+    std::size_t size;
+    std::size_t from, to;  // the zeroed bytes [from, to)
+  };
+  const Case cases[] = {
+      {"chat room made with a password", 0x00D5, 30, 7, 15},
+      {"chat room changed", 0x00DE, 20, 7, 15},
+      {"chat room joined with its password", 0x00D9, 14, 6, 14},
+      {"chat room join cut inside the password", 0x00D9, 10, 6, 10},
+      {"second password check", 0x08B8, 10, 6, 10},
+      {"second password change", 0x08BE, 30, 6, 30},
+      {"storage password blocks", 0x023B, 36, 4, 36},
+      {"cash-shop password", 0x02AB, 36, 4, 36},
+      {"character deletion text", 0x098F, 20, 8, 20},
+      {"no secret field", 0x0066, 3, 0, 0},
+      {"a login request: all after the name", 0x0064, 55, 30, 55},
+  };
+  for (const Case& c : cases) {
+    const Bytes sent = packet(c.id, c.size);
+    const Bytes kept = PacketCapture::Blanked(sent);
+    ASSERT_EQ(kept.size(), sent.size()) << c.what;
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+      const bool zeroed = i >= c.from && i < c.to;
+      EXPECT_EQ(kept[i], zeroed ? 0 : sent[i]) << c.what << ", byte " << i;
+    }
+  }
+  // End to end: a chat room made on the map server with a password; the capture keeps the title.
+  plat::ScopedFakeClock clock{1000};
+  TempWorkFolder dir;
+  const std::string path = dir.Host("room.bin");
+  testserver::TestServer server;
+  ASSERT_TRUE(server.StartCapture(path));
+  ASSERT_TRUE(server.Start());
+  serverclient::Client client(server);
+  ASSERT_TRUE(serverclient::EnterMap(client));
+  const std::string title = "Fishing talk";
+  Bytes room(15 + title.size(), 0);
+  room[0] = 0xD5;
+  room[2] = static_cast<std::uint8_t>(room.size());
+  room[4] = 5;
+  std::memcpy(room.data() + 7, "Qz-81x!", 7);
+  std::copy(title.begin(), title.end(), room.begin() + 15);
+  client.Send(room);
+  ASSERT_EQ(serverclient::NextOf(client, 0x00D6).size(), 3u);
+  server.Stop();
+  const std::vector<std::uint8_t> file = FileBytes(path);
+  EXPECT_FALSE(Contains(file, "Qz-81x!"));
+  EXPECT_TRUE(Contains(file, title));
 }
 
 TEST(PacketCapture, FilesThatAreNotWholeCaptures) {
