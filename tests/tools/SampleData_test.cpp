@@ -435,6 +435,22 @@ TEST_F(SampleData, InterfaceBitmapsColourChipAndSkin) {
   }
 }
 
+// The in-game windows' text buttons (the tip of the day's back, next and close, the pet and trade
+// windows' buttons) carry their captions: white pixels on the face, in every state.
+TEST_F(SampleData, InGameTextButtonsCarryTheirCaptions) {
+  for (const char* base : {"btn_back", "btn_next", "btn_close", "btn_del", "btn_skill", "btn_feed",
+                           "btn_fired", "btn_exchange", "btn_buy", "btn_sell", "btn_rewrite"})
+    for (const char* suffix : {"", "_a", "_b"}) {
+      const std::string name = std::string(kUiFolder) + base + suffix + ".bmp";
+      auto* bitmap = dynamic_cast<CBitmapRes*>(GetResourceCache().GetRes(name.c_str()));
+      ASSERT_NE(bitmap, nullptr) << name;
+      int white = 0;
+      for (int y = 1; y + 1 < bitmap->height; ++y)
+        for (int x = 1; x + 1 < bitmap->width; ++x) white += bitmap->GetPixel(x, y) == 0xFFFFFFFFu ? 1 : 0;
+      EXPECT_GT(white, 10) << name << " has no caption";
+    }
+}
+
 // The English message table: a text for every number the client asks for (where it reads the table
 // from its data, as the run command's service does), each fitting the values its call site fills in,
 // and with the conversions of the built-in text of the same number where there is one.
