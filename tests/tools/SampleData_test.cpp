@@ -39,6 +39,7 @@
 #include "support/TempWorkFolder.h"
 #include "support/res/ScopedEmptyResources.h"
 #include "ui/SkinMgr.h"
+#include "ui/UICheckBox.h"
 #include "writers/GameDataBuilder.h"
 #include "writers/SampleMap.h"
 
@@ -432,6 +433,18 @@ TEST_F(SampleData, InterfaceBitmapsColourChipAndSkin) {
     std::string host = name;
     for (char& ch : host) ch = ch == '\\' ? '/' : ch;
     EXPECT_FALSE(ReadHost(dir.Host("SkinTemp/Dusk/" + host)).empty()) << name;
+  }
+}
+
+// The check boxes that are as wide as their label + 12 (the tip of the day's) show the whole label:
+// the box bitmap and the gap before the label take at most 12 pixels.
+TEST_F(SampleData, CheckBoxBitmapLeavesTheLabelItsWidth) {
+  for (const char* name : {"checkbox_0.bmp", "checkbox_1.bmp"}) {
+    auto* bitmap =
+        dynamic_cast<CBitmapRes*>(GetResourceCache().GetRes((std::string(kUiFolder) + name).c_str()));
+    ASSERT_NE(bitmap, nullptr) << name;
+    EXPECT_LE(bitmap->width + UICheckBox::kLabelGap, 12) << name;
+    EXPECT_LE(bitmap->height, 12) << name;
   }
 }
 
