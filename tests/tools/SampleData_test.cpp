@@ -436,6 +436,20 @@ TEST_F(SampleData, InterfaceBitmapsColourChipAndSkin) {
   }
 }
 
+// The world map's pictures and title strip are stretched over the window with their texture's whole surface,
+// so their sides are powers of two (a padded texture would leave the padding's stripe empty).
+TEST_F(SampleData, WorldMapPicturesHavePowerOfTwoSides) {
+  for (const char* name : {"worldmap.bmp", "worldmap_mob.bmp", "titlebarmap.bmp"}) {
+    auto* bitmap =
+        dynamic_cast<CBitmapRes*>(GetResourceCache().GetRes((std::string(kUiFolder) + name).c_str()));
+    ASSERT_NE(bitmap, nullptr) << name;
+    for (const int side : {bitmap->width, bitmap->height}) {
+      EXPECT_GT(side, 0) << name;
+      EXPECT_EQ(side & (side - 1), 0) << name << " side " << side;
+    }
+  }
+}
+
 // The check boxes that are as wide as their label + 12 (the tip of the day's) show the whole label:
 // the box bitmap and the gap before the label take at most 12 pixels.
 TEST_F(SampleData, CheckBoxBitmapLeavesTheLabelItsWidth) {
