@@ -462,6 +462,23 @@ TEST_F(SampleData, CheckBoxBitmapLeavesTheLabelItsWidth) {
   }
 }
 
+// The chat window's title buttons (detach, filter, new tab, close tab), its whisper-name list button,
+// icons and grip have pictures: a button without one has no size and cannot be pressed.
+TEST_F(SampleData, ChatWindowButtonsHavePictures) {
+  std::vector<std::string> names = {"dialog_btn0.bmp",    "dialog_btn1.bmp",  "dialog_btn2.bmp",
+                                    "chatmode_on.bmp",    "chatmode_off.bmp", "lock_dragwnd.bmp",
+                                    "unlock_dragwnd.bmp", "dialog_mid.bmp"};
+  for (const char* base : {"stickoff", "battle_option2", "battle_option", "wnd_mini"})
+    for (const char* suffix : {"_a.bmp", "_b.bmp"}) names.push_back(std::string(base) + suffix);
+  for (const std::string& name : names) {
+    const std::string path = std::string(kUiFolder) + "basic_interface\\" + name;
+    auto* bitmap = dynamic_cast<CBitmapRes*>(GetResourceCache().GetRes(path.c_str()));
+    ASSERT_NE(bitmap, nullptr) << name;
+    EXPECT_GT(bitmap->width, 0) << name;
+    EXPECT_GT(bitmap->height, 0) << name;
+  }
+}
+
 // The in-game windows' text buttons (the tip of the day's back, next and close, the pet and trade
 // windows' buttons) carry their captions: white pixels on the face, in every state.
 TEST_F(SampleData, InGameTextButtonsCarryTheirCaptions) {

@@ -78,6 +78,43 @@ IngameSampleFile MinimapArrow() {
   return IngameSampleFile{"map\\map_arrow.bmp", WriteBmp24(kSide, kSide, px)};
 }
 
+// The chat window's small pictures under "basic_interface\": its title buttons (detach, filter, new
+// tab, close tab; "_a" normal, "_b" hover and pressed) with a one-letter glyph, the whisper-name list
+// button ("dialog_btn0" to "2") with a down arrow, the chat-mode and lock icons and the bottom grip.
+void ChatWindowBitmaps(std::vector<IngameSampleFile>& out) {
+  const std::string folder = "basic_interface\\";
+  auto face = [&](const std::string& name, int w, int h, std::uint32_t fill, const std::string& glyph) {
+    std::vector<std::uint32_t> px(static_cast<std::size_t>(w) * h, fill);
+    for (int x = 0; x < w; ++x)
+      px[static_cast<std::size_t>(x)] = px[static_cast<std::size_t>(h - 1) * w + x] = 0xFF1A2A44u;
+    for (int y = 0; y < h; ++y)
+      px[static_cast<std::size_t>(y) * w] = px[static_cast<std::size_t>(y) * w + w - 1] = 0xFF1A2A44u;
+    if (!glyph.empty())
+      PrintPixelText(px, w, h, (w - PixelTextWidth(glyph)) / 2, (h - 5) / 2, glyph, 0xFFFFFFFFu);
+    out.push_back(IngameSampleFile{folder + name, WriteBmp24(w, h, px)});
+  };
+  const std::pair<const char*, const char*> titleButtons[] = {
+      {"stickoff", "D"}, {"battle_option2", "F"}, {"battle_option", "+"}, {"wnd_mini", "X"}};
+  for (const auto& [base, glyph] : titleButtons) {
+    face(std::string(base) + "_a.bmp", 11, 11, 0xFF5A7AACu, glyph);
+    face(std::string(base) + "_b.bmp", 11, 11, 0xFF86A6D6u, glyph);
+  }
+  const std::uint32_t arrowFaces[] = {0xFF5A7AACu, 0xFF86A6D6u, 0xFF3A5A8Cu};
+  for (int state = 0; state < 3; ++state) {
+    const int w = 11, h = 16;
+    std::vector<std::uint32_t> px(static_cast<std::size_t>(w) * h, arrowFaces[state]);
+    for (int row = 0; row < 4; ++row)
+      for (int x = 2 + row; x <= 8 - row; ++x) px[static_cast<std::size_t>(6 + row) * w + x] = 0xFFFFFFFFu;
+    out.push_back(
+        IngameSampleFile{folder + "dialog_btn" + std::to_string(state) + ".bmp", WriteBmp24(w, h, px)});
+  }
+  face("chatmode_on.bmp", 14, 11, 0xFF40A040u, "C");
+  face("chatmode_off.bmp", 14, 11, 0xFF808080u, "C");
+  face("lock_dragwnd.bmp", 9, 11, 0xFF806040u, "L");
+  face("unlock_dragwnd.bmp", 9, 11, 0xFFC0A060u, "U");
+  face("dialog_mid.bmp", 10, 4, 0xFF8A96AAu, "");
+}
+
 // The menu strip's icon buttons, "VO_menu_icon\<name>_1" to "_3" (normal, hover, pressed; the mail
 // button's under "basic_interface\tarvosystem\renewal\"): 36 x 20 faces with a short caption.
 void MenuStripIcons(std::vector<IngameSampleFile>& out) {
@@ -199,6 +236,7 @@ std::vector<IngameSampleFile> DrawIngameInterface() {
     out.push_back(
         Box(std::string("basic_interface\\txtbox_btn_") + state + ".bmp", 13, 18, 0xFF303030u, 0xFFA0A0C0u));
   EscMenuButtons(out);
+  ChatWindowBitmaps(out);
   MenuStripIcons(out);
   out.push_back(Icon("item\\red_potion.bmp", 0xFFE02020u));
   out.push_back(Icon("item\\knife.bmp", 0xFF909090u));
