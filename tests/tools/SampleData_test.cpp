@@ -8,6 +8,7 @@
 #include <iterator>
 #include <set>
 
+#include "core/LuaBridge.h"
 #include "core/MsgStringTable.h"
 #include "core/SoundMgr.h"
 #include "data/BuiltinMessageTable.h"
@@ -33,6 +34,7 @@
 #include "samples/SampleWorldMapFiles.h"
 #include "state/ClientState.h"
 #include "state/ItemTables.h"
+#include "state/SkillQueries.h"
 #include "state/UIResourceMgr.h"
 #include "support/ProcessRun.h"
 #include "support/ScopedValue.h"
@@ -136,6 +138,8 @@ TEST_F(SampleData, ArchiveHoldsTheCursorsTheLogosAndTheSampleMap) {
   expected.insert("data\\questID2display.txt");
   // The battlegrounds of the entry window.
   expected.insert("data\\LuaFiles514\\Lua Files\\EntryQueue\\EntryQueueList.lua");
+  // The names of the test server's sample skills.
+  expected.insert("data\\LuaFiles514\\Lua Files\\SkillInfoz\\SkillInfo_F.lua");
   // The English message texts of the services that read them from their data.
   expected.insert("data\\msgStringTable.txt");
   // The character windows' bitmaps and sprites.
@@ -477,6 +481,18 @@ TEST_F(SampleData, ChatWindowButtonsHavePictures) {
     EXPECT_GT(bitmap->width, 0) << name;
     EXPECT_GT(bitmap->height, 0) << name;
   }
+}
+
+// The test server's two sample skills have names and id names in the skill info script, which the
+// client loads from the data folder (the skill list showed "Unknown-Skill" without it).
+TEST_F(SampleData, SkillInfoScriptNamesTheTestServersSkills) {
+  CLuaBridge lua;
+  lua.Open();
+  ASSERT_EQ(lua.LoadScriptFile("Lua Files\\SkillInfoz\\SkillInfo_F", true, false), ScriptLoad::kLoaded);
+  EXPECT_EQ(QuerySkillName(&lua, 28), "Heal");
+  EXPECT_EQ(QuerySkillName(&lua, 21), "Storm");
+  EXPECT_EQ(QuerySkillIdName(&lua, 28), "AL_HEAL");
+  EXPECT_EQ(QuerySkillName(&lua, 9999), "Unknown-Skill");
 }
 
 // The in-game windows' text buttons (the tip of the day's back, next and close, the pet and trade
