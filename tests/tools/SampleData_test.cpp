@@ -495,6 +495,29 @@ TEST_F(SampleData, SkillInfoScriptNamesTheTestServersSkills) {
   EXPECT_EQ(QuerySkillName(&lua, 9999), "Unknown-Skill");
 }
 
+// The skill list's bars, empty tree cell, raise button and arrows have pictures (without them its title
+// and bottom strips are left see-through), and the test server's skills and the fallback have icons.
+TEST_F(SampleData, SkillWindowHasItsPictures) {
+  std::vector<std::string> names = {"btn_apply.bmp", "btn_reset.bmp", "item\\AL_HEAL.bmp",
+                                    "item\\WZ_STORM.bmp", "item\\am_berserkpitcher.bmp"};
+  for (const char* bar : {"skill_upbar_", "skill_botbar_"})
+    for (const char* piece : {"left", "mid", "right"})
+      names.push_back(std::string("basic_interface\\") + bar + piece + ".bmp");
+  for (const char* name :
+       {"no_skill.bmp", "skill_up_a.bmp", "skill_up_b.bmp", "skill_up_c.bmp", "arw_left.bmp"})
+    names.push_back(std::string("basic_interface\\") + name);
+  for (const std::string& name : names) {
+    auto* bitmap =
+        dynamic_cast<CBitmapRes*>(GetResourceCache().GetRes((std::string(kUiFolder) + name).c_str()));
+    ASSERT_NE(bitmap, nullptr) << name;
+    EXPECT_GT(bitmap->width, 0) << name;
+  }
+  auto* top = dynamic_cast<CBitmapRes*>(
+      GetResourceCache().GetRes((std::string(kUiFolder) + "basic_interface\\skill_upbar_mid.bmp").c_str()));
+  ASSERT_NE(top, nullptr);
+  EXPECT_EQ(top->height, 20);
+}
+
 // The in-game windows' text buttons (the tip of the day's back, next and close, the pet and trade
 // windows' buttons) carry their captions: white pixels on the face, in every state.
 TEST_F(SampleData, InGameTextButtonsCarryTheirCaptions) {

@@ -115,6 +115,48 @@ void ChatWindowBitmaps(std::vector<IngameSampleFile>& out) {
   face("dialog_mid.bmp", 10, 4, 0xFF8A96AAu, "");
 }
 
+// The skill list's pictures under "basic_interface\\": its top bar (20 high) and bottom bar (32 high),
+// each a left and a right end 12 wide and a middle 5 wide, the empty tree cell, the raise button and the
+// use-level arrow; its apply and reset buttons; the skill icons of the test server's two skills and the
+// icon of a skill without one.
+void SkillWindowBitmaps(std::vector<IngameSampleFile>& out) {
+  const std::string folder = "basic_interface\\";
+  auto bar = [&](const std::string& name, int w, int h, bool top) {
+    std::vector<std::uint32_t> px(static_cast<std::size_t>(w) * h);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const bool edge = top ? y == 0 : y == h - 1;
+        px[static_cast<std::size_t>(y) * w + x] = edge ? 0xFF18284Au : top ? 0xFF4A6EA8u : 0xFFDCE2ECu;
+      }
+    out.push_back(IngameSampleFile{folder + name, WriteBmp24(w, h, px)});
+  };
+  for (const char* piece : {"left", "right"}) {
+    bar(std::string("skill_upbar_") + piece + ".bmp", 12, 20, true);
+    bar(std::string("skill_botbar_") + piece + ".bmp", 12, 32, false);
+  }
+  bar("skill_upbar_mid.bmp", 5, 20, true);
+  bar("skill_botbar_mid.bmp", 5, 32, false);
+  out.push_back(Box(folder + "no_skill.bmp", 24, 24, 0xFFB0B8C8u, 0xFFE8ECF0u));
+  const std::pair<const char*, std::uint32_t> raise[] = {
+      {"skill_up_a.bmp", 0xFF4A8A4Au}, {"skill_up_b.bmp", 0xFF6AAA6Au}, {"skill_up_c.bmp", 0xFF2A6A2Au}};
+  for (const auto& [name, fill] : raise) {
+    std::vector<std::uint32_t> px(14 * 14, fill);
+    PrintPixelText(px, 14, 14, (14 - PixelTextWidth("+")) / 2, 4, "+", 0xFFFFFFFFu);
+    out.push_back(IngameSampleFile{folder + name, WriteBmp24(14, 14, px)});
+  }
+  std::vector<std::uint32_t> arrow(11 * 11, 0xFFFF00FFu);
+  for (int y = 0; y < 11; ++y)
+    for (int x = 0; x < 11; ++x)
+      if (8 - x >= 0 && 8 - x <= 5 - (y > 5 ? y - 5 : 5 - y))
+        arrow[static_cast<std::size_t>(y) * 11 + x] = 0xFF2050A0u;
+  out.push_back(IngameSampleFile{folder + "arw_left.bmp", WriteBmp24(11, 11, arrow)});
+  Button(out, "btn_apply", "APPLY", 42, 20, 0xFF6A8ABCu);
+  Button(out, "btn_reset", "RESET", 42, 20, 0xFF6A8ABCu);
+  out.push_back(Icon("item\\AL_HEAL.bmp", 0xFF40C060u));
+  out.push_back(Icon("item\\WZ_STORM.bmp", 0xFF6060E0u));
+  out.push_back(Icon("item\\am_berserkpitcher.bmp", 0xFF808080u));
+}
+
 // The menu strip's icon buttons, "VO_menu_icon\<name>_1" to "_3" (normal, hover, pressed; the mail
 // button's under "basic_interface\tarvosystem\renewal\"): 36 x 20 faces with a short caption.
 void MenuStripIcons(std::vector<IngameSampleFile>& out) {
@@ -237,6 +279,7 @@ std::vector<IngameSampleFile> DrawIngameInterface() {
         Box(std::string("basic_interface\\txtbox_btn_") + state + ".bmp", 13, 18, 0xFF303030u, 0xFFA0A0C0u));
   EscMenuButtons(out);
   ChatWindowBitmaps(out);
+  SkillWindowBitmaps(out);
   MenuStripIcons(out);
   out.push_back(Icon("item\\red_potion.bmp", 0xFFE02020u));
   out.push_back(Icon("item\\knife.bmp", 0xFF909090u));
