@@ -518,6 +518,18 @@ TEST_F(SampleData, SkillWindowHasItsPictures) {
   EXPECT_EQ(top->height, 20);
 }
 
+// The level-up and quest icons have their pictures: without them the 43 x 43 icon windows in the lower
+// corners stay empty.
+TEST_F(SampleData, NoticeIconsHavePictures) {
+  for (const char* name : {"lv_up_off.bmp", "lv_up_on.bmp", "quest_off.bmp", "quest_on.bmp"}) {
+    const std::string path = std::string(kUiFolder) + "basic_interface\\" + name;
+    auto* bitmap = dynamic_cast<CBitmapRes*>(GetResourceCache().GetRes(path.c_str()));
+    ASSERT_NE(bitmap, nullptr) << name;
+    EXPECT_EQ(bitmap->width, 43) << name;
+    EXPECT_EQ(bitmap->height, 43) << name;
+  }
+}
+
 // The in-game windows' text buttons (the tip of the day's back, next and close, the pet and trade
 // windows' buttons) carry their captions: white pixels on the face, in every state.
 TEST_F(SampleData, InGameTextButtonsCarryTheirCaptions) {

@@ -157,6 +157,23 @@ void SkillWindowBitmaps(std::vector<IngameSampleFile>& out) {
   out.push_back(Icon("item\\am_berserkpitcher.bmp", 0xFF808080u));
 }
 
+// The notice icons in the screen's lower corners (43 x 43, "_off" normal and hover, "_on" pressed): the
+// level-up icon and the quest icon, a caption on a coloured face.
+void NotifyIconBitmaps(std::vector<IngameSampleFile>& out) {
+  const std::pair<const char*, const char*> icons[] = {{"lv_up", "LV UP"}, {"quest", "QUEST"}};
+  for (const auto& [base, caption] : icons)
+    for (const bool on : {false, true}) {
+      std::vector<std::uint32_t> px(43 * 43, on ? 0xFFE0A030u : 0xFFC08020u);
+      for (int i = 0; i < 43; ++i) {
+        px[static_cast<std::size_t>(i)] = px[static_cast<std::size_t>(42) * 43 + i] = 0xFF603010u;
+        px[static_cast<std::size_t>(i) * 43] = px[static_cast<std::size_t>(i) * 43 + 42] = 0xFF603010u;
+      }
+      PrintPixelText(px, 43, 43, (43 - PixelTextWidth(caption)) / 2, 19, caption, 0xFFFFFFFFu);
+      out.push_back(IngameSampleFile{std::string("basic_interface\\") + base + (on ? "_on.bmp" : "_off.bmp"),
+                                     WriteBmp24(43, 43, px)});
+    }
+}
+
 // The menu strip's icon buttons, "VO_menu_icon\<name>_1" to "_3" (normal, hover, pressed; the mail
 // button's under "basic_interface\tarvosystem\renewal\"): 36 x 20 faces with a short caption.
 void MenuStripIcons(std::vector<IngameSampleFile>& out) {
@@ -280,6 +297,7 @@ std::vector<IngameSampleFile> DrawIngameInterface() {
   EscMenuButtons(out);
   ChatWindowBitmaps(out);
   SkillWindowBitmaps(out);
+  NotifyIconBitmaps(out);
   MenuStripIcons(out);
   out.push_back(Icon("item\\red_potion.bmp", 0xFFE02020u));
   out.push_back(Icon("item\\knife.bmp", 0xFF909090u));
