@@ -530,11 +530,22 @@ TEST_F(SampleData, NoticeIconsHavePictures) {
   }
 }
 
+// The loading screen has its picture behind the loading bar, and the chat window's input bar its
+// background (without them both showed what lay under them).
+TEST_F(SampleData, LoadingPictureAndChatInputBarBackground) {
+  for (const char* name : {"loading00.jpg", "basic_interface\\dialog_bg.bmp"}) {
+    auto* bitmap =
+        dynamic_cast<CBitmapRes*>(GetResourceCache().GetRes((std::string(kUiFolder) + name).c_str()));
+    ASSERT_NE(bitmap, nullptr) << name;
+    EXPECT_GT(bitmap->width, 0) << name;
+  }
+}
+
 // The in-game windows' text buttons (the tip of the day's back, next and close, the pet and trade
 // windows' buttons) carry their captions: white pixels on the face, in every state.
 TEST_F(SampleData, InGameTextButtonsCarryTheirCaptions) {
   for (const char* base : {"btn_back", "btn_next", "btn_close", "btn_del", "btn_skill", "btn_feed",
-                           "btn_fired", "btn_exchange", "btn_buy", "btn_sell", "btn_rewrite"})
+                           "btn_fired", "btn_exchange", "btn_buy", "btn_sell", "btn_rewrite", "btn_edit"})
     for (const char* suffix : {"", "_a", "_b"}) {
       const std::string name = std::string(kUiFolder) + base + suffix + ".bmp";
       auto* bitmap = dynamic_cast<CBitmapRes*>(GetResourceCache().GetRes(name.c_str()));

@@ -1,5 +1,6 @@
 #include "samples/IngameSampleFiles.h"
 
+#include <cmath>
 #include <cstdint>
 
 #include "samples/LoginRoadBitmaps.h"
@@ -174,6 +175,27 @@ void NotifyIconBitmaps(std::vector<IngameSampleFile>& out) {
     }
 }
 
+// The loading screen's picture ("loading00.jpg", shown behind the loading bar while a map loads): a
+// dusk sky over green hills with the game's name; and the chat window's input bar background
+// ("basic_interface\\dialog_bg.bmp", 600 x 24).
+void LoadingAndInputBarBitmaps(std::vector<IngameSampleFile>& out) {
+  constexpr int w = 640, h = 480;
+  std::vector<std::uint32_t> px(static_cast<std::size_t>(w) * h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const int hill = 330 + static_cast<int>(30.0 * std::sin(x / 70.0)) + (x % 160 < 80 ? 0 : 10);
+      std::uint32_t c = 0xFF000000u | static_cast<std::uint32_t>(40 + y / 4) << 16 |
+                        static_cast<std::uint32_t>(50 + y / 5) << 8 | static_cast<std::uint32_t>(120 + y / 6);
+      if (y > hill) c = 0xFF000000u | static_cast<std::uint32_t>(40 + (y - hill) / 6) << 16 | 0x7A00u | 0x30u;
+      px[static_cast<std::size_t>(y) * w + x] = c;
+    }
+  PrintPixelText(px, w, h, (w - PixelTextWidth("VELMORIA", 6)) / 2, 150, "VELMORIA", 0xFFF0E0A0u, 6);
+  out.push_back(IngameSampleFile{"loading00.jpg", WriteJpeg(w, h, px, 90)});
+  std::vector<std::uint32_t> bar(600 * 24, 0xFFB8C2D2u);
+  for (int x = 0; x < 600; ++x) bar[static_cast<std::size_t>(x)] = 0xFF8A96AAu;
+  out.push_back(IngameSampleFile{"basic_interface\\dialog_bg.bmp", WriteBmp24(600, 24, bar)});
+}
+
 // The menu strip's icon buttons, "VO_menu_icon\<name>_1" to "_3" (normal, hover, pressed; the mail
 // button's under "basic_interface\tarvosystem\renewal\"): 36 x 20 faces with a short caption.
 void MenuStripIcons(std::vector<IngameSampleFile>& out) {
@@ -285,7 +307,7 @@ std::vector<IngameSampleFile> DrawIngameInterface() {
   const std::pair<const char*, const char*> buttons[] = {
       {"btn_del", "DELETE"}, {"btn_skill", "SKILL"}, {"btn_feed", "FEED"},   {"btn_fired", "FIRE"},
       {"btn_back", "BACK"},  {"btn_next", "NEXT"},   {"btn_close", "CLOSE"}, {"btn_exchange", "TRADE"},
-      {"btn_buy", "BUY"},    {"btn_sell", "SELL"}};
+      {"btn_buy", "BUY"},    {"btn_sell", "SELL"},   {"btn_edit", "EDIT"}};
   for (const auto& [name, caption] : buttons) Button(out, name, caption, 42, 20, 0xFF6A8ABCu);
   // The trade window: its title strip and its two halves.
   out.push_back(Box("basic_interface\\titlebar_fix2.bmp", 560, 17, 0xFF303840u, 0xFF506880u));
@@ -298,6 +320,7 @@ std::vector<IngameSampleFile> DrawIngameInterface() {
   ChatWindowBitmaps(out);
   SkillWindowBitmaps(out);
   NotifyIconBitmaps(out);
+  LoadingAndInputBarBitmaps(out);
   MenuStripIcons(out);
   out.push_back(Icon("item\\red_potion.bmp", 0xFFE02020u));
   out.push_back(Icon("item\\knife.bmp", 0xFF909090u));
