@@ -24,7 +24,10 @@
 namespace {
 
 constexpr std::uint16_t kInvReqFavourite = 0x0907;
-constexpr int kInvTabCaptions[UIItemWnd::kTabCount] = {1465, 2050, 1471, 2051};
+constexpr int kInvTextTabItems = 1465, kInvTextTabEquipment = 2050, kInvTextTabOthers = 1471;
+constexpr int kInvTextTabFavourites = 2051;
+constexpr int kInvTabCaptions[UIItemWnd::kTabCount] = {kInvTextTabItems, kInvTextTabEquipment,
+                                                       kInvTextTabOthers, kInvTextTabFavourites};
 constexpr std::uint32_t kInvFavouriteColour = 0xFFFFDECEu;
 constexpr int kInvTextTitle = 106;
 constexpr int kInvTextNoDrop = 2052;

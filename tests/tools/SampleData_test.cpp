@@ -8,6 +8,7 @@
 #include <iterator>
 #include <set>
 
+#include "core/LuaBridge.h"
 #include "core/MsgStringTable.h"
 #include "core/SoundMgr.h"
 #include "data/BuiltinMessageTable.h"
@@ -33,12 +34,14 @@
 #include "samples/SampleWorldMapFiles.h"
 #include "state/ClientState.h"
 #include "state/ItemTables.h"
+#include "state/SkillQueries.h"
 #include "state/UIResourceMgr.h"
 #include "support/ProcessRun.h"
 #include "support/ScopedValue.h"
 #include "support/TempWorkFolder.h"
 #include "support/res/ScopedEmptyResources.h"
 #include "ui/SkinMgr.h"
+#include "ui/UICheckBox.h"
 #include "writers/GameDataBuilder.h"
 #include "writers/SampleMap.h"
 
@@ -135,6 +138,8 @@ TEST_F(SampleData, ArchiveHoldsTheCursorsTheLogosAndTheSampleMap) {
   expected.insert("data\\questID2display.txt");
   // The battlegrounds of the entry window.
   expected.insert("data\\LuaFiles514\\Lua Files\\EntryQueue\\EntryQueueList.lua");
+  // The names of the test server's sample skills.
+  expected.insert("data\\LuaFiles514\\Lua Files\\SkillInfoz\\SkillInfo_F.lua");
   // The English message texts of the services that read them from their data.
   expected.insert("data\\msgStringTable.txt");
   // The character windows' bitmaps and sprites.
@@ -435,6 +440,123 @@ TEST_F(SampleData, InterfaceBitmapsColourChipAndSkin) {
   }
 }
 
+// The world map's pictures and title strip are stretched over the window with their texture's whole surface,
+// so their sides are powers of two (a padded texture would leave the padding's stripe empty).
+TEST_F(SampleData, WorldMapPicturesHavePowerOfTwoSides) {
+  for (const char* name : {"worldmap.bmp", "worldmap_mob.bmp", "titlebarmap.bmp"}) {
+    auto* bitmap =
+        dynamic_cast<CBitmapRes*>(GetResourceCache().GetRes((std::string(kUiFolder) + name).c_str()));
+    ASSERT_NE(bitmap, nullptr) << name;
+    for (const int side : {bitmap->width, bitmap->height}) {
+      EXPECT_GT(side, 0) << name;
+      EXPECT_EQ(side & (side - 1), 0) << name << " side " << side;
+    }
+  }
+}
+
+// The check boxes that are as wide as their label + 12 (the tip of the day's) show the whole label:
+// the box bitmap and the gap before the label take at most 12 pixels.
+TEST_F(SampleData, CheckBoxBitmapLeavesTheLabelItsWidth) {
+  for (const char* name : {"checkbox_0.bmp", "checkbox_1.bmp"}) {
+    auto* bitmap =
+        dynamic_cast<CBitmapRes*>(GetResourceCache().GetRes((std::string(kUiFolder) + name).c_str()));
+    ASSERT_NE(bitmap, nullptr) << name;
+    EXPECT_LE(bitmap->width + UICheckBox::kLabelGap, 12) << name;
+    EXPECT_LE(bitmap->height, 12) << name;
+  }
+}
+
+// The chat window's title buttons (detach, filter, new tab, close tab), its whisper-name list button,
+// icons and grip have pictures: a button without one has no size and cannot be pressed.
+TEST_F(SampleData, ChatWindowButtonsHavePictures) {
+  std::vector<std::string> names = {"dialog_btn0.bmp",    "dialog_btn1.bmp",  "dialog_btn2.bmp",
+                                    "chatmode_on.bmp",    "chatmode_off.bmp", "lock_dragwnd.bmp",
+                                    "unlock_dragwnd.bmp", "dialog_mid.bmp"};
+  for (const char* base : {"stickoff", "battle_option2", "battle_option", "wnd_mini"})
+    for (const char* suffix : {"_a.bmp", "_b.bmp"}) names.push_back(std::string(base) + suffix);
+  for (const std::string& name : names) {
+    const std::string path = std::string(kUiFolder) + "basic_interface\\" + name;
+    auto* bitmap = dynamic_cast<CBitmapRes*>(GetResourceCache().GetRes(path.c_str()));
+    ASSERT_NE(bitmap, nullptr) << name;
+    EXPECT_GT(bitmap->width, 0) << name;
+    EXPECT_GT(bitmap->height, 0) << name;
+  }
+}
+
+// The test server's two sample skills have names and id names in the skill info script, which the
+// client loads from the data folder (the skill list showed "Unknown-Skill" without it).
+TEST_F(SampleData, SkillInfoScriptNamesTheTestServersSkills) {
+  CLuaBridge lua;
+  lua.Open();
+  ASSERT_EQ(lua.LoadScriptFile("Lua Files\\SkillInfoz\\SkillInfo_F", true, false), ScriptLoad::kLoaded);
+  EXPECT_EQ(QuerySkillName(&lua, 28), "Heal");
+  EXPECT_EQ(QuerySkillName(&lua, 21), "Storm");
+  EXPECT_EQ(QuerySkillIdName(&lua, 28), "AL_HEAL");
+  EXPECT_EQ(QuerySkillName(&lua, 9999), "Unknown-Skill");
+}
+
+// The skill list's bars, empty tree cell, raise button and arrows have pictures (without them its title
+// and bottom strips are left see-through), and the test server's skills and the fallback have icons.
+TEST_F(SampleData, SkillWindowHasItsPictures) {
+  std::vector<std::string> names = {"btn_apply.bmp", "btn_reset.bmp", "item\\AL_HEAL.bmp",
+                                    "item\\WZ_STORM.bmp", "item\\am_berserkpitcher.bmp"};
+  for (const char* bar : {"skill_upbar_", "skill_botbar_"})
+    for (const char* piece : {"left", "mid", "right"})
+      names.push_back(std::string("basic_interface\\") + bar + piece + ".bmp");
+  for (const char* name :
+       {"no_skill.bmp", "skill_up_a.bmp", "skill_up_b.bmp", "skill_up_c.bmp", "arw_left.bmp"})
+    names.push_back(std::string("basic_interface\\") + name);
+  for (const std::string& name : names) {
+    auto* bitmap =
+        dynamic_cast<CBitmapRes*>(GetResourceCache().GetRes((std::string(kUiFolder) + name).c_str()));
+    ASSERT_NE(bitmap, nullptr) << name;
+    EXPECT_GT(bitmap->width, 0) << name;
+  }
+  auto* top = dynamic_cast<CBitmapRes*>(
+      GetResourceCache().GetRes((std::string(kUiFolder) + "basic_interface\\skill_upbar_mid.bmp").c_str()));
+  ASSERT_NE(top, nullptr);
+  EXPECT_EQ(top->height, 20);
+}
+
+// The level-up and quest icons have their pictures: without them the 43 x 43 icon windows in the lower
+// corners stay empty.
+TEST_F(SampleData, NoticeIconsHavePictures) {
+  for (const char* name : {"lv_up_off.bmp", "lv_up_on.bmp", "quest_off.bmp", "quest_on.bmp"}) {
+    const std::string path = std::string(kUiFolder) + "basic_interface\\" + name;
+    auto* bitmap = dynamic_cast<CBitmapRes*>(GetResourceCache().GetRes(path.c_str()));
+    ASSERT_NE(bitmap, nullptr) << name;
+    EXPECT_EQ(bitmap->width, 43) << name;
+    EXPECT_EQ(bitmap->height, 43) << name;
+  }
+}
+
+// The loading screen has its picture behind the loading bar, and the chat window's input bar its
+// background (without them both showed what lay under them).
+TEST_F(SampleData, LoadingPictureAndChatInputBarBackground) {
+  for (const char* name : {"loading00.jpg", "basic_interface\\dialog_bg.bmp"}) {
+    auto* bitmap =
+        dynamic_cast<CBitmapRes*>(GetResourceCache().GetRes((std::string(kUiFolder) + name).c_str()));
+    ASSERT_NE(bitmap, nullptr) << name;
+    EXPECT_GT(bitmap->width, 0) << name;
+  }
+}
+
+// The in-game windows' text buttons (the tip of the day's back, next and close, the pet and trade
+// windows' buttons) carry their captions: white pixels on the face, in every state.
+TEST_F(SampleData, InGameTextButtonsCarryTheirCaptions) {
+  for (const char* base : {"btn_back", "btn_next", "btn_close", "btn_del", "btn_skill", "btn_feed",
+                           "btn_fired", "btn_exchange", "btn_buy", "btn_sell", "btn_rewrite", "btn_edit"})
+    for (const char* suffix : {"", "_a", "_b"}) {
+      const std::string name = std::string(kUiFolder) + base + suffix + ".bmp";
+      auto* bitmap = dynamic_cast<CBitmapRes*>(GetResourceCache().GetRes(name.c_str()));
+      ASSERT_NE(bitmap, nullptr) << name;
+      int white = 0;
+      for (int y = 1; y + 1 < bitmap->height; ++y)
+        for (int x = 1; x + 1 < bitmap->width; ++x) white += bitmap->GetPixel(x, y) == 0xFFFFFFFFu ? 1 : 0;
+      EXPECT_GT(white, 10) << name << " has no caption";
+    }
+}
+
 // The English message table: a text for every number the client asks for (where it reads the table
 // from its data, as the run command's service does), each fitting the values its call site fills in,
 // and with the conversions of the built-in text of the same number where there is one.
@@ -447,7 +569,7 @@ TEST_F(SampleData, MessageTableCoversTheClientsNumbersWithMatchingFormats) {
     EXPECT_STRNE(GetMessageText(n), "NO MSG") << n;
     ++covered;
   }
-  EXPECT_EQ(covered, 1513);
+  EXPECT_EQ(covered, 1517);
   // The conversions of a text, in order ("ds" for "%d ... %s"); "%%" is no conversion.
   auto conversions = [](const std::string& text) {
     std::string out;

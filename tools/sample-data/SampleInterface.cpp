@@ -125,13 +125,15 @@ Picture ColourChip(const Theme& t) {
   return p;
 }
 
-// A 13 x 13 check box: a framed white box, ticked when checked.
+// A 9 x 9 check box: a framed white box, ticked when checked. Its label starts 3 pixels right of it, at
+// x 12, so that a box as wide as its label + 12 (the tip of the day's, the whisper options') shows the
+// whole label.
 Picture CheckBox(const Theme& t, bool checked) {
-  Picture p(13, 13, t.buttonEdge);
-  p.Fill(1, 1, 12, 12, 0xFFFFFFFF);
+  Picture p(9, 9, t.buttonEdge);
+  p.Fill(1, 1, 8, 8, 0xFFFFFFFF);
   if (checked) {
-    for (int i = 0; i < 3; ++i) p.Set(3 + i, 6 + i, t.buttonEdge), p.Set(3 + i, 5 + i, t.buttonEdge);
-    for (int i = 0; i < 5; ++i) p.Set(5 + i, 8 - i, t.buttonEdge), p.Set(5 + i, 7 - i, t.buttonEdge);
+    for (int i = 0; i < 2; ++i) p.Set(2 + i, 4 + i, t.buttonEdge), p.Set(2 + i, 3 + i, t.buttonEdge);
+    for (int i = 0; i < 4; ++i) p.Set(3 + i, 5 - i, t.buttonEdge), p.Set(3 + i, 4 - i, t.buttonEdge);
   }
   return p;
 }

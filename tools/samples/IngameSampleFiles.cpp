@@ -1,5 +1,6 @@
 #include "samples/IngameSampleFiles.h"
 
+#include <cmath>
 #include <cstdint>
 
 #include "samples/LoginRoadBitmaps.h"
@@ -20,11 +21,20 @@ IngameSampleFile Box(const std::string& name, int w, int h, std::uint32_t border
   return IngameSampleFile{name, WriteBmp24(w, h, px)};
 }
 
-// A button in three states: normal, hover (lighter) and pressed (darker).
-void Button(std::vector<IngameSampleFile>& out, const std::string& base, int w, int h, std::uint32_t fill) {
-  out.push_back(Box(base + ".bmp", w, h, 0xFF303030u, fill));
-  out.push_back(Box(base + "_a.bmp", w, h, 0xFF303030u, fill | 0xFF404040u));
-  out.push_back(Box(base + "_b.bmp", w, h, 0xFF303030u, fill & 0xFFB0B0B0u));
+// A button in three states: normal, hover (lighter) and pressed (darker), its caption in white.
+void Button(std::vector<IngameSampleFile>& out, const std::string& base, const std::string& caption, int w,
+            int h, std::uint32_t fill) {
+  const std::pair<const char*, std::uint32_t> states[] = {
+      {".bmp", fill}, {"_a.bmp", fill | 0xFF404040u}, {"_b.bmp", fill & 0xFFB0B0B0u}};
+  for (const auto& [suffix, face] : states) {
+    std::vector<std::uint32_t> px(static_cast<std::size_t>(w) * h);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        px[static_cast<std::size_t>(y) * w + x] =
+            (x == 0 || y == 0 || x == w - 1 || y == h - 1) ? 0xFF303030u : face;
+    PrintPixelText(px, w, h, (w - PixelTextWidth(caption)) / 2, (h - 5) / 2, caption, 0xFFFFFFFFu);
+    out.push_back(IngameSampleFile{base + suffix, WriteBmp24(w, h, px)});
+  }
 }
 
 // A round item picture in one colour on the colour key.
@@ -67,6 +77,123 @@ IngameSampleFile MinimapArrow() {
       if (x >= 0 && x < kSide) px[static_cast<std::size_t>(y) * kSide + x] = 0xFFFFFFFFu;
   }
   return IngameSampleFile{"map\\map_arrow.bmp", WriteBmp24(kSide, kSide, px)};
+}
+
+// The chat window's small pictures under "basic_interface\": its title buttons (detach, filter, new
+// tab, close tab; "_a" normal, "_b" hover and pressed) with a one-letter glyph, the whisper-name list
+// button ("dialog_btn0" to "2") with a down arrow, the chat-mode and lock icons and the bottom grip.
+void ChatWindowBitmaps(std::vector<IngameSampleFile>& out) {
+  const std::string folder = "basic_interface\\";
+  auto face = [&](const std::string& name, int w, int h, std::uint32_t fill, const std::string& glyph) {
+    std::vector<std::uint32_t> px(static_cast<std::size_t>(w) * h, fill);
+    for (int x = 0; x < w; ++x)
+      px[static_cast<std::size_t>(x)] = px[static_cast<std::size_t>(h - 1) * w + x] = 0xFF1A2A44u;
+    for (int y = 0; y < h; ++y)
+      px[static_cast<std::size_t>(y) * w] = px[static_cast<std::size_t>(y) * w + w - 1] = 0xFF1A2A44u;
+    if (!glyph.empty())
+      PrintPixelText(px, w, h, (w - PixelTextWidth(glyph)) / 2, (h - 5) / 2, glyph, 0xFFFFFFFFu);
+    out.push_back(IngameSampleFile{folder + name, WriteBmp24(w, h, px)});
+  };
+  const std::pair<const char*, const char*> titleButtons[] = {
+      {"stickoff", "D"}, {"battle_option2", "F"}, {"battle_option", "+"}, {"wnd_mini", "X"}};
+  for (const auto& [base, glyph] : titleButtons) {
+    face(std::string(base) + "_a.bmp", 11, 11, 0xFF5A7AACu, glyph);
+    face(std::string(base) + "_b.bmp", 11, 11, 0xFF86A6D6u, glyph);
+  }
+  const std::uint32_t arrowFaces[] = {0xFF5A7AACu, 0xFF86A6D6u, 0xFF3A5A8Cu};
+  for (int state = 0; state < 3; ++state) {
+    const int w = 11, h = 16;
+    std::vector<std::uint32_t> px(static_cast<std::size_t>(w) * h, arrowFaces[state]);
+    for (int row = 0; row < 4; ++row)
+      for (int x = 2 + row; x <= 8 - row; ++x) px[static_cast<std::size_t>(6 + row) * w + x] = 0xFFFFFFFFu;
+    out.push_back(
+        IngameSampleFile{folder + "dialog_btn" + std::to_string(state) + ".bmp", WriteBmp24(w, h, px)});
+  }
+  face("chatmode_on.bmp", 14, 11, 0xFF40A040u, "C");
+  face("chatmode_off.bmp", 14, 11, 0xFF808080u, "C");
+  face("lock_dragwnd.bmp", 9, 11, 0xFF806040u, "L");
+  face("unlock_dragwnd.bmp", 9, 11, 0xFFC0A060u, "U");
+  face("dialog_mid.bmp", 10, 4, 0xFF8A96AAu, "");
+}
+
+// The skill list's pictures under "basic_interface\\": its top bar (20 high) and bottom bar (32 high),
+// each a left and a right end 12 wide and a middle 5 wide, the empty tree cell, the raise button and the
+// use-level arrow; its apply and reset buttons; the skill icons of the test server's two skills and the
+// icon of a skill without one.
+void SkillWindowBitmaps(std::vector<IngameSampleFile>& out) {
+  const std::string folder = "basic_interface\\";
+  auto bar = [&](const std::string& name, int w, int h, bool top) {
+    std::vector<std::uint32_t> px(static_cast<std::size_t>(w) * h);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const bool edge = top ? y == 0 : y == h - 1;
+        px[static_cast<std::size_t>(y) * w + x] = edge ? 0xFF18284Au : top ? 0xFF4A6EA8u : 0xFFDCE2ECu;
+      }
+    out.push_back(IngameSampleFile{folder + name, WriteBmp24(w, h, px)});
+  };
+  for (const char* piece : {"left", "right"}) {
+    bar(std::string("skill_upbar_") + piece + ".bmp", 12, 20, true);
+    bar(std::string("skill_botbar_") + piece + ".bmp", 12, 32, false);
+  }
+  bar("skill_upbar_mid.bmp", 5, 20, true);
+  bar("skill_botbar_mid.bmp", 5, 32, false);
+  out.push_back(Box(folder + "no_skill.bmp", 24, 24, 0xFFB0B8C8u, 0xFFE8ECF0u));
+  const std::pair<const char*, std::uint32_t> raise[] = {
+      {"skill_up_a.bmp", 0xFF4A8A4Au}, {"skill_up_b.bmp", 0xFF6AAA6Au}, {"skill_up_c.bmp", 0xFF2A6A2Au}};
+  for (const auto& [name, fill] : raise) {
+    std::vector<std::uint32_t> px(14 * 14, fill);
+    PrintPixelText(px, 14, 14, (14 - PixelTextWidth("+")) / 2, 4, "+", 0xFFFFFFFFu);
+    out.push_back(IngameSampleFile{folder + name, WriteBmp24(14, 14, px)});
+  }
+  std::vector<std::uint32_t> arrow(11 * 11, 0xFFFF00FFu);
+  for (int y = 0; y < 11; ++y)
+    for (int x = 0; x < 11; ++x)
+      if (8 - x >= 0 && 8 - x <= 5 - (y > 5 ? y - 5 : 5 - y))
+        arrow[static_cast<std::size_t>(y) * 11 + x] = 0xFF2050A0u;
+  out.push_back(IngameSampleFile{folder + "arw_left.bmp", WriteBmp24(11, 11, arrow)});
+  Button(out, "btn_apply", "APPLY", 42, 20, 0xFF6A8ABCu);
+  Button(out, "btn_reset", "RESET", 42, 20, 0xFF6A8ABCu);
+  out.push_back(Icon("item\\AL_HEAL.bmp", 0xFF40C060u));
+  out.push_back(Icon("item\\WZ_STORM.bmp", 0xFF6060E0u));
+  out.push_back(Icon("item\\am_berserkpitcher.bmp", 0xFF808080u));
+}
+
+// The notice icons in the screen's lower corners (43 x 43, "_off" normal and hover, "_on" pressed): the
+// level-up icon and the quest icon, a caption on a coloured face.
+void NotifyIconBitmaps(std::vector<IngameSampleFile>& out) {
+  const std::pair<const char*, const char*> icons[] = {{"lv_up", "LV UP"}, {"quest", "QUEST"}};
+  for (const auto& [base, caption] : icons)
+    for (const bool on : {false, true}) {
+      std::vector<std::uint32_t> px(43 * 43, on ? 0xFFE0A030u : 0xFFC08020u);
+      for (int i = 0; i < 43; ++i) {
+        px[static_cast<std::size_t>(i)] = px[static_cast<std::size_t>(42) * 43 + i] = 0xFF603010u;
+        px[static_cast<std::size_t>(i) * 43] = px[static_cast<std::size_t>(i) * 43 + 42] = 0xFF603010u;
+      }
+      PrintPixelText(px, 43, 43, (43 - PixelTextWidth(caption)) / 2, 19, caption, 0xFFFFFFFFu);
+      out.push_back(IngameSampleFile{std::string("basic_interface\\") + base + (on ? "_on.bmp" : "_off.bmp"),
+                                     WriteBmp24(43, 43, px)});
+    }
+}
+
+// The loading screen's picture ("loading00.jpg", shown behind the loading bar while a map loads): a
+// dusk sky over green hills with the game's name; and the chat window's input bar background
+// ("basic_interface\\dialog_bg.bmp", 600 x 24).
+void LoadingAndInputBarBitmaps(std::vector<IngameSampleFile>& out) {
+  constexpr int w = 640, h = 480;
+  std::vector<std::uint32_t> px(static_cast<std::size_t>(w) * h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const int hill = 330 + static_cast<int>(30.0 * std::sin(x / 70.0)) + (x % 160 < 80 ? 0 : 10);
+      std::uint32_t c = 0xFF000000u | static_cast<std::uint32_t>(40 + y / 4) << 16 |
+                        static_cast<std::uint32_t>(50 + y / 5) << 8 | static_cast<std::uint32_t>(120 + y / 6);
+      if (y > hill) c = 0xFF000000u | static_cast<std::uint32_t>(40 + (y - hill) / 6) << 16 | 0x7A00u | 0x30u;
+      px[static_cast<std::size_t>(y) * w + x] = c;
+    }
+  PrintPixelText(px, w, h, (w - PixelTextWidth("VELMORIA", 6)) / 2, 150, "VELMORIA", 0xFFF0E0A0u, 6);
+  out.push_back(IngameSampleFile{"loading00.jpg", WriteJpeg(w, h, px, 90)});
+  std::vector<std::uint32_t> bar(600 * 24, 0xFFB8C2D2u);
+  for (int x = 0; x < 600; ++x) bar[static_cast<std::size_t>(x)] = 0xFF8A96AAu;
+  out.push_back(IngameSampleFile{"basic_interface\\dialog_bg.bmp", WriteBmp24(600, 24, bar)});
 }
 
 // The menu strip's icon buttons, "VO_menu_icon\<name>_1" to "_3" (normal, hover, pressed; the mail
@@ -177,17 +304,23 @@ std::vector<IngameSampleFile> DrawIngameInterface() {
   out.push_back(Box("sysboxs_ld.bmp", 14, 14, 0xFF405070u, 0xFFC8D0E0u));
   out.push_back(Box("sysboxs_rd.bmp", 14, 14, 0xFF405070u, 0xFFC8D0E0u));
   out.push_back(Box("win_msgbox.bmp", 280, 120, 0xFF506070u, 0xFFF0F0F0u));
-  for (const char* name : {"btn_del", "btn_skill", "btn_feed", "btn_fired", "btn_back", "btn_next",
-                           "btn_close", "btn_exchange", "btn_buy", "btn_sell"})
-    Button(out, name, 42, 20, 0xFF6A8ABCu);
+  const std::pair<const char*, const char*> buttons[] = {
+      {"btn_del", "DELETE"}, {"btn_skill", "SKILL"}, {"btn_feed", "FEED"},   {"btn_fired", "FIRE"},
+      {"btn_back", "BACK"},  {"btn_next", "NEXT"},   {"btn_close", "CLOSE"}, {"btn_exchange", "TRADE"},
+      {"btn_buy", "BUY"},    {"btn_sell", "SELL"},   {"btn_edit", "EDIT"}};
+  for (const auto& [name, caption] : buttons) Button(out, name, caption, 42, 20, 0xFF6A8ABCu);
   // The trade window: its title strip and its two halves.
   out.push_back(Box("basic_interface\\titlebar_fix2.bmp", 560, 17, 0xFF303840u, 0xFF506880u));
   out.push_back(Box("basic_interface\\exchange_bg2.bmp", 560, 360, 0xFF506070u, 0xFFE8ECF0u));
-  Button(out, "btn_rewrite", 42, 18, 0xFF6ABC8Au);
+  Button(out, "btn_rewrite", "EDIT", 42, 18, 0xFF6ABC8Au);
   for (const char* state : {"a", "b", "c"})
     out.push_back(
         Box(std::string("basic_interface\\txtbox_btn_") + state + ".bmp", 13, 18, 0xFF303030u, 0xFFA0A0C0u));
   EscMenuButtons(out);
+  ChatWindowBitmaps(out);
+  SkillWindowBitmaps(out);
+  NotifyIconBitmaps(out);
+  LoadingAndInputBarBitmaps(out);
   MenuStripIcons(out);
   out.push_back(Icon("item\\red_potion.bmp", 0xFFE02020u));
   out.push_back(Icon("item\\knife.bmp", 0xFF909090u));

@@ -336,9 +336,15 @@ void TestServer::HandleCharacter(Link& link, int id, const Bytes& packet) {
       }
       const int count = std::max(settings_.characterCount, 0);
       if (!settings_.pagedList) {
+        // The client takes this form's map names as they come (the other forms it rewrites to the world
+        // file's name): the world file's name, as the selection window looks it up for its display name.
+        const std::string map = settings_.mapText.substr(0, 15);
+        const std::string world = map.size() > 4 ? map.substr(0, map.size() - 3) + "rsw" : map;
         Bytes b = VariablePacket(0x0448, 4 + 145 * static_cast<std::size_t>(count));
         for (int i = 0; i < count; ++i) {
-          const Bytes r = CharacterRecordBytes(i);
+          Bytes r = CharacterRecordBytes(i);
+          std::fill(r.begin() + 112, r.begin() + 128, 0);
+          PutText(r, 112, world);
           std::copy(r.begin(), r.end(), b.begin() + 4 + 145 * i);
         }
         SendPacket(link, b, std::to_string(count) + " characters");

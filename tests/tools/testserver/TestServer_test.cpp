@@ -63,6 +63,10 @@ TEST(TestServer, SaltLoginCharacterListAndMapEntry) {
   ASSERT_EQ(Id(list), 0x0448);
   ASSERT_EQ(list.size(), 4u + 2 * 145);
   EXPECT_EQ(GetFieldText(list.data(), 4 + 145 + 78, 24), "Borin");
+  // This form's map names are not rewritten by the client: they come as the world file's name, which the
+  // selection window shows as the map's display name.
+  EXPECT_EQ(GetFieldText(list.data(), 4 + 112, 16), "sample.rsw");
+  EXPECT_EQ(GetFieldText(list.data(), 4 + 145 + 112, 16), "sample.rsw");
   client.Send(BuildKeepAlive(1));
   client.Send(BuildCharSelect(1));
   const Bytes handOver = client.Next();
