@@ -20,11 +20,21 @@ IngameSampleFile Box(const std::string& name, int w, int h, std::uint32_t border
   return IngameSampleFile{name, WriteBmp24(w, h, px)};
 }
 
-// A button in three states: normal, hover (lighter) and pressed (darker).
-void Button(std::vector<IngameSampleFile>& out, const std::string& base, int w, int h, std::uint32_t fill) {
-  out.push_back(Box(base + ".bmp", w, h, 0xFF303030u, fill));
-  out.push_back(Box(base + "_a.bmp", w, h, 0xFF303030u, fill | 0xFF404040u));
-  out.push_back(Box(base + "_b.bmp", w, h, 0xFF303030u, fill & 0xFFB0B0B0u));
+// A button in three states: normal, hover (lighter) and pressed (darker), with its caption in white.
+void Button(std::vector<IngameSampleFile>& out, const std::string& base, int w, int h, std::uint32_t fill,
+            const std::string& caption = "") {
+  const std::pair<const char*, std::uint32_t> states[] = {
+      {".bmp", fill}, {"_a.bmp", fill | 0xFF404040u}, {"_b.bmp", fill & 0xFFB0B0B0u}};
+  for (const auto& [suffix, face] : states) {
+    std::vector<std::uint32_t> px(static_cast<std::size_t>(w) * h, face);
+    for (int x = 0; x < w; ++x)
+      px[static_cast<std::size_t>(x)] = px[static_cast<std::size_t>(h - 1) * w + x] = 0xFF303030u;
+    for (int y = 0; y < h; ++y)
+      px[static_cast<std::size_t>(y) * w] = px[static_cast<std::size_t>(y) * w + w - 1] = 0xFF303030u;
+    if (!caption.empty())
+      PrintPixelText(px, w, h, (w - PixelTextWidth(caption)) / 2, (h - 5) / 2, caption, 0xFFFFFFFFu);
+    out.push_back(IngameSampleFile{base + suffix, WriteBmp24(w, h, px)});
+  }
 }
 
 // A round item picture in one colour on the colour key.
@@ -163,11 +173,113 @@ void MailWindowBitmaps(std::vector<IngameSampleFile>& out) {
   out.push_back(IngameSampleFile{folder + "icon_noti_gotmail.bmp", WriteBmp24(43, 43, icon)});
 }
 
+// The notice icons in the screen's lower corners, "basic_interface\<name>_off" and "_on" (the level-up
+// and the new-quest icons): 43 x 43 faces with a short caption, lighter when pressed.
+void NoticeIcons(std::vector<IngameSampleFile>& out) {
+  constexpr int kSide = 43;
+  const struct {
+    const char* name;
+    const char* caption;
+    std::uint32_t face;
+  } icons[] = {{"lv_up", "LV UP", 0xFF3A8A4Au}, {"quest", "QUEST", 0xFFB0702Au}};
+  for (const auto& icon : icons)
+    for (const bool on : {false, true}) {
+      std::vector<std::uint32_t> px(kSide * kSide, on ? (icon.face | 0xFF404040u) : icon.face);
+      for (int i = 0; i < kSide; ++i) {
+        px[static_cast<std::size_t>(i)] = px[static_cast<std::size_t>(kSide - 1) * kSide + i] = 0xFF202020u;
+        px[static_cast<std::size_t>(i) * kSide] = px[static_cast<std::size_t>(i) * kSide + kSide - 1] =
+            0xFF202020u;
+      }
+      PrintPixelText(px, kSide, kSide, (kSide - PixelTextWidth(icon.caption)) / 2, 19, icon.caption,
+                     0xFFFFFFFFu);
+      out.push_back(
+          IngameSampleFile{std::string("basic_interface\\") + icon.name + (on ? "_on" : "_off") + ".bmp",
+                           WriteBmp24(kSide, kSide, px)});
+    }
+}
+
+// The quest list's tab strip, "basic_interface\tab_que_01" to "_03" (the first, second or third tab
+// selected): 20 x 94, three tabs of 31 pixels, their captions (active, inactive, all quests) stacked
+// letter under letter, the selected tab lighter.
+void QuestTabs(std::vector<IngameSampleFile>& out) {
+  constexpr int kW = 20, kH = 94, kTab = 31;
+  const char* const captions[] = {"ON", "OFF", "ALL"};
+  for (int selected = 0; selected < 3; ++selected) {
+    std::vector<std::uint32_t> px(static_cast<std::size_t>(kW) * kH, 0xFFB0B8C8u);
+    for (int tab = 0; tab < 3; ++tab) {
+      const int top = tab * kTab;
+      const std::uint32_t face = tab == selected ? 0xFFF0F3F8u : 0xFFB0B8C8u;
+      for (int y = top; y < top + kTab && y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+          px[static_cast<std::size_t>(y) * kW + x] =
+              x == 0 || y == top || x == kW - 1 || y == top + kTab - 1 ? 0xFF506070u : face;
+      const std::string caption = captions[tab];
+      const int first = top + (kTab - 7 * static_cast<int>(caption.size()) + 2) / 2;
+      for (std::size_t i = 0; i < caption.size(); ++i)
+        PrintPixelText(px, kW, kH, (kW - PixelTextWidth(caption.substr(i, 1))) / 2,
+                       first + 7 * static_cast<int>(i), caption.substr(i, 1), 0xFF202830u);
+    }
+    out.push_back(IngameSampleFile{"basic_interface\\tab_que_0" + std::to_string(selected + 1) + ".bmp",
+                                   WriteBmp24(kW, kH, px)});
+  }
+}
+
+// The quest detail window's face, "basic_interface\quest_window.bmp" (350 x 375): a title strip, the
+// icon's box, white panels under the description (21, 131) and the summary (21, 281), and the target row
+// at y 340: a dark band under the target's light name, the list button's place (que_btn, 164) and a
+// light band under the count and the time; its close button "que_close_off" / "_on" at (334, 3).
+void QuestDetailBitmaps(std::vector<IngameSampleFile>& out) {
+  constexpr int kW = 350, kH = 375;
+  constexpr std::uint32_t kEdge = 0xFF506070u, kFill = 0xFFE8ECF0u, kWhite = 0xFFFFFFFFu;
+  std::vector<std::uint32_t> px(static_cast<std::size_t>(kW) * kH, kFill);
+  auto rect = [&](int x0, int y0, int x1, int y1, std::uint32_t edge, std::uint32_t fill) {
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x)
+        px[static_cast<std::size_t>(y) * kW + x] =
+            x == x0 || y == y0 || x == x1 - 1 || y == y1 - 1 ? edge : fill;
+  };
+  rect(0, 0, kW, kH, kEdge, kFill);
+  rect(0, 0, kW, 17, kEdge, 0xFF4A6EA8u);
+  PrintPixelText(px, kW, kH, 8, 6, "QUEST", kWhite);
+  rect(18, 18, 46, 46, kEdge, kWhite);
+  PrintPixelText(px, kW, kH, 21, 121, "DESCRIPTION", 0xFF404858u);
+  rect(18, 128, 331, 256, kEdge, kWhite);
+  PrintPixelText(px, kW, kH, 21, 271, "SUMMARY", 0xFF404858u);
+  rect(18, 278, 331, 326, kEdge, kWhite);
+  rect(18, 337, 182, 360, kEdge, 0xFF304050u);
+  rect(200, 337, 331, 360, kEdge, kWhite);
+  out.push_back(IngameSampleFile{"basic_interface\\quest_window.bmp", WriteBmp24(kW, kH, px)});
+  for (const bool on : {false, true}) {
+    constexpr int kSide = 13;
+    std::vector<std::uint32_t> close(kSide * kSide, on ? 0xFF86A6D6u : 0xFF5A7AACu);
+    for (int i = 3; i < kSide - 3; ++i) {
+      close[static_cast<std::size_t>(i) * kSide + i] = kWhite;
+      close[static_cast<std::size_t>(i) * kSide + kSide - 1 - i] = kWhite;
+    }
+    out.push_back(IngameSampleFile{std::string("basic_interface\\que_close_") + (on ? "on" : "off") + ".bmp",
+                                   WriteBmp24(kSide, kSide, close)});
+  }
+  const std::pair<const char*, std::uint32_t> states[] = {
+      {"a", 0xFF5A7AACu}, {"b", 0xFF86A6D6u}, {"c", 0xFF3A5A8Cu}};
+  for (const auto& [suffix, face] : states) {
+    constexpr int kSide = 16;
+    std::vector<std::uint32_t> button(kSide * kSide, face);
+    for (int row = 0; row < 4; ++row)
+      for (int x = 4 + row; x < kSide - 4 - row; ++x)
+        button[static_cast<std::size_t>(6 + row) * kSide + x] = kWhite;
+    out.push_back(IngameSampleFile{std::string("basic_interface\\que_btn_") + suffix + ".bmp",
+                                   WriteBmp24(kSide, kSide, button)});
+  }
+}
+
 }  // namespace
 
 std::vector<IngameSampleFile> DrawIngameInterface() {
   std::vector<IngameSampleFile> out;
   MailWindowBitmaps(out);
+  NoticeIcons(out);
+  QuestTabs(out);
+  QuestDetailBitmaps(out);
   out.push_back(Box("basic_interface\\homuninfo_bg.bmp", 280, 180, 0xFF506070u, 0xFFE8ECF0u));
   out.push_back(Box("basic_interface\\itemwin_left.bmp", 20, 8, 0xFF8090A0u, 0xFFB0C0D0u));
   out.push_back(Box("basic_interface\\itemwin_right.bmp", 20, 8, 0xFF8090A0u, 0xFFB0C0D0u));
@@ -177,9 +289,12 @@ std::vector<IngameSampleFile> DrawIngameInterface() {
   out.push_back(Box("sysboxs_ld.bmp", 14, 14, 0xFF405070u, 0xFFC8D0E0u));
   out.push_back(Box("sysboxs_rd.bmp", 14, 14, 0xFF405070u, 0xFFC8D0E0u));
   out.push_back(Box("win_msgbox.bmp", 280, 120, 0xFF506070u, 0xFFF0F0F0u));
-  for (const char* name : {"btn_del", "btn_skill", "btn_feed", "btn_fired", "btn_back", "btn_next",
-                           "btn_close", "btn_exchange", "btn_buy", "btn_sell"})
-    Button(out, name, 42, 20, 0xFF6A8ABCu);
+  // The dialogue, shop and companion windows' buttons, captioned with what they do.
+  const std::pair<const char*, const char*> buttons[] = {
+      {"btn_del", "DEL"},   {"btn_skill", "SKILL"}, {"btn_feed", "FEED"},   {"btn_fired", "FIRE"},
+      {"btn_back", "BACK"}, {"btn_next", "NEXT"},   {"btn_close", "CLOSE"}, {"btn_exchange", "TRADE"},
+      {"btn_buy", "BUY"},   {"btn_sell", "SELL"}};
+  for (const auto& [name, caption] : buttons) Button(out, name, 42, 20, 0xFF6A8ABCu, caption);
   // The trade window: its title strip and its two halves.
   out.push_back(Box("basic_interface\\titlebar_fix2.bmp", 560, 17, 0xFF303840u, 0xFF506880u));
   out.push_back(Box("basic_interface\\exchange_bg2.bmp", 560, 360, 0xFF506070u, 0xFFE8ECF0u));
