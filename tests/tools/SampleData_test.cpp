@@ -573,3 +573,17 @@ TEST_F(SampleData, SmallWorldWindowsHaveCaptionedFaces) {
 }
 
 }  // namespace
+
+namespace {
+
+// The sample monster (class 1002) has frames in every direction of each action a monster shows: standing
+// 0, walking 8, attacking 16, hit 24 and dead 32 (a monster is not laid out as a player, whose hit and
+// death lie at 48 and 64): a hit or a fall never leaves the monster without a body.
+TEST_F(SampleData, SampleMonsterHasTheMonsterActions) {
+  auto* act = dynamic_cast<CActRes*>(GetResourceCache().GetRes("\xB8\xF3\xBD\xBA\xC5\xCD\\Didiri.act"));
+  ASSERT_NE(act, nullptr);
+  for (int base : {0, 8, 16, 24, 32})
+    for (int dir = 0; dir < 8; ++dir) EXPECT_GT(act->GetFrameCount(base + dir), 0) << base << " + " << dir;
+}
+
+}  // namespace

@@ -384,10 +384,11 @@ std::vector<IngameSampleFile> DrawSampleMonster() {
     act.actions[8 + dir][4].eventId = 0;
     // 16 attacking: a squash and a spring.
     for (int body : {0, 0, 3, 3, 0, 0}) act.actions[16 + dir].push_back(frameOf(dir, body, 0, 255));
-    // 48 hit: flushed.
-    for (int i = 0; i < 3; ++i) act.actions[48 + dir].push_back(frameOf(dir, 0, 0, 120));
-    // 64 dead: lying flat.
-    for (int body : {0, 3, 4}) act.actions[64 + dir].push_back(frameOf(dir, body, 0, 255));
+    // 24 hit: flushed (a monster's hit and death lie where the client looks for a monster's, not at a
+    // player's 48 and 64).
+    for (int i = 0; i < 3; ++i) act.actions[24 + dir].push_back(frameOf(dir, 0, 0, 120));
+    // 32 dead: lying flat.
+    for (int body : {0, 3, 4}) act.actions[32 + dir].push_back(frameOf(dir, body, 0, 255));
     // 80 the second attack: the blow lands on frame 3.
     for (int body : {0, 3, 3, 0, 0, 0}) act.actions[80 + dir].push_back(frameOf(dir, body, -2, 255));
     act.actions[80 + dir][3].eventId = 1;
