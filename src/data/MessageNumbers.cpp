@@ -139,8 +139,9 @@ constexpr MessageNumberRange kRanges[] = {
     1028}, {1069, 1069}, {1253, 1253}, {1263, 1263}, {1312, 1312}, {1584, 1584}, {1704, 1704}, {1831,
     1831}, {1832, 1832}, {1857, 1857}, {1858, 1858}, {1860, 1860}, {2071, 2071}, {2730, 2730}, {3076,
     3076}, {3744, 3744}, {3023, 3024},
-    // The NPC input's forbidden-word line, the inventory's title, tabs and no-drop box, the item choice
-    // lists' titles, the adoption and friend questions and the bind-on-equip question.
+    // The NPC input's forbidden-word line, the inventory's title, tab captions (with 1465 and 1471 of the
+    // storage's categories) and no-drop box, the item choice lists' titles, the adoption and friend
+    // questions and the bind-on-equip question.
     {14, 14}, {106, 106}, {521, 521}, {599, 599}, {794, 794}, {818, 818}, {1327, 1327}, {2050, 2052},
     // The shortcut bar's and the quick slots' tooltips and question; the hot-key window.
     {183, 184}, {1053, 1054}, {1226, 1226}, {1486, 1489}, {1491, 1494}, {1518, 1518}, {1700, 1700},

@@ -55,7 +55,8 @@ constexpr std::uint32_t kPrereqFill = 0xFFCCC0FF, kPrereqLine = 0xFFC1B6FF, kRai
 constexpr std::uint32_t kRaisedRowColour = 0xFF0000, kUseLevelRowColour = 0xFF, kTreeHighlight = 0x7F3CFF;
 // The service whose level label is "Nv :".
 constexpr int kServiceNvLabel = 12;
-constexpr const char* kFallbackIcon = "유저인터페이스\\item\\am_berserkpitcher.bmp";
+constexpr const char* kFallbackIcon =
+    "\xC0\xAF\xC0\xFA\xC0\xCE\xC5\xCD\xC6\xE4\xC0\xCC\xBD\xBA\\item\\am_berserkpitcher.bmp";  // "유저인터페이스\item\am_berserkpitcher.bmp"
 
 // The job tier of a needed skill by its id.
 int TierOfSkill(std::int32_t id) {

@@ -36,7 +36,8 @@ constexpr int kCompanionTextDescribe = 322;
 constexpr int kCompanionMenuDescribe = 3, kCompanionMenuRename = 14;
 constexpr int kCompanionDescribeMsg = 61, kCompanionRenameMsg = 68;
 constexpr int kCompanionServicePortugueseLevel = 12;
-constexpr const char* kCompanionFallbackIcon = "유저인터페이스\\item\\am_berserkpitcher.bmp";
+constexpr const char* kCompanionFallbackIcon =
+    "\xC0\xAF\xC0\xFA\xC0\xCE\xC5\xCD\xC6\xE4\xC0\xCC\xBD\xBA\\item\\am_berserkpitcher.bmp";  // "유저인터페이스\item\am_berserkpitcher.bmp"
 
 // The guard both windows share: after the number of listed skills changes, only the skill asked for
 // last may be raised until a second has passed.

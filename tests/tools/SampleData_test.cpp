@@ -635,3 +635,77 @@ TEST_F(SampleData, MessageTableCoversTheClientsNumbersWithMatchingFormats) {
   ResetMessageTable();
 }
 }  // namespace
+
+namespace {
+
+// The number of white pixels of a bitmap: a button's caption, an icon's letters.
+int WhitePixels(const CBitmapRes& bitmap) {
+  int white = 0;
+  for (int y = 0; y < bitmap.height; ++y)
+    for (int x = 0; x < bitmap.width; ++x) white += bitmap.GetPixel(x, y) == 0xFFFFFFFFu ? 1 : 0;
+  return white;
+}
+
+// The faces of the windows a visit to the small world opens: the level-up and quest icons, the quest
+// list's tabs and its detail window, and the NPC dialogue's and shop's buttons, each with letters on it
+// (a plain face would leave the player guessing what it does).
+TEST_F(SampleData, SmallWorldWindowsHaveCaptionedFaces) {
+  const char* const names[] = {"basic_interface\\lv_up_off.bmp",
+                               "basic_interface\\lv_up_on.bmp",
+                               "basic_interface\\quest_off.bmp",
+                               "basic_interface\\quest_on.bmp",
+                               "basic_interface\\quest_window.bmp",
+                               "basic_interface\\que_close_off.bmp",
+                               "basic_interface\\que_close_on.bmp",
+                               "basic_interface\\que_btn_a.bmp",
+                               "basic_interface\\que_btn_b.bmp",
+                               "basic_interface\\que_btn_c.bmp",
+                               "btn_next.bmp",
+                               "btn_close.bmp",
+                               "btn_buy.bmp",
+                               "btn_sell.bmp",
+                               "btn_view.bmp"};
+  for (const char* name : names) {
+    auto* bitmap =
+        dynamic_cast<CBitmapRes*>(GetResourceCache().GetRes((std::string(kUiFolder) + name).c_str()));
+    ASSERT_NE(bitmap, nullptr) << name;
+    EXPECT_GT(WhitePixels(*bitmap), 0) << name;
+  }
+  auto* detail = dynamic_cast<CBitmapRes*>(
+      GetResourceCache().GetRes((std::string(kUiFolder) + "basic_interface\\quest_window.bmp").c_str()));
+  ASSERT_NE(detail, nullptr);
+  EXPECT_EQ(detail->width, 350);
+  EXPECT_EQ(detail->height, 375);
+  // The three quest tabs differ, each showing its own tab selected, and carry their captions in dark
+  // letters.
+  std::set<std::uint32_t> middles;
+  for (const char* n : {"01", "02", "03"}) {
+    auto* tabs = dynamic_cast<CBitmapRes*>(GetResourceCache().GetRes(
+        (std::string(kUiFolder) + "basic_interface\\tab_que_" + n + ".bmp").c_str()));
+    ASSERT_NE(tabs, nullptr) << n;
+    EXPECT_EQ(tabs->width, 20);
+    EXPECT_EQ(tabs->height, 94);
+    int letters = 0;
+    for (int y = 0; y < tabs->height; ++y)
+      for (int x = 0; x < tabs->width; ++x) letters += tabs->GetPixel(x, y) == 0xFF202830u ? 1 : 0;
+    EXPECT_GT(letters, 0) << n;
+    middles.insert(tabs->GetPixel(2, 2) ^ tabs->GetPixel(2, 33) << 1 ^ tabs->GetPixel(2, 64) << 2);
+  }
+  EXPECT_EQ(middles.size(), 3u);
+}
+
+}  // namespace
+
+namespace {
+
+// The sample monster (class 1002) has frames in every direction of each action a monster shows: standing
+// 0, walking 8, attacking 16, hit 24 and dead 32 (a monster is not laid out as a player, whose hit and
+// death lie at 48 and 64): a hit or a fall never leaves the monster without a body.
+TEST_F(SampleData, SampleMonsterHasTheMonsterActions) {
+  auto* act = dynamic_cast<CActRes*>(GetResourceCache().GetRes("\xB8\xF3\xBD\xBA\xC5\xCD\\Didiri.act"));
+  ASSERT_NE(act, nullptr);
+  for (int base : {0, 8, 16, 24, 32})
+    for (int dir = 0; dir < 8; ++dir) EXPECT_GT(act->GetFrameCount(base + dir), 0) << base << " + " << dir;
+}
+
+}  // namespace

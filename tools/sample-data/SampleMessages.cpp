@@ -956,7 +956,7 @@ constexpr SampleMessage kMessages[] = {
     {1606, "%s hit %s for %d damage."},
     {1607, "%s hit you for %d damage."},
     {1608, "%s was hit by %s for %d damage."},
-    {1609, "%s x %d used up."},
+    {1609, "%s x %d removed."},
     {1610, "[%s] %s hunted: %d / %d"},
     {1611, "[%s] was removed from your quest list."},
     {1612, "[Party] %s "},

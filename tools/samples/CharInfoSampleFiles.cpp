@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "samples/LoginRoadBitmaps.h"
 #include "writers/ImageWriters.h"
 
 namespace fixtures {
@@ -58,8 +59,19 @@ std::vector<IngameSampleFile> DrawCharInfoInterface() {
   out.push_back(CharInfoBox(b + "viewon.bmp", 12, 12, 0xFF303030u, 0xFF60C060u));
   out.push_back(CharInfoBox(b + "viewoff.bmp", 12, 12, 0xFF303030u, 0xFFC06060u));
   out.push_back(CharInfoBox(b + "collection_bg.bmp", 84, 100, kEdge, 0xFFFF00FFu));
-  for (const char* suffix : {"", "_a", "_b"})
-    out.push_back(CharInfoBox(std::string("btn_view") + suffix + ".bmp", 30, 14, 0xFF303030u, kButton));
+  // The view button (the equipment's and the quest list's) says what it does.
+  for (const char* suffix : {"", "_a", "_b"}) {
+    constexpr int kViewW = 30, kViewH = 14;
+    std::vector<std::uint32_t> px(kViewW * kViewH, kButton);
+    for (int x = 0; x < kViewW; ++x)
+      px[static_cast<std::size_t>(x)] = px[(kViewH - 1) * kViewW + x] = 0xFF303030u;
+    for (int y = 0; y < kViewH; ++y)
+      px[static_cast<std::size_t>(y) * kViewW] = px[static_cast<std::size_t>(y) * kViewW + kViewW - 1] =
+          0xFF303030u;
+    PrintPixelText(px, kViewW, kViewH, (kViewW - PixelTextWidth("VIEW")) / 2, 4, "VIEW", 0xFFFFFFFFu);
+    out.push_back(
+        IngameSampleFile{std::string("btn_view") + suffix + ".bmp", WriteBmp24(kViewW, kViewH, px)});
+  }
   out.push_back(CharInfoBox("empty_card_slot.bmp", 24, 24, kEdge, 0xFFFFFFFFu));
   out.push_back(CharInfoBox("disable_card_slot.bmp", 24, 24, kEdge, 0xFF909090u));
   return out;

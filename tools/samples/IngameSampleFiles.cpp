@@ -290,11 +290,113 @@ void MailWindowBitmaps(std::vector<IngameSampleFile>& out) {
   out.push_back(IngameSampleFile{folder + "icon_noti_gotmail.bmp", WriteBmp24(43, 43, icon)});
 }
 
+// The notice icons in the screen's lower corners, "basic_interface\<name>_off" and "_on" (the level-up
+// and the new-quest icons): 43 x 43 faces with a short caption, lighter when pressed.
+void NoticeIcons(std::vector<IngameSampleFile>& out) {
+  constexpr int kSide = 43;
+  const struct {
+    const char* name;
+    const char* caption;
+    std::uint32_t face;
+  } icons[] = {{"lv_up", "LV UP", 0xFF3A8A4Au}, {"quest", "QUEST", 0xFFB0702Au}};
+  for (const auto& icon : icons)
+    for (const bool on : {false, true}) {
+      std::vector<std::uint32_t> px(kSide * kSide, on ? (icon.face | 0xFF404040u) : icon.face);
+      for (int i = 0; i < kSide; ++i) {
+        px[static_cast<std::size_t>(i)] = px[static_cast<std::size_t>(kSide - 1) * kSide + i] = 0xFF202020u;
+        px[static_cast<std::size_t>(i) * kSide] = px[static_cast<std::size_t>(i) * kSide + kSide - 1] =
+            0xFF202020u;
+      }
+      PrintPixelText(px, kSide, kSide, (kSide - PixelTextWidth(icon.caption)) / 2, 19, icon.caption,
+                     0xFFFFFFFFu);
+      out.push_back(
+          IngameSampleFile{std::string("basic_interface\\") + icon.name + (on ? "_on" : "_off") + ".bmp",
+                           WriteBmp24(kSide, kSide, px)});
+    }
+}
+
+// The quest list's tab strip, "basic_interface\tab_que_01" to "_03" (the first, second or third tab
+// selected): 20 x 94, three tabs of 31 pixels, their captions (active, inactive, all quests) stacked
+// letter under letter, the selected tab lighter.
+void QuestTabs(std::vector<IngameSampleFile>& out) {
+  constexpr int kW = 20, kH = 94, kTab = 31;
+  const char* const captions[] = {"ON", "OFF", "ALL"};
+  for (int selected = 0; selected < 3; ++selected) {
+    std::vector<std::uint32_t> px(static_cast<std::size_t>(kW) * kH, 0xFFB0B8C8u);
+    for (int tab = 0; tab < 3; ++tab) {
+      const int top = tab * kTab;
+      const std::uint32_t face = tab == selected ? 0xFFF0F3F8u : 0xFFB0B8C8u;
+      for (int y = top; y < top + kTab && y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+          px[static_cast<std::size_t>(y) * kW + x] =
+              x == 0 || y == top || x == kW - 1 || y == top + kTab - 1 ? 0xFF506070u : face;
+      const std::string caption = captions[tab];
+      const int first = top + (kTab - 7 * static_cast<int>(caption.size()) + 2) / 2;
+      for (std::size_t i = 0; i < caption.size(); ++i)
+        PrintPixelText(px, kW, kH, (kW - PixelTextWidth(caption.substr(i, 1))) / 2,
+                       first + 7 * static_cast<int>(i), caption.substr(i, 1), 0xFF202830u);
+    }
+    out.push_back(IngameSampleFile{"basic_interface\\tab_que_0" + std::to_string(selected + 1) + ".bmp",
+                                   WriteBmp24(kW, kH, px)});
+  }
+}
+
+// The quest detail window's face, "basic_interface\quest_window.bmp" (350 x 375): a title strip, the
+// icon's box, white panels under the description (21, 131) and the summary (21, 281), and the target row
+// at y 340: a dark band under the target's light name, the list button's place (que_btn, 164) and a
+// light band under the count and the time; its close button "que_close_off" / "_on" at (334, 3).
+void QuestDetailBitmaps(std::vector<IngameSampleFile>& out) {
+  constexpr int kW = 350, kH = 375;
+  constexpr std::uint32_t kEdge = 0xFF506070u, kFill = 0xFFE8ECF0u, kWhite = 0xFFFFFFFFu;
+  std::vector<std::uint32_t> px(static_cast<std::size_t>(kW) * kH, kFill);
+  auto rect = [&](int x0, int y0, int x1, int y1, std::uint32_t edge, std::uint32_t fill) {
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x)
+        px[static_cast<std::size_t>(y) * kW + x] =
+            x == x0 || y == y0 || x == x1 - 1 || y == y1 - 1 ? edge : fill;
+  };
+  rect(0, 0, kW, kH, kEdge, kFill);
+  rect(0, 0, kW, 17, kEdge, 0xFF4A6EA8u);
+  PrintPixelText(px, kW, kH, 8, 6, "QUEST", kWhite);
+  rect(18, 18, 46, 46, kEdge, kWhite);
+  PrintPixelText(px, kW, kH, 21, 121, "DESCRIPTION", 0xFF404858u);
+  rect(18, 128, 331, 256, kEdge, kWhite);
+  PrintPixelText(px, kW, kH, 21, 271, "SUMMARY", 0xFF404858u);
+  rect(18, 278, 331, 326, kEdge, kWhite);
+  rect(18, 337, 182, 360, kEdge, 0xFF304050u);
+  rect(200, 337, 331, 360, kEdge, kWhite);
+  out.push_back(IngameSampleFile{"basic_interface\\quest_window.bmp", WriteBmp24(kW, kH, px)});
+  for (const bool on : {false, true}) {
+    constexpr int kSide = 13;
+    std::vector<std::uint32_t> close(kSide * kSide, on ? 0xFF86A6D6u : 0xFF5A7AACu);
+    for (int i = 3; i < kSide - 3; ++i) {
+      close[static_cast<std::size_t>(i) * kSide + i] = kWhite;
+      close[static_cast<std::size_t>(i) * kSide + kSide - 1 - i] = kWhite;
+    }
+    out.push_back(IngameSampleFile{std::string("basic_interface\\que_close_") + (on ? "on" : "off") + ".bmp",
+                                   WriteBmp24(kSide, kSide, close)});
+  }
+  const std::pair<const char*, std::uint32_t> states[] = {
+      {"a", 0xFF5A7AACu}, {"b", 0xFF86A6D6u}, {"c", 0xFF3A5A8Cu}};
+  for (const auto& [suffix, face] : states) {
+    constexpr int kSide = 16;
+    std::vector<std::uint32_t> button(kSide * kSide, face);
+    for (int row = 0; row < 4; ++row)
+      for (int x = 4 + row; x < kSide - 4 - row; ++x)
+        button[static_cast<std::size_t>(6 + row) * kSide + x] = kWhite;
+    out.push_back(IngameSampleFile{std::string("basic_interface\\que_btn_") + suffix + ".bmp",
+                                   WriteBmp24(kSide, kSide, button)});
+  }
+}
+
 }  // namespace
 
 std::vector<IngameSampleFile> DrawIngameInterface() {
   std::vector<IngameSampleFile> out;
   MailWindowBitmaps(out);
+  NoticeIcons(out);
+  QuestTabs(out);
+  QuestDetailBitmaps(out);
   out.push_back(Box("basic_interface\\homuninfo_bg.bmp", 280, 180, 0xFF506070u, 0xFFE8ECF0u));
   out.push_back(Box("basic_interface\\itemwin_left.bmp", 20, 8, 0xFF8090A0u, 0xFFB0C0D0u));
   out.push_back(Box("basic_interface\\itemwin_right.bmp", 20, 8, 0xFF8090A0u, 0xFFB0C0D0u));
@@ -402,10 +504,11 @@ std::vector<IngameSampleFile> DrawSampleMonster() {
     act.actions[8 + dir][4].eventId = 0;
     // 16 attacking: a squash and a spring.
     for (int body : {0, 0, 3, 3, 0, 0}) act.actions[16 + dir].push_back(frameOf(dir, body, 0, 255));
-    // 48 hit: flushed.
-    for (int i = 0; i < 3; ++i) act.actions[48 + dir].push_back(frameOf(dir, 0, 0, 120));
-    // 64 dead: lying flat.
-    for (int body : {0, 3, 4}) act.actions[64 + dir].push_back(frameOf(dir, body, 0, 255));
+    // 24 hit: flushed (a monster's hit and death lie where the client looks for a monster's, not at a
+    // player's 48 and 64).
+    for (int i = 0; i < 3; ++i) act.actions[24 + dir].push_back(frameOf(dir, 0, 0, 120));
+    // 32 dead: lying flat.
+    for (int body : {0, 3, 4}) act.actions[32 + dir].push_back(frameOf(dir, body, 0, 255));
     // 80 the second attack: the blow lands on frame 3.
     for (int body : {0, 3, 3, 0, 0, 0}) act.actions[80 + dir].push_back(frameOf(dir, body, -2, 255));
     act.actions[80 + dir][3].eventId = 1;

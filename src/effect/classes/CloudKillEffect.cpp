@@ -19,8 +19,8 @@ CSpriteParticle* TakePuff(const Vector3& at) {
   p->extraTransform.MakeRotationX(DegToRad(90));
   p->spin = 3.0f;
   p->userData[kAlphaStep].f = 25.4f;
-  p->SetSpr("이팩트\\particle3.spr");
-  p->SetAct("이팩트\\particle3.act");
+  p->SetSpr("\xC0\xCC\xC6\xD1\xC6\xAE\\particle3.spr");  // "이팩트\particle3.spr"
+  p->SetAct("\xC0\xCC\xC6\xD1\xC6\xAE\\particle3.act");  // "이팩트\particle3.act"
   return p;
 }
 

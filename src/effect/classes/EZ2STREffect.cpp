@@ -34,30 +34,42 @@ struct StrFileRow {
   const char* file;
 };
 
-// The animation files of the ids with one fixed file.
+// The animation files of the ids with one fixed file, named in the data's code page (949).
 constexpr StrFileRow kStrFiles[] = {
     {13, "SafetyWall.str"},
-    {204, "빨간포션.str"},
-    {205, "주홍포션.str"},
-    {206, "노란포션.str"},
-    {207, "하얀포션.str"},
-    {208, "파란포션.str"},
-    {209, "초록포션.str"},
+    {204, "\xBB\xA1\xB0\xA3\xC6\xF7\xBC\xC7.str"},  // "빨간포션.str"
+    {205, "\xC1\xD6\xC8\xAB\xC6\xF7\xBC\xC7.str"},  // "주홍포션.str"
+    {206, "\xB3\xEB\xB6\xF5\xC6\xF7\xBC\xC7.str"},  // "노란포션.str"
+    {207, "\xC7\xCF\xBE\xE1\xC6\xF7\xBC\xC7.str"},  // "하얀포션.str"
+    {208, "\xC6\xC4\xB6\xF5\xC6\xF7\xBC\xC7.str"},  // "파란포션.str"
+    {209, "\xC3\xCA\xB7\xCF\xC6\xF7\xBC\xC7.str"},  // "초록포션.str"
     {210, "fruit.str"},
     {211, "fruit_.str"},
-    {992, "술식전개3.str"},
-    {993, "술식전개4.str"},
-    {994, "술식전개2.str"},
-    {995, "술식전개5.str"},
+    {992,
+     "\xBC\xFA\xBD\xC4\xC0\xFC\xB0\xB3"
+     "3.str"},  // "술식전개3.str"
+    {993,
+     "\xBC\xFA\xBD\xC4\xC0\xFC\xB0\xB3"
+     "4.str"},  // "술식전개4.str"
+    {994,
+     "\xBC\xFA\xBD\xC4\xC0\xFC\xB0\xB3"
+     "2.str"},  // "술식전개2.str"
+    {995,
+     "\xBC\xFA\xBD\xC4\xC0\xFC\xB0\xB3"
+     "5.str"},  // "술식전개5.str"
     {996, "jyumonjikiri.str"},
     {997, "setsudan.str"},
     {998, "red_cross.str"},
     {999, "ez_cure.str"},
-    {1001, "허무의그림자.str"},
-    {1008, "술식해방.str"},
-    {1009, "불길한붉은달빛.str"},
-    {1010, "초승달2.str"},
-    {1011, "흐린달빛환상2.str"},
+    {1001, "\xC7\xE3\xB9\xAB\xC0\xC7\xB1\xD7\xB8\xB2\xC0\xDA.str"},          // "허무의그림자.str"
+    {1008, "\xBC\xFA\xBD\xC4\xC7\xD8\xB9\xE6.str"},                          // "술식해방.str"
+    {1009, "\xBA\xD2\xB1\xE6\xC7\xD1\xBA\xD3\xC0\xBA\xB4\xDE\xBA\xFB.str"},  // "불길한붉은달빛.str"
+    {1010,
+     "\xC3\xCA\xBD\xC2\xB4\xDE"
+     "2.str"},  // "초승달2.str"
+    {1011,
+     "\xC8\xE5\xB8\xB0\xB4\xDE\xBA\xFB\xC8\xAF\xBB\xF3"
+     "2.str"},  // "흐린달빛환상2.str"
     {1034, "moonstar.str"},
     {1036, "superstar.str"},
     {1079, "EFST_DECORATION_OF_MUSIC\\note_1.str"},
@@ -205,7 +217,7 @@ void CEZ2STREffect::StartSounds() {
     case 208:
     case 209:
     case 211:
-      AddTimedEvent(TimedEvent::kSound, "effect\\흡기.wav", 0, 0.0f);
+      AddTimedEvent(TimedEvent::kSound, "effect\\\xC8\xED\xB1\xE2.wav", 0, 0.0f);
       break;
     case 1161:
       if (std::rand() % 12 == 0) AddTimedEvent(TimedEvent::kSound, "effect\\wizard_quagmire.wav", 0, -100.0f);

@@ -66,7 +66,8 @@ void CElectricEffect::Process() {
     SpawnBolts(0);
     SpawnBolts(180);
   }
-  if (tickCount == 25) ringstrip::PlayWaveAtEffect("effect\\T_전기.wav", position);
+  if (tickCount == 25)
+    ringstrip::PlayWaveAtEffect("effect\\T_\xC0\xFC\xB1\xE2.wav", position);  // "effect\T_전기.wav"
   ++tickCount;
   for (CParticle* p : particles) {
     p->position = position;

@@ -26,7 +26,8 @@ CFlowerCastingEffect::~CFlowerCastingEffect() = default;
 
 void CFlowerCastingEffect::Init() {
   duration = 400;
-  ringstrip::PlayWaveAtEffect("effect\\T_안락한마법.wav", position);
+  ringstrip::PlayWaveAtEffect("effect\\T_\xBE\xC8\xB6\xF4\xC7\xD1\xB8\xB6\xB9\xFD.wav",
+                              position);  // "effect\T_안락한마법.wav"
   for (int set = 0; set < 2; ++set)
     for (int k = 0; k < 4; ++k) SpawnRing(set, k);
 }

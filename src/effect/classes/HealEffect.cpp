@@ -99,7 +99,7 @@ void CHealEffect::Init() {
 void CHealEffect::StartSounds() {
   switch (effectId) {
     case 253:
-      AddTimedEvent(TimedEvent::kSound, "effect\\흡기.wav", 0, 0.0f);
+      AddTimedEvent(TimedEvent::kSound, "effect\\\xC8\xED\xB1\xE2.wav", 0, 0.0f);  // "effect\흡기.wav"
       break;
     case 312:
     case 313:

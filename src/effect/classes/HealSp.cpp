@@ -74,8 +74,8 @@ void CHealSp::SpawnSpark() {
   s->userData[healsp::kSparkFadeAge].f = 20.0f;
   s->userData[healsp::kSparkStep].f = 0.0f;
   s->travel = Vector3(row.x * 3.0f, row.y * 3.0f, row.z * 3.0f);
-  s->SetSpr("이팩트\\particle2.spr");
-  s->SetAct("이팩트\\particle2.act");
+  s->SetSpr("\xC0\xCC\xC6\xD1\xC6\xAE\\particle2.spr");  // "이팩트\particle2.spr"
+  s->SetAct("\xC0\xCC\xC6\xD1\xC6\xAE\\particle2.act");  // "이팩트\particle2.act"
   s->alpha = 254;
   sparks.push_back(s);
 }

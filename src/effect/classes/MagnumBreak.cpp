@@ -57,7 +57,7 @@ void CMagnumBreak::AddDome() {
     for (int y = 0; y <= 324; y += 36) {
       CParticle* p = TakeEffectParticle(position, 1);
       if (!p) continue;
-      p->SetTexture("effect\\대폭발.tga");
+      p->SetTexture("effect\\\xB4\xEB\xC6\xF8\xB9\xDF.tga");  // "effect\대폭발.tga"
       p->tags[0] = effectId;
       p->tags[1] = 1;
       p->tags[2] = y;

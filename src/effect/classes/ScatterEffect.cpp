@@ -34,8 +34,8 @@ void CScatterEffect::Init() {
 void CScatterEffect::InitPetal(CSpriteParticle* p) {
   if (effectId != kScatterEffectId) return;
   duration = kScatterDuration;
-  p->SetSpr("이팩트\\sakura01.spr");
-  p->SetAct("이팩트\\sakura01.act");
+  p->SetSpr("\xC0\xCC\xC6\xD1\xC6\xAE\\sakura01.spr");  // "이팩트\sakura01.spr"
+  p->SetAct("\xC0\xCC\xC6\xD1\xC6\xAE\\sakura01.act");  // "이팩트\sakura01.act"
   p->size = static_cast<float>(std::rand() % 6 + 22) / 70.0f;
   p->frameDelay = static_cast<float>(std::rand() % 3 + 2) * 0.15f;  // the fall speed
   p->angle = static_cast<float>(std::rand() % 360);

@@ -57,8 +57,8 @@ void CSmokeEffect::StepPuff(CSpriteParticle* p) {
 }
 
 void CSmokeEffect::RespawnPuff(CSpriteParticle* p) {
-  p->SetSpr("이팩트\\굴뚝연기.spr");
-  p->SetAct("이팩트\\굴뚝연기.act");
+  p->SetSpr("\xC0\xCC\xC6\xD1\xC6\xAE\\\xB1\xBC\xB6\xD2\xBF\xAC\xB1\xE2.spr");  // "이팩트\굴뚝연기.spr"
+  p->SetAct("\xC0\xCC\xC6\xD1\xC6\xAE\\\xB1\xBC\xB6\xD2\xBF\xAC\xB1\xE2.act");  // "이팩트\굴뚝연기.act"
   p->size = 1.5f;
   p->spin = 0.75f;
   p->age = 0;

@@ -18,10 +18,11 @@ struct SpriteEffectRow {
   float size;  // 0 keeps the particle's own
 };
 
-constexpr const char* kImmunePrefix = "이팩트\\EF_IMMUNE_PROPERTY\\EF_IMMUNE_PROPERTY_";
+constexpr const char* kImmunePrefix =
+    "\xC0\xCC\xC6\xD1\xC6\xAE\\EF_IMMUNE_PROPERTY\\EF_IMMUNE_PROPERTY_";  // "이팩트\EF_IMMUNE_PROPERTY\EF_IMMUNE_PROPERTY_"
 
 constexpr SpriteEffectRow kSpriteRows[] = {
-    {990, "이팩트\\m_ef03", 4, 0, 0.0f, 512, 0, 1.5f},
+    {990, "\xC0\xCC\xC6\xD1\xC6\xAE\\m_ef03", 4, 0, 0.0f, 512, 0, 1.5f},  // "이팩트\m_ef03"
     {1151, "NOTHING", 2, 0, 0.0003f, 512, 0, 0},
     {1152, "WATER", 2, 0, 0.0003f, 512, 0, 0},
     {1153, "GROUND", 2, 0, 0.0003f, 512, 0, 0},
@@ -32,21 +33,36 @@ constexpr SpriteEffectRow kSpriteRows[] = {
     {1158, "DARKNESS", 2, 0, 0.0003f, 512, 0, 0},
     {1159, "TELEKINESIS", 2, 0, 0.0003f, 512, 0, 0},
     {1160, "UNDEAD", 2, 0, 0.0003f, 512, 0, 0},
-    {1211, "이팩트\\subject_aura\\subject_aura", 8, 0, 0.0003f, 257, 2, 0},
-    {1212, "이팩트\\subject_aura\\subject_aura", 8, 0, 0.0003f, 257, 0, 0},
-    {1213, "이팩트\\subject_aura\\subject_aura", 8, 0, 0.0003f, 257, 1, 0},
-    {1231, "이팩트\\book_of_dimension\\book_of_dimension", 4, 1, 0.0f, 257, 0, 0},
-    {1232, "이팩트\\book_of_creatingstar\\book_of_creatingstar", 4, 1, 0.0f, 257, 0, 0},
-    {1233, "이팩트\\curse_explosion\\curse_explosion", 4, 1, 0.0f, 257, 0, 0},
-    {1234, "이팩트\\soul_reaper\\soul_reaper", 4, 1, 0.0f, 257, 0, 0},
-    {1235, "이팩트\\soul_shadow\\soul_shadow", 4, 1, 0.0003f, 257, 0, 0},
-    {1236, "이팩트\\soul_fairy\\soul_fairy", 4, 1, 0.0003f, 257, 0, 0},
-    {1237, "이팩트\\soul_falcon\\soul_falcon", 4, 1, 0.0003f, 257, 0, 0},
-    {1242, "이팩트\\soul_explosion\\soul_explosion", 4, 1, 0.0003f, 257, 0, 0},
-    {1419, "이팩트\\c_amdarais_effect", 6, 0, 0.0001f, 1, 0, 0},
-    {1617, "이팩트\\black_bubble\\small\\blackbubble_small", 6, 0, 0.0001f, 1, 0, 0},
-    {1618, "이팩트\\black_bubble\\midium\\blackbubble_midium", 6, 0, 0.0001f, 1, 0, 0},
-    {1619, "이팩트\\black_bubble\\large\\blackbubble_large", 6, 0, 0.0001f, 1, 0, 0},
+    {1211, "\xC0\xCC\xC6\xD1\xC6\xAE\\subject_aura\\subject_aura", 8, 0, 0.0003f, 257, 2,
+     0},  // "이팩트\subject_aura\subject_aura"
+    {1212, "\xC0\xCC\xC6\xD1\xC6\xAE\\subject_aura\\subject_aura", 8, 0, 0.0003f, 257, 0,
+     0},  // "이팩트\subject_aura\subject_aura"
+    {1213, "\xC0\xCC\xC6\xD1\xC6\xAE\\subject_aura\\subject_aura", 8, 0, 0.0003f, 257, 1,
+     0},  // "이팩트\subject_aura\subject_aura"
+    {1231, "\xC0\xCC\xC6\xD1\xC6\xAE\\book_of_dimension\\book_of_dimension", 4, 1, 0.0f, 257, 0,
+     0},  // "이팩트\book_of_dimension\book_of_dimension"
+    {1232, "\xC0\xCC\xC6\xD1\xC6\xAE\\book_of_creatingstar\\book_of_creatingstar", 4, 1, 0.0f, 257, 0,
+     0},  // "이팩트\book_of_creatingstar\book_of_creatingstar"
+    {1233, "\xC0\xCC\xC6\xD1\xC6\xAE\\curse_explosion\\curse_explosion", 4, 1, 0.0f, 257, 0,
+     0},  // "이팩트\curse_explosion\curse_explosion"
+    {1234, "\xC0\xCC\xC6\xD1\xC6\xAE\\soul_reaper\\soul_reaper", 4, 1, 0.0f, 257, 0,
+     0},  // "이팩트\soul_reaper\soul_reaper"
+    {1235, "\xC0\xCC\xC6\xD1\xC6\xAE\\soul_shadow\\soul_shadow", 4, 1, 0.0003f, 257, 0,
+     0},  // "이팩트\soul_shadow\soul_shadow"
+    {1236, "\xC0\xCC\xC6\xD1\xC6\xAE\\soul_fairy\\soul_fairy", 4, 1, 0.0003f, 257, 0,
+     0},  // "이팩트\soul_fairy\soul_fairy"
+    {1237, "\xC0\xCC\xC6\xD1\xC6\xAE\\soul_falcon\\soul_falcon", 4, 1, 0.0003f, 257, 0,
+     0},  // "이팩트\soul_falcon\soul_falcon"
+    {1242, "\xC0\xCC\xC6\xD1\xC6\xAE\\soul_explosion\\soul_explosion", 4, 1, 0.0003f, 257, 0,
+     0},  // "이팩트\soul_explosion\soul_explosion"
+    {1419, "\xC0\xCC\xC6\xD1\xC6\xAE\\c_amdarais_effect", 6, 0, 0.0001f, 1, 0,
+     0},  // "이팩트\c_amdarais_effect"
+    {1617, "\xC0\xCC\xC6\xD1\xC6\xAE\\black_bubble\\small\\blackbubble_small", 6, 0, 0.0001f, 1, 0,
+     0},  // "이팩트\black_bubble\small\blackbubble_small"
+    {1618, "\xC0\xCC\xC6\xD1\xC6\xAE\\black_bubble\\midium\\blackbubble_midium", 6, 0, 0.0001f, 1, 0,
+     0},  // "이팩트\black_bubble\midium\blackbubble_midium"
+    {1619, "\xC0\xCC\xC6\xD1\xC6\xAE\\black_bubble\\large\\blackbubble_large", 6, 0, 0.0001f, 1, 0,
+     0},  // "이팩트\black_bubble\large\blackbubble_large"
 };
 
 constexpr int kSpriteRenderFlags = 512;

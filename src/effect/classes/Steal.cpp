@@ -56,8 +56,8 @@ void CSteal::SpawnCoins() {
     p->userData[steal::kFallAccel].f = fallAccel;
     p->userData[steal::kSizeChange].f = sizeChange;
     p->travel = Vector3(k * row.x, k * row.y - 10.0f, k * row.z);
-    p->SetSpr("이팩트\\particle7.spr");
-    p->SetAct("이팩트\\particle7.act");
+    p->SetSpr("\xC0\xCC\xC6\xD1\xC6\xAE\\particle7.spr");  // "이팩트\particle7.spr"
+    p->SetAct("\xC0\xCC\xC6\xD1\xC6\xAE\\particle7.act");  // "이팩트\particle7.act"
     p->alpha = 255;
     coins.push_back(p);
   }

@@ -37,21 +37,45 @@ struct ThrowRow {
 };
 
 constexpr ThrowRow kThrowRows[] = {
-    {298, "유저인터페이스\\item\\빈병.bmp", kGreenBottle, 0, 30, 1.5f, 135, 255, 135, 0, 0, 300, 6},
-    {299, "유저인터페이스\\item\\빈포션병.bmp", kTintedBottle, 0, 30, 1.5f, 255, 255, 255, 0, 0, 300, 6},
-    {308, "유저인터페이스\\item\\돌.bmp", kStone, 0, 10, 1.0f, 255, 255, 255, 0, 2.0f, 300, 6},
-    {539, "유저인터페이스\\item\\화염병.bmp", kBottle, 5, 1.0f, 1.5f, 255, 255, 255, 0, 0, 300, 6},
-    {541, "유저인터페이스\\item\\버서크포션.bmp", kTintedBottle, 0, 30, 1.5f, 255, 255, 255, 0, 0, 300, 6},
-    {600, "유저인터페이스\\item\\베넘나이프.bmp", kKnife, 0, 1.0f, 2.0f, 255, 200, 255, 330, 3.0f, 200, 6},
-    {613, "유저인터페이스\\item\\수리검.bmp", kKnife, 0, 1.0f, 2.0f, 255, 200, 255, 330, 3.0f, 200, 6},
-    {614, "유저인터페이스\\item\\쿠나이_독.bmp", kKnife, 0, 1.0f, 2.0f, 255, 200, 255, 330, 3.0f, 200, 6},
-    {615, "유저인터페이스\\item\\풍마_열화.bmp", kKnife, 0, 1.0f, 2.0f, 255, 200, 255, 330, 3.0f, 200, 6},
+    {298, "\xC0\xAF\xC0\xFA\xC0\xCE\xC5\xCD\xC6\xE4\xC0\xCC\xBD\xBA\\item\\\xBA\xF3\xBA\xB4.bmp",
+     kGreenBottle, 0, 30, 1.5f, 135, 255, 135, 0, 0, 300, 6},  // "유저인터페이스\item\빈병.bmp"
+    {299,
+     "\xC0\xAF\xC0\xFA\xC0\xCE\xC5\xCD\xC6\xE4\xC0\xCC\xBD\xBA\\item\\\xBA\xF3\xC6\xF7\xBC\xC7\xBA\xB4.bmp",
+     kTintedBottle, 0, 30, 1.5f, 255, 255, 255, 0, 0, 300, 6},  // "유저인터페이스\item\빈포션병.bmp"
+    {308, "\xC0\xAF\xC0\xFA\xC0\xCE\xC5\xCD\xC6\xE4\xC0\xCC\xBD\xBA\\item\\\xB5\xB9.bmp", kStone, 0, 10, 1.0f,
+     255, 255, 255, 0, 2.0f, 300, 6},  // "유저인터페이스\item\돌.bmp"
+    {539, "\xC0\xAF\xC0\xFA\xC0\xCE\xC5\xCD\xC6\xE4\xC0\xCC\xBD\xBA\\item\\\xC8\xAD\xBF\xB0\xBA\xB4.bmp",
+     kBottle, 5, 1.0f, 1.5f, 255, 255, 255, 0, 0, 300, 6},  // "유저인터페이스\item\화염병.bmp"
+    {541,
+     "\xC0\xAF\xC0\xFA\xC0\xCE\xC5\xCD\xC6\xE4\xC0\xCC\xBD\xBA\\item\\\xB9\xF6\xBC\xAD\xC5\xA9\xC6\xF7\xBC"
+     "\xC7.bmp",
+     kTintedBottle, 0, 30, 1.5f, 255, 255, 255, 0, 0, 300, 6},  // "유저인터페이스\item\버서크포션.bmp"
+    {600,
+     "\xC0\xAF\xC0\xFA\xC0\xCE\xC5\xCD\xC6\xE4\xC0\xCC\xBD\xBA\\item\\\xBA\xA3\xB3\xD1\xB3\xAA\xC0\xCC\xC7"
+     "\xC1.bmp",
+     kKnife, 0, 1.0f, 2.0f, 255, 200, 255, 330, 3.0f, 200, 6},  // "유저인터페이스\item\베넘나이프.bmp"
+    {613, "\xC0\xAF\xC0\xFA\xC0\xCE\xC5\xCD\xC6\xE4\xC0\xCC\xBD\xBA\\item\\\xBC\xF6\xB8\xAE\xB0\xCB.bmp",
+     kKnife, 0, 1.0f, 2.0f, 255, 200, 255, 330, 3.0f, 200, 6},  // "유저인터페이스\item\수리검.bmp"
+    {614,
+     "\xC0\xAF\xC0\xFA\xC0\xCE\xC5\xCD\xC6\xE4\xC0\xCC\xBD\xBA\\item\\\xC4\xED\xB3\xAA\xC0\xCC_\xB5\xB6.bmp",
+     kKnife, 0, 1.0f, 2.0f, 255, 200, 255, 330, 3.0f, 200, 6},  // "유저인터페이스\item\쿠나이_독.bmp"
+    {615,
+     "\xC0\xAF\xC0\xFA\xC0\xCE\xC5\xCD\xC6\xE4\xC0\xCC\xBD\xBA\\item\\\xC7\xB3\xB8\xB6_\xBF\xAD\xC8\xAD.bmp",
+     kKnife, 0, 1.0f, 2.0f, 255, 200, 255, 330, 3.0f, 200, 6},  // "유저인터페이스\item\풍마_열화.bmp"
     {616, "effect\\coin_a.bmp", kKnife, 0, 1.0f, 2.0f, 255, 200, 255, 330, 3.0f, 200, 6},
-    {914, "유저인터페이스\\item\\폭탄버섯포자.bmp", kTintedBottle, 0, 30, 1.5f, 255, 255, 255, 0, 0, 300, 6},
-    {980, "유저인터페이스\\item\\염산병.bmp", kBottle, 10, 1.0f, 1.5f, 255, 255, 255, 0, 0, 300, 6},
-    {981, "유저인터페이스\\item\\쿠나이_독.bmp", kKunai, 0, 1.0f, 3.0f, 255, 200, 255, 330, 1.5f, 200, 6},
+    {914,
+     "\xC0\xAF\xC0\xFA\xC0\xCE\xC5\xCD\xC6\xE4\xC0\xCC\xBD\xBA\\item\\\xC6\xF8\xC5\xBA\xB9\xF6\xBC\xB8\xC6"
+     "\xF7\xC0\xDA.bmp",
+     kTintedBottle, 0, 30, 1.5f, 255, 255, 255, 0, 0, 300, 6},  // "유저인터페이스\item\폭탄버섯포자.bmp"
+    {980, "\xC0\xAF\xC0\xFA\xC0\xCE\xC5\xCD\xC6\xE4\xC0\xCC\xBD\xBA\\item\\\xBF\xB0\xBB\xEA\xBA\xB4.bmp",
+     kBottle, 10, 1.0f, 1.5f, 255, 255, 255, 0, 0, 300, 6},  // "유저인터페이스\item\염산병.bmp"
+    {981,
+     "\xC0\xAF\xC0\xFA\xC0\xCE\xC5\xCD\xC6\xE4\xC0\xCC\xBD\xBA\\item\\\xC4\xED\xB3\xAA\xC0\xCC_\xB5\xB6.bmp",
+     kKunai, 0, 1.0f, 3.0f, 255, 200, 255, 330, 1.5f, 200, 6},  // "유저인터페이스\item\쿠나이_독.bmp"
     {982, "effect\\coin_a.bmp", kCoin, 0, 10, 2.5f, 255, 200, 0, 330, 2.0f, 200, 6},
-    {983, "유저인터페이스\\item\\쿠나이_화.bmp", kKnife, 0, 1.0f, 2.0f, 255, 200, 255, 330, 3.0f, 200, 6},
+    {983,
+     "\xC0\xAF\xC0\xFA\xC0\xCE\xC5\xCD\xC6\xE4\xC0\xCC\xBD\xBA\\item\\\xC4\xED\xB3\xAA\xC0\xCC_\xC8\xAD.bmp",
+     kKnife, 0, 1.0f, 2.0f, 255, 200, 255, 330, 3.0f, 200, 6},  // "유저인터페이스\item\쿠나이_화.bmp"
     {989, nullptr, kOrb, 0, 0, 2.0f, 255, 255, 255, 330, 1.5f, 200, 2},
 };
 
@@ -253,10 +277,13 @@ void CThrowItemEffect::StartSounds() {
     case 614:
     case 615:
     case 616:
-      AddTimedEvent(TimedEvent::kSound, "effect\\닌자_던지기.wav", 0, 0.0f);
+      AddTimedEvent(TimedEvent::kSound, "effect\\\xB4\xD1\xC0\xDA_\xB4\xF8\xC1\xF6\xB1\xE2.wav", 0,
+                    0.0f);  // "effect\닌자_던지기.wav"
       break;
     case 914:
-      AddTimedEvent(TimedEvent::kSound, "effect\\G스포어익스플로젼.wav", 0, 0.0f);
+      AddTimedEvent(TimedEvent::kSound,
+                    "effect\\G\xBD\xBA\xC6\xF7\xBE\xEE\xC0\xCD\xBD\xBA\xC7\xC3\xB7\xCE\xC1\xAF.wav", 0,
+                    0.0f);  // "effect\G스포어익스플로젼.wav"
       break;
     default:
       break;

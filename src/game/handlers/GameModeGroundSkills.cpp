@@ -95,24 +95,25 @@ void CGameMode::OnGroundSkill(const PacketView& packet) {
       break;
     }
     case 362:
-      PlayGroundWave("effect\\바실리카.wav");
+      PlayGroundWave("effect\\\xB9\xD9\xBD\xC7\xB8\xAE\xC4\xAB.wav");  // "effect\바실리카.wav"
       break;
     case 369:
-      PlayGroundWave("effect\\가스펠.wav");
+      PlayGroundWave("effect\\\xB0\xA1\xBD\xBA\xC6\xE7.wav");  // "effect\가스펠.wav"
       break;
     case 541:
       ground(622, 200);
       break;
     case 736:
     case 2449:
-      PlayGroundWave("effect\\S사이킥웨이브.wav");
+      PlayGroundWave(
+          "effect\\S\xBB\xE7\xC0\xCC\xC5\xB1\xBF\xFE\xC0\xCC\xBA\xEA.wav");  // "effect\S사이킥웨이브.wav"
       StartGroundEffect(source, 886);
       ground(922, 150);
       break;
     case 739:
     case 2450: {
       StartGroundEffect(source, 886);
-      PlayGroundWave("effect\\S클라우드킬.wav");
+      PlayGroundWave("effect\\S\xC5\xAC\xB6\xF3\xBF\xEC\xB5\xE5\xC5\xB3.wav");  // "effect\S클라우드킬.wav"
       static constexpr float kSteps[] = {-10.0f, -6.0f, -2.0f, 2.0f, 6.0f, 10.0f};
       for (float dz : kSteps)
         for (float dx : kSteps) LaunchEffectAt(Vector3(at.x + dx, at.y, at.z + dz), 924, 400);
@@ -139,17 +140,18 @@ void CGameMode::OnGroundSkill(const PacketView& packet) {
       PlayGroundWave("effect\\invisibility.wav");
       break;
     case 2422:
-      PlayGroundWave("effect\\안식의자장가.wav");
+      PlayGroundWave(
+          "effect\\\xBE\xC8\xBD\xC4\xC0\xC7\xC0\xDA\xC0\xE5\xB0\xA1.wav");  // "effect\안식의자장가.wav"
       if (ISkillEffect* effect = StartGroundEffect(source, 858))
         effect->SendMsg(IStateEffect::kMsgVector, reinterpret_cast<std::intptr_t>(&at));
       break;
     case 2446:
-      PlayGroundWave("effect\\G가시나무덫.wav");
+      PlayGroundWave("effect\\G\xB0\xA1\xBD\xC3\xB3\xAA\xB9\xAB\xB5\xA3.wav");  // "effect\G가시나무덫.wav"
       StartGroundEffect(source, 886);
       ground(927, 150);
       break;
     case 2483:
-      PlayGroundWave("effect\\G가시나무덫.wav");
+      PlayGroundWave("effect\\G\xB0\xA1\xBD\xC3\xB3\xAA\xB9\xAB\xB5\xA3.wav");  // "effect\G가시나무덫.wav"
       ground(915, 150);
       break;
     case 2518:

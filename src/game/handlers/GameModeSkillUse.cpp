@@ -184,9 +184,9 @@ constexpr SkillUseRow kSkillUseRows[] = {
     {257, 257, {S(222)}, {}, 0, 0},
     {258, 258, {S(250, kStopFirst)}, {}, 0, 0},
     {262, 262, {S(253)}, {}, 0, 0},
-    {268, 268, {S(254, kStopFirst), S(261)}, {"effect\\mon_맹룡과강.wav"}, kShake, 1},
+    {268, 268, {S(254, kStopFirst), S(261)}, {"effect\\mon_\xB8\xCD\xB7\xE6\xB0\xFA\xB0\xAD.wav"}, kShake, 1},  // "effect\mon_맹룡과강.wav"
     {269, 269, {}, {}, 0, 2},
-    {270, 270, {S(203, kStopFirst), S(261)}, {"effect\\mon_폭기.wav"}, kShake, 7, SkillExtra::kInterval30},
+    {270, 270, {S(203, kStopFirst), S(261)}, {"effect\\mon_\xC6\xF8\xB1\xE2.wav"}, kShake, 7, SkillExtra::kInterval30},  // "effect\mon_폭기.wav"
     {276, 276, {S(244)}, {}, 0, 0},
     {277, 277, {T(234)}, {}, 0, 0},
     {280, 280, {T(255)}, {}, 0, 0},
@@ -194,36 +194,36 @@ constexpr SkillUseRow kSkillUseRows[] = {
     {282, 282, {T(257)}, {}, 0, 0},
     {283, 283, {T(258)}, {}, 0, 0},
     {289, 289, {T(235)}, {}, 0, 0},
-    {306, 306, {}, {"effect\\자장가.wav"}, 0, 0},
-    {307, 307, {}, {"effect\\김서방돈.wav"}, 0, 0},
-    {308, 308, {}, {"effect\\영원의 혼돈.wav"}, 0, 0},
-    {309, 309, {}, {"effect\\전장의.wav"}, 0, 0},
-    {310, 310, {}, {"effect\\니벨룽겐의 반지.wav"}, 0, 0},
-    {311, 311, {}, {"effect\\로키.wav"}, 0, 0},
-    {312, 312, {}, {"effect\\심연속으로.wav"}, 0, 0},
-    {313, 313, {}, {"effect\\불사신.wav"}, 0, 0},
+    {306, 306, {}, {"effect\\\xC0\xDA\xC0\xE5\xB0\xA1.wav"}, 0, 0},  // "effect\자장가.wav"
+    {307, 307, {}, {"effect\\\xB1\xE8\xBC\xAD\xB9\xE6\xB5\xB7.wav"}, 0, 0},  // "effect\김서방돈.wav"
+    {308, 308, {}, {"effect\\\xBF\xB5\xBF\xF8\xC0\xC7 \xC8\xA5\xB5\xB7.wav"}, 0, 0},  // "effect\영원의 혼돈.wav"
+    {309, 309, {}, {"effect\\\xC0\xFC\xC0\xE5\xC0\xC7.wav"}, 0, 0},  // "effect\전장의.wav"
+    {310, 310, {}, {"effect\\\xB4\xCF\xBA\xA7\xB7\xEE\xB0\xD5\xC0\xC7 \xB9\xDD\xC1\xF6.wav"}, 0, 0},  // "effect\니벨룽겐의 반지.wav"
+    {311, 311, {}, {"effect\\\xB7\xCE\xC5\xB0.wav"}, 0, 0},  // "effect\로키.wav"
+    {312, 312, {}, {"effect\\\xBD\xC9\xBF\xAC\xBC\xD3\xC0\xB8\xB7\xCE.wav"}, 0, 0},  // "effect\심연속으로.wav"
+    {313, 313, {}, {"effect\\\xBA\xD2\xBB\xE7\xBD\xC5.wav"}, 0, 0},  // "effect\불사신.wav"
     {318, 318, {S(295, kIfSourceIsPlayer)}, {}, 0, 3},
-    {320, 320, {}, {"effect\\석양의 어쌔신.wav"}, 0, 0},
-    {321, 321, {}, {"effect\\브라기의 시.wav"}, 0, 0},
-    {322, 322, {}, {"effect\\이둔의 사과.wav"}, 0, 0},
+    {320, 320, {}, {"effect\\\xBC\xAE\xBE\xE7\xC0\xC7 \xBE\xEE\xBD\xD8\xBD\xC5.wav"}, 0, 0},  // "effect\석양의 어쌔신.wav"
+    {321, 321, {}, {"effect\\\xBA\xEA\xB6\xF3\xB1\xE2\xC0\xC7 \xBD\xC3.wav"}, 0, 0},  // "effect\브라기의 시.wav"
+    {322, 322, {}, {"effect\\\xC0\xCC\xB5\xD0\xC0\xC7 \xBB\xE7\xB0\xFA.wav"}, 0, 0},  // "effect\이둔의 사과.wav"
     {326, 326, {S(296, kIfSourceIsPlayer)}, {}, 0, 4},
-    {327, 327, {}, {"effect\\흥얼거림.wav"}, 0, 0},
-    {328, 328, {}, {"effect\\나를잊지말아요.wav"}, 0, 0},
-    {329, 329, {}, {"effect\\행운의.wav"}, 0, 0},
-    {330, 330, {}, {"effect\\당신을 위한 서비스.wav"}, 0, 0},
+    {327, 327, {}, {"effect\\\xC8\xEF\xBE\xF3\xB0\xC5\xB8\xB2.wav"}, 0, 0},  // "effect\흥얼거림.wav"
+    {328, 328, {}, {"effect\\\xB3\xAA\xB8\xA6\xC0\xD8\xC1\xF6\xB8\xBB\xBE\xC6\xBF\xE4.wav"}, 0, 0},  // "effect\나를잊지말아요.wav"
+    {329, 329, {}, {"effect\\\xC7\xE0\xBF\xEE\xC0\xC7.wav"}, 0, 0},  // "effect\행운의.wav"
+    {330, 330, {}, {"effect\\\xB4\xE7\xBD\xC5\xC0\xBB \xC0\xA7\xC7\xD1 \xBC\xAD\xBA\xF1\xBD\xBA.wav"}, 0, 0},  // "effect\당신을 위한 서비스.wav"
     {334, 334, {}, {}, kNeedTarget, 0, SkillExtra::kHeal},
     {335, 335, {T(253)}, {}, 0, 0, SkillExtra::kBlueUnclamped},
     {342, 342, {T(453)}, {}, 0, 0},
     {343, 343, {T(269)}, {}, 0, 0},
-    {349, 349, {S(455)}, {"effect\\mon_폭기.wav"}, 0, 0},
+    {349, 349, {S(455)}, {"effect\\mon_\xC6\xF8\xB1\xE2.wav"}, 0, 0},  // "effect\mon_폭기.wav"
     {350, 350, {S(456)}, {}, 0, 0},
-    {355, 355, {S(367, kStopFirst), S(474, kStopFirst)}, {"effect\\오라 블레이드.wav"}, 0, 5},
+    {355, 355, {S(367, kStopFirst), S(474, kStopFirst)}, {"effect\\\xBF\xC0\xB6\xF3 \xBA\xED\xB7\xB9\xC0\xCC\xB5\xE5.wav"}, 0, 5},  // "effect\오라 블레이드.wav"
     {356, 356, {}, {}, kNeedSource, 0, SkillExtra::kMsg126},
     {357, 357, {S(369, kStopFirst)}, {}, 0, 0},
-    {359, 360, {S(368, kStopFirst)}, {"effect\\버서크.wav"}, kShake, 0},
+    {359, 360, {S(368, kStopFirst)}, {"effect\\\xB9\xF6\xBC\xAD\xC5\xA9.wav"}, kShake, 0},  // "effect\버서크.wav"
     {361, 361, {T(375), T(440)}, {}, 0, 0},
     {364, 364, {S(378, kPlaceAtTarget), S(379)}, {}, kNeedSource | kNeedTarget, 6},
-    {366, 366, {T(382, kStopFirst)}, {"effect\\마법력 증폭.wav"}, 0, 0},
+    {366, 366, {T(382, kStopFirst)}, {"effect\\\xB8\xB6\xB9\xFD\xB7\xC2 \xC1\xF5\xC6\xF8.wav"}, 0, 0},  // "effect\마법력 증폭.wav"
     {373, 373, {S(383)}, {}, 0, 0},
     {374, 374, {S(384, kAimAtTarget), S(385), T(385), S(407), T(407)}, {}, kNeedSource | kNeedTarget, 0},
     {375, 375, {T(406), T(380)}, {}, 0, 0},
@@ -234,7 +234,7 @@ constexpr SkillUseRow kSkillUseRows[] = {
     {387, 387, {S(391)}, {"effect\\EF_IncAgility.wav"}, 0, 0},
     {389, 389, {}, {}, kNeedSource, 0, SkillExtra::kMsg63},
     {390, 390, {S(392)}, {}, 0, 0},
-    {395, 395, {S(394, kUnlessRunning)}, {"effect\\달빛.wav"}, 0, 0},
+    {395, 395, {S(394, kUnlessRunning)}, {"effect\\\xB4\xDE\xBA\xFB.wav"}, 0, 0},  // "effect\달빛.wav"
     {396, 396, {S(395, kAimAtTarget), S(396), T(396)}, {}, kNeedSource | kNeedTarget, 0},
     {402, 402, {T(403)}, {}, 0, 0},
     {403, 403, {S(505)}, {}, 0, 0},
@@ -242,45 +242,45 @@ constexpr SkillUseRow kSkillUseRows[] = {
     {408, 408, {T(408)}, {}, 0, 0},
     {411, 411, {}, {}, kNeedSource, 0, SkillExtra::kPick411},
     {413, 413, {S(435)}, {}, 0, 0},
-    {420, 420, {}, {"effect\\T_낙법.wav"}, 0, 0},
-    {425, 425, {}, {"effect\\T_바람방출.wav"}, kNeedSource, 0, SkillExtra::kLevelEffect},
+    {420, 420, {}, {"effect\\T_\xB3\xAB\xB9\xFD.wav"}, 0, 0},  // "effect\T_낙법.wav"
+    {425, 425, {}, {"effect\\T_\xB9\xD9\xB6\xF7\xB9\xE6\xC3\xE2.wav"}, kNeedSource, 0, SkillExtra::kLevelEffect},  // "effect\T_바람방출.wav"
     {426, 426, {S(446)}, {}, 0, 0, SkillExtra::kStop445},
     {428, 430, {S(418, kStopFirst), S(544, kStopFirst), S(572)}, {}, 0, 0},
     {431, 433, {S(488, kStopFirst), S(543)}, {}, 0, 0},
-    {434, 434, {T(543, kStopFirst)}, {"effect\\T_등록.wav"}, 0, 0},
-    {444, 444, {}, {"effect\\T_변신.wav"}, kShake, 0},
+    {434, 434, {T(543, kStopFirst)}, {"effect\\T_\xB5\xEE\xB7\xCF.wav"}, 0, 0},  // "effect\T_등록.wav"
+    {444, 444, {}, {"effect\\T_\xBA\xAF\xBD\xC5.wav"}, kShake, 0},  // "effect\T_변신.wav"
     {445, 445, {T(503, kAimAtTarget), T(424, kStopFirst)}, {}, 0, 0},
     {446, 446, {B(541, kLevel4), T(220)}, {}, kNeedSource | kNeedTarget, 0},
     {447, 458, {T(503, kAimAtTarget), T(424, kStopFirst)}, {}, 0, 0},
     {459, 459, {S(98)}, {}, 0, 0},
     {460, 461, {T(503, kAimAtTarget), T(424, kStopFirst)}, {}, 0, 0},
     {462, 462, {T(543), T(590)}, {"effect\\priest_resurrection.wav"}, 0, 0},
-    {463, 463, {T(543)}, {"effect\\T_보조마법.wav"}, 0, 0},
-    {464, 464, {T(542)}, {"effect\\T_치잉.wav"}, 0, 0},
-    {465, 465, {T(419, kStopFirst), T(542)}, {"effect\\T_마법반사.wav"}, 0, 0},
-    {470, 470, {T(420, kStopFirst), T(589)}, {"effect\\T_슈웃.wav"}, 0, 0},
-    {471, 471, {T(427, kStopFirst)}, {"effect\\T_공격력.wav"}, 0, 0},
-    {472, 472, {T(254, kStopFirst), T(261)}, {"effect\\T_방어형.wav"}, kShake, 0},
+    {463, 463, {T(543)}, {"effect\\T_\xBA\xB8\xC1\xB6\xB8\xB6\xB9\xFD.wav"}, 0, 0},  // "effect\T_보조마법.wav"
+    {464, 464, {T(542)}, {"effect\\T_\xC4\xA1\xC0\xD7.wav"}, 0, 0},  // "effect\T_치잉.wav"
+    {465, 465, {T(419, kStopFirst), T(542)}, {"effect\\T_\xB8\xB6\xB9\xFD\xB9\xDD\xBB\xE7.wav"}, 0, 0},  // "effect\T_마법반사.wav"
+    {470, 470, {T(420, kStopFirst), T(589)}, {"effect\\T_\xBD\xB4\xBF\xF4.wav"}, 0, 0},  // "effect\T_슈웃.wav"
+    {471, 471, {T(427, kStopFirst)}, {"effect\\T_\xB0\xF8\xB0\xDD\xB7\xC2.wav"}, 0, 0},  // "effect\T_공격력.wav"
+    {472, 472, {T(254, kStopFirst), T(261)}, {"effect\\T_\xB9\xE6\xBE\xEE\xC7\xFC.wav"}, kShake, 0},  // "effect\T_방어형.wav"
     {475, 475, {S(496)}, {}, 0, 0},
     {476, 476, {T(495, kPlaceAtTarget)}, {}, 0, 0},
     {479, 479, {T(300), T(500)}, {}, 0, 0},
-    {482, 482, {T(521)}, {"effect\\마법력 증폭.wav"}, 0, 0},
+    {482, 482, {T(521)}, {"effect\\\xB8\xB6\xB9\xFD\xB7\xC2 \xC1\xF5\xC6\xF8.wav"}, 0, 0},  // "effect\마법력 증폭.wav"
     {486, 486, {S(128, kStopFirst)}, {}, 0, 0},
     {487, 487, {S(500)}, {"effect\\ac_concentration.wav"}, 0, 0},
-    {488, 488, {}, {"effect\\헤르모드의 지팡이.wav"}, 0, 0},
+    {488, 488, {}, {"effect\\\xC7\xEC\xB8\xA3\xB8\xF0\xB5\xE5\xC0\xC7 \xC1\xF6\xC6\xCE\xC0\xCC.wav"}, 0, 0},  // "effect\헤르모드의 지팡이.wav"
     {489, 489, {T(500)}, {"effect\\priest_slowpoison.wav"}, 0, 0},
-    {493, 493, {}, {"effect\\T_피링.wav"}, 0, 0},
+    {493, 493, {}, {"effect\\T_\xC7\xC7\xB8\xB5.wav"}, 0, 0},  // "effect\T_피링.wav"
     {494, 494, {T(503, kAimAtTarget), T(424, kStopFirst)}, {}, 0, 0},
     {495, 495, {S(130, kStopFirst)}, {}, 0, 0},
-    {500, 500, {}, {"effect\\플립.wav"}, 0, 0},
+    {500, 500, {}, {"effect\\\xC7\xC3\xB8\xB3.wav"}, 0, 0},  // "effect\플립.wav"
     {504, 504, {S(625)}, {}, 0, 0},
     {505, 505, {S(626)}, {}, 0, 0},
     {506, 506, {S(456)}, {}, 0, 0},
-    {508, 508, {}, {"effect\\크래커.wav"}, 0, 0},
+    {508, 508, {}, {"effect\\\xC5\xA9\xB7\xA1\xC4\xBF.wav"}, 0, 0},  // "effect\크래커.wav"
     {513, 513, {T(627, kPlaceAtTarget)}, {}, 0, 0},
     {516, 516, {S(637)}, {}, 0, 0},
     {517, 517, {S(626)}, {}, 0, 0},
-    {527, 527, {}, {"effect\\다다미뒤집기.wav"}, 0, 0},
+    {527, 527, {}, {"effect\\\xB4\xD9\xB4\xD9\xB9\xCC\xB5\xDA\xC1\xFD\xB1\xE2.wav"}, 0, 0},  // "effect\다다미뒤집기.wav"
     {536, 536, {T(635)}, {}, 0, 0},
     {539, 539, {S(636)}, {}, 0, 0},
     {541, 541, {S(622)}, {}, 0, 0},
@@ -298,8 +298,8 @@ constexpr SkillUseRow kSkillUseRows[] = {
     {707, 707, {S(441), S(749)}, {"effect\\ef_soulstrike.wav"}, 0, 0},
     {720, 720, {}, {"jack_frost.wav"}, kNeedSource | kNeedTarget, 0, SkillExtra::kRing},
     {729, 729, {}, {}, kNeedTarget, 0, SkillExtra::kHeal},
-    {735, 735, {S(886)}, {"effect\\G하울링오브만드라고라.wav"}, kShake, 0},
-    {738, 738, {T(768)}, {"effect\\수둔.wav"}, 0, 0},
+    {735, 735, {S(886)}, {"effect\\G\xC7\xCF\xBF\xEF\xB8\xB5\xBF\xC0\xBA\xEA\xB8\xB8\xB5\xE5\xB6\xF3\xB0\xED\xB6\xF3.wav"}, kShake, 0},  // "effect\G하울링오브만드라고라.wav"
+    {738, 738, {T(768)}, {"effect\\\xBC\xF6\xB5\xD0.wav"}, 0, 0},  // "effect\수둔.wav"
     {740, 740, {S(722, kOptional)}, {"effect\\wl_jackfrost.wav"}, 0, 0},
     {741, 741, {S(538), S(441), T(538), T(441)}, {}, 0, 0},
     {743, 743, {}, {"effect\\HALLUCINATIONWALK.wav"}, kNeedSource, 0},
@@ -313,24 +313,24 @@ constexpr SkillUseRow kSkillUseRows[] = {
     {1017, 1017, {T(258)}, {}, 0, 0},
     {1018, 1018, {T(255)}, {}, 0, 0},
     {1019, 1019, {T(257)}, {}, 0, 0},
-    {2001, 2001, {S(756)}, {"effect\\닌자_던지기.wav"}, 0, 0},
+    {2001, 2001, {S(756)}, {"effect\\\xB4\xD1\xC0\xDA_\xB4\xF8\xC1\xF6\xB1\xE2.wav"}, 0, 0},  // "effect\닌자_던지기.wav"
     {2003, 2003, {S(441)}, {}, 0, 0},
     {2006, 2006, {S(722, kOptional)}, {"effect\\wl_jackfrost.wav"}, 0, 0},
     {2009, 2009, {S(731)}, {"dragon_h.wav"}, kShake, 0},
     {2011, 2011, {S(441), S(749)}, {"effect\\ef_soulstrike.wav"}, 0, 0},
     {2013, 2013, {S(538)}, {"_heal_effect.wav"}, 0, 0},
-    {2014, 2014, {S(756)}, {"effect\\닌자_던지기.wav"}, 0, 0},
+    {2014, 2014, {S(756)}, {"effect\\\xB4\xD1\xC0\xDA_\xB4\xF8\xC1\xF6\xB1\xE2.wav"}, 0, 0},  // "effect\닌자_던지기.wav"
     {2015, 2015, {S(756), S(441)}, {}, 0, 0},
     {2016, 2016, {S(309)}, {}, 0, 0},
-    {2017, 2017, {S(17, kOptional), T(263), T(330)}, {"effect\\mon_맹룡과강.wav"}, kShake, 0},
+    {2017, 2017, {S(17, kOptional), T(263), T(330)}, {"effect\\mon_\xB8\xCD\xB7\xE6\xB0\xFA\xB0\xAD.wav"}, kShake, 0},  // "effect\mon_맹룡과강.wav"
     {2018, 2018, {S(756), S(441)}, {}, 0, 0},
-    {2019, 2019, {S(538)}, {"effect\\흡기.wav"}, 0, 0},
+    {2019, 2019, {S(538)}, {"effect\\\xC8\xED\xB1\xE2.wav"}, 0, 0},  // "effect\흡기.wav"
     {2020, 2020, {S(538), S(441), T(538), T(441)}, {}, 0, 0},
-    {2021, 2021, {T(768)}, {"effect\\수둔.wav"}, 0, 0},
+    {2021, 2021, {T(768)}, {"effect\\\xBC\xF6\xB5\xD0.wav"}, 0, 0},  // "effect\수둔.wav"
     {2026, 2026, {T(21), T(768)}, {}, 0, 0},
     {2027, 2027, {S(771)}, {}, 0, 0},
-    {2028, 2028, {S(768)}, {"effect\\t_낙법.wav"}, 0, 0},
-    {2029, 2029, {S(263), S(330)}, {"effect\\mon_맹룡과강.wav"}, kShake, 0},
+    {2028, 2028, {S(768)}, {"effect\\t_\xB3\xAB\xB9\xFD.wav"}, 0, 0},  // "effect\t_낙법.wav"
+    {2029, 2029, {S(263), S(330)}, {"effect\\mon_\xB8\xCD\xB7\xE6\xB0\xFA\xB0\xAD.wav"}, kShake, 0},  // "effect\mon_맹룡과강.wav"
     {2035, 2035, {}, {"effect\\HALLUCINATIONWALK.wav"}, kNeedSource, 0},
     {2036, 2036, {S(837)}, {}, 0, 0},
     {2039, 2039, {T(441)}, {"effect\\AB_ancilla.wav"}, 0, 0},
@@ -343,7 +343,7 @@ constexpr SkillUseRow kSkillUseRows[] = {
     {2050, 2050, {T(719)}, {"effect\\AB_renovatio.wav"}, 0, 0},
     {2051, 2051, {}, {}, kNeedTarget, 0, SkillExtra::kHeal},
     {2052, 2052, {T(753)}, {}, 0, 0},
-    {2053, 2053, {}, {"effect\\바실리카.wav"}, kNeedSource, 0},
+    {2053, 2053, {}, {"effect\\\xB9\xD9\xBD\xC7\xB8\xAE\xC4\xAB.wav"}, kNeedSource, 0},  // "effect\바실리카.wav"
     {2054, 2054, {}, {"effect\\AB_duplelight.wav"}, kNeedTarget, 0, SkillExtra::kDuplelight},
     {2057, 2057, {T(87)}, {}, 0, 0},
     {2201, 2201, {T(802)}, {}, 0, 0},
@@ -367,8 +367,8 @@ constexpr SkillUseRow kSkillUseRows[] = {
     {2267, 2267, {S(183)}, {}, 0, 0},
     {2268, 2268, {S(779)}, {}, 0, 0},
     {2269, 2269, {S(543)}, {"effect\\ef_decagility.wav"}, 0, 0},
-    {2273, 2273, {S(782)}, {"effect\\mon_금강불괴.wav"}, 0, 0},
-    {2274, 2274, {S(500)}, {"effect\\t_등록.wav"}, 0, 0},
+    {2273, 2273, {S(782)}, {"effect\\mon_\xB1\xDD\xB0\xAD\xBA\xD2\xB1\xAB.wav"}, 0, 0},  // "effect\mon_금강불괴.wav"
+    {2274, 2274, {S(500)}, {"effect\\t_\xB5\xEE\xB7\xCF.wav"}, 0, 0},  // "effect\t_등록.wav"
     {2275, 2275, {T(785)}, {}, 0, 0},
     {2285, 2285, {}, {"effect\\reproduce.wav"}, 0, 0},
     {2286, 2286, {}, {"effect\\autoshadow.wav"}, 0, 0},
@@ -396,40 +396,40 @@ constexpr SkillUseRow kSkillUseRows[] = {
     {2341, 2341, {S(886), T(886)}, {"effect\\SR_POWERVELOCITY.wav"}, 0, 0},
     {2342, 2342, {S(886), S(892, kPlaceAtTarget)}, {"effect\\SR_CRESCENTELBOW.wav"}, kNeedSource | kNeedTarget, 0},
     {2345, 2345, {S(886), T(886)}, {"_heal_effect.wav"}, 0, 0},
-    {2346, 2346, {S(886), T(886)}, {"effect\\세크리파이스.wav"}, 0, 0},
-    {2347, 2347, {S(886)}, {"effect\\샤프슈팅.wav"}, 0, 0},
-    {2348, 2348, {S(886)}, {"effect\\mon_탄지신통.wav"}, 0, 0},
-    {2350, 2350, {T(847)}, {"effect\\스윙댄스.wav"}, 0, 0},
-    {2351, 2351, {T(847)}, {"effect\\연인들을위한심포니.wav"}, 0, 0},
+    {2346, 2346, {S(886), T(886)}, {"effect\\\xBC\xBC\xC5\xA9\xB8\xAE\xC6\xC4\xC0\xCC\xBD\xBA.wav"}, 0, 0},  // "effect\세크리파이스.wav"
+    {2347, 2347, {S(886)}, {"effect\\\xBB\xFE\xC7\xC1\xBD\xB4\xC6\xC3.wav"}, 0, 0},  // "effect\샤프슈팅.wav"
+    {2348, 2348, {S(886)}, {"effect\\mon_\xC5\xBA\xC1\xF6\xBD\xC5\xC5\xEB.wav"}, 0, 0},  // "effect\mon_탄지신통.wav"
+    {2350, 2350, {T(847)}, {"effect\\\xBD\xBA\xC0\xAE\xB4\xED\xBD\xBA.wav"}, 0, 0},  // "effect\스윙댄스.wav"
+    {2351, 2351, {T(847)}, {"effect\\\xBF\xAC\xC0\xCE\xB5\xE9\xC0\xBB\xC0\xA7\xC7\xD1\xBD\xC9\xC6\xF7\xB4\xCF.wav"}, 0, 0},  // "effect\연인들을위한심포니.wav"
     {2352, 2352, {T(847)}, {"effect\\AB_judex.wav"}, 0, 0},
-    {2381, 2381, {T(848)}, {"effect\\풍차를향해돌격.wav"}, 0, 0},
-    {2382, 2382, {T(848)}, {"effect\\메아리의노래.wav"}, 0, 0},
-    {2383, 2383, {T(849, kPlaceAtTarget), S(849, kPlaceAtTarget)}, {"effect\\하모나이즈.wav"}, kNeedSource | kNeedTarget, 0},
-    {2420, 2420, {}, {"effect\\세이렌의목소리.wav"}, kNeedTarget, 0},
-    {2421, 2421, {T(861), T(853)}, {"effect\\사망의골짜기에서.wav"}, 0, 0},
-    {2422, 2422, {T(969, kOptional)}, {"effect\\안식의자장가.wav"}, 0, 0},
-    {2423, 2423, {T(861)}, {"effect\\순환하는자연의소리.wav"}, 0, 0},
+    {2381, 2381, {T(848)}, {"effect\\\xC7\xB3\xC2\xF7\xB8\xA6\xC7\xE2\xC7\xD8\xB5\xB9\xB0\xDD.wav"}, 0, 0},  // "effect\풍차를향해돌격.wav"
+    {2382, 2382, {T(848)}, {"effect\\\xB8\xDE\xBE\xC6\xB8\xAE\xC0\xC7\xB3\xEB\xB7\xA1.wav"}, 0, 0},  // "effect\메아리의노래.wav"
+    {2383, 2383, {T(849, kPlaceAtTarget), S(849, kPlaceAtTarget)}, {"effect\\\xC7\xCF\xB8\xF0\xB3\xAA\xC0\xCC\xC1\xEE.wav"}, kNeedSource | kNeedTarget, 0},  // "effect\하모나이즈.wav"
+    {2420, 2420, {}, {"effect\\\xBC\xBC\xC0\xCC\xB7\xBB\xC0\xC7\xB8\xF1\xBC\xD2\xB8\xAE.wav"}, kNeedTarget, 0},  // "effect\세이렌의목소리.wav"
+    {2421, 2421, {T(861), T(853)}, {"effect\\\xBB\xE7\xB8\xC1\xC0\xC7\xB0\xF1\xC2\xA5\xB1\xE2\xBF\xA1\xBC\xAD.wav"}, 0, 0},  // "effect\사망의골짜기에서.wav"
+    {2422, 2422, {T(969, kOptional)}, {"effect\\\xBE\xC8\xBD\xC4\xC0\xC7\xC0\xDA\xC0\xE5\xB0\xA1.wav"}, 0, 0},  // "effect\안식의자장가.wav"
+    {2423, 2423, {T(861)}, {"effect\\\xBC\xF8\xC8\xAF\xC7\xCF\xB4\xC2\xC0\xDA\xBF\xAC\xC0\xC7\xBC\xD2\xB8\xAE.wav"}, 0, 0},  // "effect\순환하는자연의소리.wav"
     {2424, 2424, {T(862)}, {"effect\\AB_ancilla.wav"}, 0, 0},
     {2425, 2425, {T(864)}, {"effect\\AB_renovatio.wav"}, 0, 0},
-    {2427, 2427, {T(868)}, {"effect\\마나의노래.wav"}, 0, 0},
-    {2428, 2428, {T(866)}, {"effect\\워그와함께춤을.wav"}, 0, 0},
-    {2430, 2430, {T(870)}, {"effect\\새터데이나이트피버.wav"}, 0, 0},
+    {2427, 2427, {T(868)}, {"effect\\\xB8\xB6\xB3\xAA\xC0\xC7\xB3\xEB\xB7\xA1.wav"}, 0, 0},  // "effect\마나의노래.wav"
+    {2428, 2428, {T(866)}, {"effect\\\xBF\xF6\xB1\xD7\xBF\xCD\xC7\xD4\xB2\xB2\xC3\xE3\xC0\xBB.wav"}, 0, 0},  // "effect\워그와함께춤을.wav"
+    {2430, 2430, {T(870)}, {"effect\\\xBB\xF5\xC5\xCD\xB5\xA5\xC0\xCC\xB3\xAA\xC0\xCC\xC6\xAE\xC7\xC7\xB9\xF6.wav"}, 0, 0},  // "effect\새터데이나이트피버.wav"
     {2431, 2431, {T(872)}, {"effect\\SR_LIGHTNINGWALK.wav"}, 0, 0},
-    {2432, 2432, {T(874)}, {"effect\\멜로디오브싱크.wav"}, 0, 0},
-    {2433, 2433, {T(876)}, {"effect\\비욘드오브워크라이.wav"}, 0, 0},
-    {2434, 2434, {T(878)}, {"effect\\언리미티드허밍보이스.wav"}, 0, 0},
-    {2445, 2445, {S(886), S(441)}, {"effect\\S스펠피스트.wav", "effect\\S파이어워크.wav", "effect\\S일렉트릭워크.wav"}, 0, 0},
-    {2451, 2451, {S(886), S(441)}, {"effect\\S스트라이킹.wav"}, 0, 0},
-    {2455, 2455, {T(886), T(441), T(931, kPlaceAtTarget)}, {"effect\\S포이즌버스터.wav"}, 0, 0},
+    {2432, 2432, {T(874)}, {"effect\\\xB8\xE1\xB7\xCE\xB5\xF0\xBF\xC0\xBA\xEA\xBD\xCC\xC5\xA9.wav"}, 0, 0},  // "effect\멜로디오브싱크.wav"
+    {2433, 2433, {T(876)}, {"effect\\\xBA\xF1\xBF\xE6\xB5\xE5\xBF\xC0\xBA\xEA\xBF\xF6\xC5\xA9\xB6\xF3\xC0\xCC.wav"}, 0, 0},  // "effect\비욘드오브워크라이.wav"
+    {2434, 2434, {T(878)}, {"effect\\\xBE\xF0\xB8\xAE\xB9\xCC\xC6\xBC\xB5\xE5\xC7\xE3\xB9\xD6\xBA\xB8\xC0\xCC\xBD\xBA.wav"}, 0, 0},  // "effect\언리미티드허밍보이스.wav"
+    {2445, 2445, {S(886), S(441)}, {"effect\\S\xBD\xBA\xC6\xE7\xC7\xC7\xBD\xBA\xC6\xAE.wav", "effect\\S\xC6\xC4\xC0\xCC\xBE\xEE\xBF\xF6\xC5\xA9.wav", "effect\\S\xC0\xCF\xB7\xBA\xC6\xAE\xB8\xAF\xBF\xF6\xC5\xA9.wav"}, 0, 0},  // "effect\S스펠피스트.wav", "effect\S파이어워크.wav", "effect\S일렉트릭워크.wav"
+    {2451, 2451, {S(886), S(441)}, {"effect\\S\xBD\xBA\xC6\xAE\xB6\xF3\xC0\xCC\xC5\xB7.wav"}, 0, 0},  // "effect\S스트라이킹.wav"
+    {2455, 2455, {T(886), T(441), T(931, kPlaceAtTarget)}, {"effect\\S\xC6\xF7\xC0\xCC\xC1\xF0\xB9\xF6\xBD\xBA\xC5\xCD.wav"}, 0, 0},  // "effect\S포이즌버스터.wav"
     {2461, 2461, {S(934)}, {}, 0, 0},
     {2476, 2476, {S(435), S(886)}, {}, 0, 0},
-    {2477, 2477, {S(886), S(913, kPlaceAtTarget), S(439, kPlaceAtTarget)}, {"effect\\G카트캐논.wav"}, kNeedSource | kNeedTarget, 0},
-    {2478, 2478, {S(391)}, {"effect\\G카트부스트.wav"}, 0, 0},
-    {2480, 2480, {T(216, kPlaceAtSource)}, {"effect\\S바큠익스트림.wav"}, kNeedSource | kNeedTarget, 0},
+    {2477, 2477, {S(886), S(913, kPlaceAtTarget), S(439, kPlaceAtTarget)}, {"effect\\G\xC4\xAB\xC6\xAE\xC4\xB3\xB3\xED.wav"}, kNeedSource | kNeedTarget, 0},  // "effect\G카트캐논.wav"
+    {2478, 2478, {S(391)}, {"effect\\G\xC4\xAB\xC6\xAE\xBA\xCE\xBD\xBA\xC6\xAE.wav"}, 0, 0},  // "effect\G카트부스트.wav"
+    {2480, 2480, {T(216, kPlaceAtSource)}, {"effect\\S\xB9\xD9\xC5\xA8\xC0\xCD\xBD\xBA\xC6\xAE\xB8\xB2.wav"}, kNeedSource | kNeedTarget, 0},  // "effect\S바큠익스트림.wav"
     {2481, 2481, {B(914, kLevel4)}, {}, 0, 0},
-    {2482, 2482, {}, {"effect\\G가시나무덫.wav"}, 0, 0},
-    {2492, 2492, {S(886)}, {"effect\\G하울링오브만드라고라.wav"}, kShake, 0},
-    {2493, 2493, {S(886), S(439, kPlaceAtTarget)}, {"effect\\G스포어익스플로젼.wav"}, kNeedSource | kNeedTarget, 0},
+    {2482, 2482, {}, {"effect\\G\xB0\xA1\xBD\xC3\xB3\xAA\xB9\xAB\xB5\xA3.wav"}, 0, 0},  // "effect\G가시나무덫.wav"
+    {2492, 2492, {S(886)}, {"effect\\G\xC7\xCF\xBF\xEF\xB8\xB5\xBF\xC0\xBA\xEA\xB8\xB8\xB5\xE5\xB6\xF3\xB0\xED\xB6\xF3.wav"}, kShake, 0},  // "effect\G하울링오브만드라고라.wav"
+    {2493, 2493, {S(886), S(439, kPlaceAtTarget)}, {"effect\\G\xBD\xBA\xC6\xF7\xBE\xEE\xC0\xCD\xBD\xBA\xC7\xC3\xB7\xCE\xC1\xAF.wav"}, kNeedSource | kNeedTarget, 0},  // "effect\G스포어익스플로젼.wav"
     {2494, 2497, {S(911)}, {}, 0, 0},
     {2515, 2515, {T(859), T(88)}, {}, 0, 0},
     {2517, 2517, {S(886), S(894)}, {"effect\\SR_HOWLINGOFLION.wav"}, 0, 0},
@@ -444,7 +444,7 @@ constexpr SkillUseRow kSkillUseRows[] = {
     {8026, 8026, {S(961)}, {}, 0, 0},
     {8039, 8039, {S(962)}, {}, 0, 0},
     {8204, 8204, {}, {}, kNeedSource, 0, SkillExtra::kMsg126},
-    {8206, 8206, {S(368, kStopFirst)}, {"effect\\버서크.wav"}, kShake, 0},
+    {8206, 8206, {S(368, kStopFirst)}, {"effect\\\xB9\xF6\xBC\xAD\xC5\xA9.wav"}, kShake, 0},  // "effect\버서크.wav"
     {8219, 8219, {S(222)}, {}, 0, 0},
     {8220, 8220, {}, {}, kNeedSource, 0, SkillExtra::kMsg126},
     {8222, 8222, {S(76)}, {}, 0, 0},
@@ -849,16 +849,16 @@ void CGameMode::OnSkillDamageEx(const PacketView& packet) {
       bool waveFirst;
     };
     static constexpr DamageRow kDamageRows[] = {
-        {731, 587, -1, "effect\\폭염룡.wav", false},
-        {2008, 587, -1, "effect\\폭염룡.wav", false},
+        {731, 587, -1, "effect\\\xC6\xF8\xBF\xB0\xB7\xE6.wav", false},   // "effect\폭염룡.wav"
+        {2008, 587, -1, "effect\\\xC6\xF8\xBF\xB0\xB7\xE6.wav", false},  // "effect\폭염룡.wav"
         {2238, 146, -1, "effect\\hunter_shockwavetrap.wav", true},
         {2239, 585, -1, "effect\\hunter_landmine.wav", false},
-        {2253, 583, -1, "effect\\폭염룡.wav", false},
+        {2253, 583, -1, "effect\\\xC6\xF8\xBF\xB0\xB7\xE6.wav", false},  // "effect\폭염룡.wav"
         {2254, 135, -1, "effect\\ef_frostdiver.wav", false},
-        {2259, 583, 49, "effect\\폭염룡.wav", false},
-        {2261, 585, -1, "effect\\폭염룡.wav", false},
+        {2259, 583, 49, "effect\\\xC6\xF8\xBF\xB0\xB7\xE6.wav", false},  // "effect\폭염룡.wav"
+        {2261, 585, -1, "effect\\\xC6\xF8\xBF\xB0\xB7\xE6.wav", false},  // "effect\폭염룡.wav"
         {2304, 183, -1, nullptr, false},
-        {2481, 901, -1, "effect\\폭염룡.wav", true},
+        {2481, 901, -1, "effect\\\xC6\xF8\xBF\xB0\xB7\xE6.wav", true},  // "effect\폭염룡.wav"
     };
     if (info.skillId == 141 && info.level == -1) StartOn(target, 129);
     for (const DamageRow& row : kDamageRows) {

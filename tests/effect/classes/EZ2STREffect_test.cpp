@@ -74,7 +74,7 @@ TEST_F(StrEffectTest, EachIdLoadsItsOwnFile) {
     std::string file;
   };
   const std::vector<Case> cases = {
-      {204, 0, "빨간포션.str"},
+      {204, 0, "\xBB\xA1\xB0\xA3\xC6\xF7\xBC\xC7.str"},  // "빨간포션.str" in the data's code page
       {1079, 0, "EFST_DECORATION_OF_MUSIC\\note_1.str"},
       {1247, 0, "test_effect\\03\\03.str"},
       {1253, 0, "test_effect\\09\\09.str"},
@@ -113,7 +113,7 @@ TEST_F(StrEffectTest, MeteorPicksOneOfItsThreeFilesAtEveryLaunch) {
 }
 
 TEST_F(StrEffectTest, PlaysOnceWithItsSoundAndGivesItsParticleBackOnce) {
-  AddStr({"빨간포션.str"}, 10);
+  AddStr({"\xBB\xA1\xB0\xA3\xC6\xF7\xBC\xC7.str"}, 10);  // "빨간포션.str"
   CEffect* e = Launch(0, 204);
   ASSERT_NE(e, nullptr);
   EXPECT_NE(Launch(0, 204), e) << "potions are not single";

@@ -26,7 +26,7 @@ TEST_F(HealEffectTest, EachIdFollowsItsSchedule) {
     const char* sound;
   };
   const Case cases[] = {
-      {253, 42, 42, 0, 40, 40, "effect\\흡기.wav"},
+      {253, 42, 42, 0, 40, 40, "effect\\\xC8\xED\xB1\xE2.wav"},  // "effect\흡기.wav"
       {312, 42, 0, 36, 60, -1, "_heal_effect.wav"},
       {313, 42, 42, 36, 60, 60, "_heal_effect.wav"},
       {320, 42, 0, 20, 30, -1, "_heal_effect.wav"},   // its last sparkles at tick 24

@@ -32,7 +32,7 @@ class SpriteEffectsTest : public EffectClassFixture {
 };
 
 TEST_F(SpriteEffectsTest, SpriteIsFirstDrawnAfterATickAndEndsAfter100Ticks) {
-  AddSprite("이팩트\\m_ef03");
+  AddSprite("\xC0\xCC\xC6\xD1\xC6\xAE\\m_ef03");  // "이팩트\m_ef03"
   MountFiles();
   CSpriteEffect* e = As<CSpriteEffect>(Launch(0, 990, Vector3(1.0f, 2.0f, 3.0f)));
   ASSERT_NE(e, nullptr);
@@ -56,8 +56,9 @@ TEST_F(SpriteEffectsTest, SpriteIsFirstDrawnAfterATickAndEndsAfter100Ticks) {
 
 TEST_F(SpriteEffectsTest, MarksAndAuraStandOverTheirOwner) {
   for (const char* name : {"NOTHING", "UNDEAD"})
-    AddSprite(std::string("이팩트\\EF_IMMUNE_PROPERTY\\EF_IMMUNE_PROPERTY_") + name);
-  AddSprite("이팩트\\subject_aura\\subject_aura");
+    AddSprite(std::string("\xC0\xCC\xC6\xD1\xC6\xAE\\EF_IMMUNE_PROPERTY\\EF_IMMUNE_PROPERTY_") +
+              name);  // "이팩트\EF_IMMUNE_PROPERTY\EF_IMMUNE_PROPERTY_"
+  AddSprite("\xC0\xCC\xC6\xD1\xC6\xAE\\subject_aura\\subject_aura");  // "이팩트\subject_aura\subject_aura"
   MountFiles();
   AddGameActor(20, Vector3(5.0f, 0.0f, 0.0f), 13);  // a mounted job: 6 units higher
   struct Case {
@@ -97,7 +98,7 @@ TEST_F(SpriteEffectsTest, MarksAndAuraStandOverTheirOwner) {
 }
 
 TEST_F(SpriteEffectsTest, PlayOnceSpriteEndsWithItsAnimationAndAMissingOneNever) {
-  AddSprite("이팩트\\soul_reaper\\soul_reaper", 3);
+  AddSprite("\xC0\xCC\xC6\xD1\xC6\xAE\\soul_reaper\\soul_reaper", 3);  // "이팩트\soul_reaper\soul_reaper"
   MountFiles();
   ASSERT_NE(Launch(0, 1234), nullptr);
   ASSERT_NE(Launch(0, 1235), nullptr);  // its files are missing
@@ -117,7 +118,7 @@ TEST_F(SpriteEffectsTest, PlayOnceSpriteEndsWithItsAnimationAndAMissingOneNever)
 }
 
 TEST_F(SpriteEffectsTest, SmokeRestartsEvery50TicksWithOneToFourPuffs) {
-  AddSprite("이팩트\\굴뚝연기");
+  AddSprite("\xC0\xCC\xC6\xD1\xC6\xAE\\\xB1\xBC\xB6\xD2\xBF\xAC\xB1\xE2");  // "이팩트\굴뚝연기"
   MountFiles();
   std::srand(3);
   CSmokeEffect* smoke = As<CSmokeEffect>(Launch(0, 44));
@@ -150,7 +151,7 @@ TEST_F(SpriteEffectsTest, SmokeRestartsEvery50TicksWithOneToFourPuffs) {
 }
 
 TEST_F(SpriteEffectsTest, PetalsFallFromAboveFadeAndEndAfter300Ticks) {
-  AddSprite("이팩트\\sakura01");
+  AddSprite("\xC0\xCC\xC6\xD1\xC6\xAE\\sakura01");  // "이팩트\sakura01"
   MountFiles();
   CScatterEffect* petals = As<CScatterEffect>(Launch(0, 1002));
   ASSERT_NE(petals, nullptr);

@@ -171,7 +171,9 @@ TEST_F(RingStripTest, SkipsTheParticlesThePoolCannotGive) {
 
 TEST_F(RingStripTest, FlowerPlaysItsWaveFadesInToNinetyFiveAndOutFromAge111) {
   CFlowerCastingEffect* e = Launch<CFlowerCastingEffect>(9001);
-  EXPECT_EQ(sound_.waves, (std::vector<std::string>{"effect\\T_안락한마법.wav"}));
+  EXPECT_EQ(sound_.waves,
+            (std::vector<std::string>{
+                "effect\\T_\xBE\xC8\xB6\xF4\xC7\xD1\xB8\xB6\xB9\xFD.wav"}));  // "effect\T_안락한마법.wav"
   CParticle* p = e->particles[30];
   const TLVertex untouched = p->corners[1];
   Run(1);

@@ -76,7 +76,8 @@ TEST_F(SparkBoltStarTest, BoltsAppearInTicksTwentyToTwentyThreeAndCrackleAtTwent
   Run(1);
   EXPECT_TRUE(sound_.waves.empty());
   Run(1);
-  EXPECT_EQ(sound_.waves, (std::vector<std::string>{"effect\\T_전기.wav"}));
+  EXPECT_EQ(sound_.waves,
+            (std::vector<std::string>{"effect\\T_\xC0\xFC\xB1\xE2.wav"}));  // "effect\T_전기.wav"
   // Faces 1 to 3 of segments 1 to 18 of 32 arches.
   const std::vector<const RenderPrimitive*> quads = Frame();
   ASSERT_EQ(quads.size(), 32u * 18u * 3u);

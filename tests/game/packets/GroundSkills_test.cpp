@@ -118,7 +118,9 @@ TEST_F(GroundSkillsTest, GroundEffectsByCasterAndSkill) {
   FeedAndPass(Ground(739, kGroundPc, 10, 11));
   EXPECT_NE(pc->FindEffect(886), nullptr);
   EXPECT_EQ(launchers() - launched, 36);
-  EXPECT_EQ(sound.waves, std::vector<std::string>{"effect\\S클라우드킬.wav"});
+  EXPECT_EQ(sound.waves,
+            std::vector<std::string>{
+                "effect\\S\xC5\xAC\xB6\xF3\xBF\xEC\xB5\xE5\xC5\xB3.wav"});  // "effect\S클라우드킬.wav"
 
   // A monster caster: only its action, and 409 for 712; no shout.
   const std::string xml =

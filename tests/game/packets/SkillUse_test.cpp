@@ -286,7 +286,8 @@ TEST_F(SkillUseTest, StopsRingsAndSoundsGoInOrder) {
   waves.waves.clear();
   Used(306, 1, 0, 9999);
   Used(692, 1, 0, 9999);
-  EXPECT_EQ(waves.waves, std::vector<std::string>{"effect\\자장가.wav"});
+  EXPECT_EQ(waves.waves,
+            std::vector<std::string>{"effect\\\xC0\xDA\xC0\xE5\xB0\xA1.wav"});  // "effect\자장가.wav"
 }
 
 TEST_F(SkillUseTest, DamageRecordsReachTheSourceAndAnnounceIt) {

@@ -10,6 +10,8 @@
 #include "ItemWindowsTest.h"
 #include "core/Mode.h"
 #include "core/ModeController.h"
+#include "core/MsgStringTable.h"
+#include "data/MessageNumbers.h"
 #include "render/DCBitmap.h"
 #include "res/FileStore.h"
 #include "res/MemFile.h"
@@ -88,6 +90,20 @@ TEST_F(Inventory, ShowsThePacketsItemsOnTheirTabsAndFollowsTheInventory) {
   Put(used, 4, 2, 5);
   FeedAndPass(used);
   EXPECT_EQ(ShownIds(w), (std::vector<int>{kApple, 7003}));
+}
+
+// The four captions are message texts that the client lists among those it asks for, so that a message
+// table written for it (the sample data's) gives each a text.
+TEST_F(Inventory, TabCaptionsAreListedMessageTexts) {
+  UIItemWnd* w = OpenInventory();
+  ASSERT_NE(w, nullptr);
+  const UITabControl* strip = w->TabStrip();
+  ASSERT_EQ(strip->GetTabCount(), 4);
+  const int captions[] = {1465, 2050, 1471, 2051};
+  for (int tab = 0; tab < 4; ++tab) {
+    EXPECT_EQ(strip->GetCaption(tab), GetMessageText(captions[tab])) << tab;
+    EXPECT_TRUE(IsClientMessageNumber(captions[tab])) << captions[tab];
+  }
 }
 
 TEST_F(Inventory, DrawsEachItemsIconInItsCell) {
