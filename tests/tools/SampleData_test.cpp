@@ -435,6 +435,24 @@ TEST_F(SampleData, InterfaceBitmapsColourChipAndSkin) {
   }
 }
 
+// The chat room maker (window 27) draws its body picture under the title bar over its whole width, so
+// that the window behind does not show through; a room made public (the maker's public flag 1, which the
+// server hands back as the room's kind) is shown with text 90, a private one (kind 0) with text 89.
+TEST_F(SampleData, ChatRoomWindowsHaveTheirBodyPictureAndPrefixes) {
+  auto* body = dynamic_cast<CBitmapRes*>(
+      GetResourceCache().GetRes((std::string(kUiFolder) + "basic_interface\\chatwin0_bg.bmp").c_str()));
+  ASSERT_NE(body, nullptr);
+  EXPECT_EQ(body->width, 280);
+  EXPECT_GE(body->height, 120 - 17);
+  EXPECT_NE(body->GetPixel(140, 50), 0xFFFF00FFu) << "an opaque body";
+  ScopedValue<int> service(ServiceType, 1);
+  LoadMessageTable();
+  EXPECT_STREQ(GetMessageText(90), "[Public] ");
+  EXPECT_STREQ(GetMessageText(89), "[Private] ");
+  // The maker's public radio button is 40 pixels wide, its box included: a short word.
+  EXPECT_LE(std::strlen(GetMessageText(201)), 4u);
+}
+
 // The English message table: a text for every number the client asks for (where it reads the table
 // from its data, as the run command's service does), each fitting the values its call site fills in,
 // and with the conversions of the built-in text of the same number where there is one.

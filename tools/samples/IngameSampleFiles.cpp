@@ -177,6 +177,8 @@ std::vector<IngameSampleFile> DrawIngameInterface() {
   out.push_back(Box("sysboxs_ld.bmp", 14, 14, 0xFF405070u, 0xFFC8D0E0u));
   out.push_back(Box("sysboxs_rd.bmp", 14, 14, 0xFF405070u, 0xFFC8D0E0u));
   out.push_back(Box("win_msgbox.bmp", 280, 120, 0xFF506070u, 0xFFF0F0F0u));
+  // The chat room maker's body under its title bar.
+  out.push_back(Box("basic_interface\\chatwin0_bg.bmp", 280, 103, 0xFF506070u, 0xFFE8ECF0u));
   for (const char* name : {"btn_del", "btn_skill", "btn_feed", "btn_fired", "btn_back", "btn_next",
                            "btn_close", "btn_exchange", "btn_buy", "btn_sell"})
     Button(out, name, 42, 20, 0xFF6A8ABCu);
