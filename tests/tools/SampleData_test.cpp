@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 
 #include "core/MsgStringTable.h"
@@ -16,6 +17,7 @@
 #include "res/3dWorldRes.h"
 #include "res/ActRes.h"
 #include "res/BitmapRes.h"
+#include "res/File.h"
 #include "res/FileStore.h"
 #include "res/MemFile.h"
 #include "res/QPak.h"
@@ -33,6 +35,7 @@
 #include "samples/SampleWorldMapFiles.h"
 #include "state/ClientState.h"
 #include "state/ItemTables.h"
+#include "state/MapInfoTable.h"
 #include "state/UIResourceMgr.h"
 #include "support/ProcessRun.h"
 #include "support/ScopedValue.h"
@@ -433,6 +436,26 @@ TEST_F(SampleData, InterfaceBitmapsColourChipAndSkin) {
     for (char& ch : host) ch = ch == '\\' ? '/' : ch;
     EXPECT_FALSE(ReadHost(dir.Host("SkinTemp/Dusk/" + host)).empty()) << name;
   }
+}
+
+// The sample map is entered with map type 0: its row of the map information table leaves the PvP
+// property 7 (and 8) off, so that a click on Maren, or on her name in the friend list after hovering
+// her, does not make the player attack her.
+TEST_F(SampleData, SampleMapTypeIsNoPvpMap) {
+  CFile file;
+  ASSERT_TRUE(file.Open("MapInfoTable.scp", CFile::kModeRead, true, false));
+  std::map<std::pair<int, int>, int> cells;
+  ScanMapInfoTable(reinterpret_cast<const char*>(file.Data()), file.GetSize(),
+                   [&cells](int type, int property, int value) {
+                     cells[{type, property}] = value;
+                   });
+  const auto cell = [&cells](int type, int property) {
+    const auto it = cells.find({type, property});
+    return it == cells.end() ? -1 : it->second;
+  };
+  EXPECT_EQ(cell(0, 7), 0);
+  EXPECT_EQ(cell(0, 8), 0);
+  EXPECT_EQ(cell(1, 9), 1) << "the instance row is kept";
 }
 
 // The chat room maker (window 27) draws its body picture under the title bar over its whole width, so
