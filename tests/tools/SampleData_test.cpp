@@ -458,6 +458,14 @@ TEST_F(SampleData, SampleMapTypeIsNoPvpMap) {
   EXPECT_EQ(cell(1, 9), 1) << "the instance row is kept";
 }
 
+// A chat line starting with "/" that names no command is answered with text 95 (as is a chat command
+// the player may not use): the sample text says so, not that an action is refused where the player is.
+TEST_F(SampleData, UnknownChatCommandTextNamesTheCommand) {
+  ScopedValue<int> service(ServiceType, 1);
+  LoadMessageTable();
+  EXPECT_NE(std::string(GetMessageText(95)).find("command"), std::string::npos) << GetMessageText(95);
+}
+
 // The chat room maker (window 27) draws its body picture under the title bar over its whole width, so
 // that the window behind does not show through; a room made public (the maker's public flag 1, which the
 // server hands back as the room's kind) is shown with text 90, a private one (kind 0) with text 89.

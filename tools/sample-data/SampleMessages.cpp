@@ -79,7 +79,7 @@ constexpr SampleMessage kMessages[] = {
     {92, "Buy or sell?"},
     {93, " asks to trade with you."},
     {94, " invites you to the party. Accept?"},
-    {95, "You are not allowed to do that here."},
+    {95, "That command is not available."},
     {96, "Leave the party"},
     {97, "Expel from the party"},
     {98, "Friend information"},
