@@ -466,6 +466,25 @@ TEST_F(SampleData, UnknownChatCommandTextNamesTheCommand) {
   EXPECT_NE(std::string(GetMessageText(95)).find("command"), std::string::npos) << GetMessageText(95);
 }
 
+// The messenger (window 34) draws its bottom strip and seven buttons (whisper, remove or expel, the
+// side window, the lock) from these pictures, and its online members with an icon: without them the
+// buttons have no size and cannot be pressed.
+TEST_F(SampleData, MessengerHasItsButtonsStripAndIcons) {
+  std::vector<std::string> names = {"mesbtn_left", "mesbtn_mid", "mesbtn_right", "grp_online", "grp_leader"};
+  for (int k = 1; k <= 7; ++k)
+    for (const char* state : {"", "_a", "_b"}) names.push_back("mesbtn_0" + std::to_string(k) + state);
+  for (const std::string& name : names) {
+    auto* bitmap = dynamic_cast<CBitmapRes*>(
+        GetResourceCache().GetRes((std::string(kUiFolder) + "basic_interface\\" + name + ".bmp").c_str()));
+    ASSERT_NE(bitmap, nullptr) << name;
+    EXPECT_GT(bitmap->width, 0) << name;
+  }
+  auto* button = dynamic_cast<CBitmapRes*>(
+      GetResourceCache().GetRes((std::string(kUiFolder) + "basic_interface\\mesbtn_01.bmp").c_str()));
+  ASSERT_NE(button, nullptr);
+  EXPECT_LE(button->width, 26) << "the buttons stand 26 pixels apart";
+}
+
 // The chat room maker (window 27) draws its body picture under the title bar over its whole width, so
 // that the window behind does not show through; a room made public (the maker's public flag 1, which the
 // server hands back as the room's kind) is shown with text 90, a private one (kind 0) with text 89.
