@@ -42,6 +42,7 @@
 #include "support/TempWorkFolder.h"
 #include "support/res/ScopedEmptyResources.h"
 #include "ui/SkinMgr.h"
+#include "ui/UICheckBox.h"
 #include "writers/GameDataBuilder.h"
 #include "writers/SampleMap.h"
 
@@ -483,6 +484,22 @@ TEST_F(SampleData, MessengerHasItsButtonsStripAndIcons) {
       GetResourceCache().GetRes((std::string(kUiFolder) + "basic_interface\\mesbtn_01.bmp").c_str()));
   ASSERT_NE(button, nullptr);
   EXPECT_LE(button->width, 26) << "the buttons stand 26 pixels apart";
+}
+
+// The friend options window (280 pixels wide) gives each check box at most 265 pixels: its three
+// labels are short enough to be read whole (about seven pixels a character in the window font).
+TEST_F(SampleData, FriendOptionLabelsFitTheirWindow) {
+  ScopedValue<int> service(ServiceType, 1);
+  LoadMessageTable();
+  for (int n : {359, 361, 362}) EXPECT_LE(std::strlen(GetMessageText(n)) * 7 + 12, 265u) << GetMessageText(n);
+  // The windows make a check box the label's width + 12 wide (the friend options, the tip of the day):
+  // the box and the gap before the label take no more.
+  for (const char* name : {"checkbox_0.bmp", "checkbox_1.bmp"}) {
+    auto* box = dynamic_cast<CBitmapRes*>(GetResourceCache().GetRes((std::string(kUiFolder) + name).c_str()));
+    ASSERT_NE(box, nullptr) << name;
+    EXPECT_LE(static_cast<int>(box->width) + UICheckBox::kLabelGap, 12) << name;
+    EXPECT_LE(static_cast<int>(box->height), 12) << name << ": the boxes are 12 pixels high";
+  }
 }
 
 // The chat room maker (window 27) draws its body picture under the title bar over its whole width, so

@@ -126,12 +126,14 @@ Picture ColourChip(const Theme& t) {
 }
 
 // A 13 x 13 check box: a framed white box, ticked when checked.
+// 9 pixels square: a check box's label starts 3 pixels after its box, and the windows size their check
+// boxes to the label's width + 12.
 Picture CheckBox(const Theme& t, bool checked) {
-  Picture p(13, 13, t.buttonEdge);
-  p.Fill(1, 1, 12, 12, 0xFFFFFFFF);
+  Picture p(9, 9, t.buttonEdge);
+  p.Fill(1, 1, 8, 8, 0xFFFFFFFF);
   if (checked) {
-    for (int i = 0; i < 3; ++i) p.Set(3 + i, 6 + i, t.buttonEdge), p.Set(3 + i, 5 + i, t.buttonEdge);
-    for (int i = 0; i < 5; ++i) p.Set(5 + i, 8 - i, t.buttonEdge), p.Set(5 + i, 7 - i, t.buttonEdge);
+    for (int i = 0; i < 2; ++i) p.Set(2 + i, 4 + i, t.buttonEdge), p.Set(2 + i, 3 + i, t.buttonEdge);
+    for (int i = 0; i < 4; ++i) p.Set(4 + i, 5 - i, t.buttonEdge), p.Set(4 + i, 4 - i, t.buttonEdge);
   }
   return p;
 }
