@@ -263,6 +263,9 @@ void UIVoMapWnd::OnDraw() {
     DrawMarkers();
     DrawMemberBox();
   }
+  // The member box is drawn with the markers only: in the view mode and on the monster map its shade
+  // does not stay behind without its names.
+  if (viewMode_ || monsterMap_) hasMemberBox_ = false;
   if (hasHoveredMap_) DrawPreview();
 }
 

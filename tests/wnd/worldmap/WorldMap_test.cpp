@@ -387,6 +387,31 @@ TEST_F(WorldMapTest, ButtonsSwitchViewsAndTheMapClosesByButtonOrEscape) {
   EXPECT_EQ(Current(), nullptr);
 }
 
+// The view mode draws no member box: the shade of the box the hovered marker had does not stay on the
+// screen without its names (nor on the monster map).
+TEST_F(WorldMapTest, TheMemberBoxGoesWithTheMarkers) {
+  LoadMapTable(kMapTable);
+  UIVoMapWnd* map = Open();
+  ASSERT_NE(map, nullptr);
+  Hover(150, 150);
+  Hover(151, 151);
+  int x = 0, y = 0, w = 0, h = 0;
+  ASSERT_TRUE(map->MemberBox(x, y, w, h));
+  Click(773, 3);  // view
+  ASSERT_TRUE(map->ViewMode());
+  Frame();
+  EXPECT_FALSE(map->MemberBox(x, y, w, h));
+  EXPECT_EQ(Count("Hero"), 0);
+  Click(773, 3);  // back to the markers
+  Hover(150, 150);
+  Hover(151, 151);
+  ASSERT_TRUE(map->MemberBox(x, y, w, h));
+  Click(755, 553);  // mob
+  ASSERT_TRUE(map->MonsterMap());
+  Frame();
+  EXPECT_FALSE(map->MemberBox(x, y, w, h));
+}
+
 TEST_F(WorldMapTest, MalformedTablesStaySafe) {
   const char* tables[] = {
       "",
