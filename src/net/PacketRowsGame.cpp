@@ -127,6 +127,7 @@ constexpr PacketRow kGamePacketRows[] = {
     {0x01E7, kToServer, 0, 0, "request 0x01E7", ""},
     {0x01E3, kToServer, 0, 0, "partner proposal answer", "first id=i32@2; second id=i32@6; answer=i32@10"},
     {0x01F7, kToServer, 0, 0, "adoption proposal answer", "first id=i32@2; second id=i32@6; answer=i32@10"},
+    {0x0202, kToServer, 0, 0, "add a friend", "name=str24@2"},
     {0x0208, kToServer, 0, 0, "friend request answer", "first=i32@2; second=i32@6; answer=i32@10"},
     {0x0203, kToServer, 0, 0, "remove a friend", "account id=i32@2; character id=i32@6"},
     {0x0165, kToServer, 0, 0, "make a guild", "character id=i32@2; name=str24@6"},

@@ -6,6 +6,7 @@
 #include "core/MsgStringTable.h"
 #include "platform/api/Clock.h"
 #include "render/ScreenDraw.h"
+#include "render/Texture.h"
 #include "render/TextureMgr.h"
 #include "state/ClientState.h"
 #include "state/MapTables.h"
@@ -51,6 +52,17 @@ bool HoldsF(const WorldMapBox& r, float x, float y) {
 int CentredX(std::int32_t left, std::int32_t right, int textWidth) {
   return static_cast<int>(std::clamp<std::int64_t>((static_cast<std::int64_t>(left) + right - textWidth) / 2,
                                                    INT32_MIN, INT32_MAX));
+}
+
+// A picture stretched over a screen rectangle: its image, not the padding of its texture (whose sides
+// are powers of two), fills the rectangle. Without the picture the plain screen texture is drawn.
+void DrawPicture(int x, int y, int width, int height, CTexture* picture) {
+  if (!picture || picture->width <= 0 || picture->height <= 0) {
+    DrawScreenTexture(x, y, width, height, 0xFFFFFFFFu, picture);
+    return;
+  }
+  DrawScreenImage(static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
+                  static_cast<float>(height), 0xFFFFFFFFu, picture);
 }
 
 }  // namespace
@@ -251,6 +263,9 @@ void UIVoMapWnd::OnDraw() {
     DrawMarkers();
     DrawMemberBox();
   }
+  // The member box is drawn with the markers only: in the view mode and on the monster map its shade
+  // does not stay behind without its names.
+  if (viewMode_ || monsterMap_) hasMemberBox_ = false;
   if (hasHoveredMap_) DrawPreview();
 }
 
@@ -362,8 +377,13 @@ void UIVoMapWnd::DrawPreviewOnScreen() const {
   DrawScreenRect(previewBox_.left, previewBox_.top, side, Side(previewBox_.top, previewBox_.bottom),
                  kVoPreviewFill);
   if (!previewTexture_.empty())
-    DrawScreenTexture(previewBox_.left, previewBox_.top, side, Side(previewBox_.top, previewBox_.bottom),
-                      0xFFFFFFFFu, g_texMgr.GetTexture(previewTexture_));
+    DrawPicture(previewBox_.left, previewBox_.top, side, Side(previewBox_.top, previewBox_.bottom),
+                g_texMgr.GetTexture(previewTexture_));
+}
+
+void UIVoMapWnd::DrawScreenBoxes() {
+  UpdateSurface();
+  RenderOnScreen();
 }
 
 void UIVoMapWnd::RenderOnScreen() {
@@ -372,13 +392,11 @@ void UIVoMapWnd::RenderOnScreen() {
 
 void UIVoMapWnd::RenderOnScreen(std::uint32_t now) {
   const int w = width_, h = height_;
-  DrawScreenTexture(0, 0, w, kVoTitleHeight, 0xFFFFFFFFu, g_texMgr.GetTexture(UiPath("titlebarmap.bmp")));
+  DrawPicture(0, 0, w, kVoTitleHeight, g_texMgr.GetTexture(UiPath("titlebarmap.bmp")));
   if (monsterMap_) {
-    DrawScreenTexture(0, kVoTitleHeight, w, h - kVoTitleHeight, 0xFFFFFFFFu,
-                      g_texMgr.GetTexture(UiPath("worldmap_mob.bmp")));
+    DrawPicture(0, kVoTitleHeight, w, h - kVoTitleHeight, g_texMgr.GetTexture(UiPath("worldmap_mob.bmp")));
   } else {
-    DrawScreenTexture(0, kVoTitleHeight, w, h - kVoTitleHeight, 0xFFFFFFFFu,
-                      g_texMgr.GetTexture(UiPath("worldmap.bmp")));
+    DrawPicture(0, kVoTitleHeight, w, h - kVoTitleHeight, g_texMgr.GetTexture(UiPath("worldmap.bmp")));
     if (!viewMode_) FillMarkerRects();
   }
   if (hasHoveredMap_ && hasPreviewBox_) {
@@ -468,9 +486,6 @@ void UIVoMapWnd::Register() {
   InstallKafraScriptFunctions();
   WindowClass cls;
   cls.make = [](int, int) -> UIWindow* { return new UIVoMapWnd; };
-  cls.afterRender = [](UIWindow* window) {
-    if (auto* map = dynamic_cast<UIVoMapWnd*>(window)) map->RenderOnScreen();
-  };
   RegisterWindowClass(kVoMapWnd, std::move(cls));
 }
 

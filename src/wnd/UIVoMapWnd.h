@@ -3,7 +3,8 @@
 // party's members marked and named (the player's own map out of a party), the minimap of the map under
 // the mouse previewed beside it, all map names in the view mode, the monster map as a second picture,
 // and the Kafra warp routes of the hovered map. The surface carries the outlines and texts; the
-// pictures, translucent fills, preview and arrows go straight to the screen after it (RenderOnScreen).
+// pictures, translucent fills, preview and arrows go straight to the screen (RenderOnScreen), filed
+// before the surface so that the outlines and texts lie over the pictures.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -59,7 +60,10 @@ class UIVoMapWnd : public UIFrameWnd {
   // The first region whose bounds strictly hold the point, or -1.
   int RegionAt(int x, int y) const;
 
-  // Every frame after the surface.
+  // The screen drawing, filed each frame by the window manager before the window's surface: the
+  // surface is brought up to date first, so that the route labels the screen drawing prints on it stay.
+  bool GetScreenBoxInfo() override { return true; }
+  void DrawScreenBoxes() override;
   void RenderOnScreen();
   void RenderOnScreen(std::uint32_t now);
 

@@ -49,6 +49,31 @@ IngameSampleFile Icon(const std::string& name, std::uint32_t colour) {
   return IngameSampleFile{name, WriteBmp24(kSide, kSide, px)};
 }
 
+// A small round mark (the messenger's online and leader icons) on the colour key.
+IngameSampleFile Dot(const std::string& name, std::uint32_t colour) {
+  constexpr int kSide = 12;
+  std::vector<std::uint32_t> px(kSide * kSide, 0xFFFF00FFu);
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x) {
+      const int dx = 2 * x - kSide + 1, dy = 2 * y - kSide + 1;
+      if (dx * dx + dy * dy <= 9 * 9) px[static_cast<std::size_t>(y) * kSide + x] = colour;
+    }
+  return IngameSampleFile{name, WriteBmp24(kSide, kSide, px)};
+}
+
+// The messenger's bottom strip, its seven buttons (each its own colour: the tooltips name them) and the
+// icons of its online members and of the party leader.
+void MessengerBitmaps(std::vector<IngameSampleFile>& out) {
+  const std::string b = "basic_interface\\";
+  for (const char* piece : {"mesbtn_left", "mesbtn_mid", "mesbtn_right"})
+    out.push_back(Box(b + piece + ".bmp", 7, 24, 0xFFB0BCCCu, 0xFFD8E0EAu));
+  const std::uint32_t fills[7] = {0xFF8A8A8Au, 0xFF6A8ABCu, 0xFF8A8A8Au, 0xFF6ABC8Au,
+                                  0xFFBC6A6Au, 0xFFBCAA6Au, 0xFF9A6ABCu};
+  for (int k = 0; k < 7; ++k) Button(out, b + "mesbtn_0" + std::to_string(k + 1), 24, 20, fills[k]);
+  out.push_back(Dot(b + "grp_online.bmp", 0xFF30C040u));
+  out.push_back(Dot(b + "grp_leader.bmp", 0xFFE0B020u));
+}
+
 // The sample map's minimap: grass with the pond (its centre at 0.275 of the map's width and height,
 // its radius 0.1125 of the width, as the sample map makes it), the map's first row at the bottom as the
 // minimap reads it.
@@ -406,6 +431,9 @@ std::vector<IngameSampleFile> DrawIngameInterface() {
   out.push_back(Box("sysboxs_ld.bmp", 14, 14, 0xFF405070u, 0xFFC8D0E0u));
   out.push_back(Box("sysboxs_rd.bmp", 14, 14, 0xFF405070u, 0xFFC8D0E0u));
   out.push_back(Box("win_msgbox.bmp", 280, 120, 0xFF506070u, 0xFFF0F0F0u));
+  MessengerBitmaps(out);
+  // The chat room maker's body under its title bar.
+  out.push_back(Box("basic_interface\\chatwin0_bg.bmp", 280, 103, 0xFF506070u, 0xFFE8ECF0u));
   const std::pair<const char*, const char*> buttons[] = {
       {"btn_del", "DELETE"}, {"btn_skill", "SKILL"}, {"btn_feed", "FEED"},   {"btn_fired", "FIRE"},
       {"btn_back", "BACK"},  {"btn_next", "NEXT"},   {"btn_close", "CLOSE"}, {"btn_exchange", "TRADE"},

@@ -1,7 +1,8 @@
 // The player's chat room on this server: making one (0x00D5) is answered with 0x00D6 result 0 and the
 // room's sign over the player (0x00D7: room 1, one member); changing it (0x00DE) with the new settings
-// (0x00DF); leaving (0x00E3) with the player gone from the room (0x00DD), which closes it. The client's
-// bytes are read only within their packet.
+// (0x00DF); leaving (0x00E3) with the player gone from the room (0x00DD), which closes the window, and,
+// as the player was the room's only member, the room closed (0x00D8), which takes its sign away. The
+// client's bytes are read only within their packet.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -52,6 +53,9 @@ bool TestServer::HandleChatRoomRequest(Link& link, int id, const Bytes& packet) 
       Bytes left = FixedPacket(0x00DD);
       PutText(left, 4, playerName_.substr(0, 23));
       SendPacket(link, left, "the player left the chat room");
+      Bytes closed = FixedPacket(0x00D8);
+      Put32(closed, 2, kChatRoomId);
+      SendPacket(link, closed, "the chat room is closed, its sign goes");
       return true;
     }
     default:

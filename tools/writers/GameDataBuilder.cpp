@@ -274,11 +274,13 @@ GameDataBuilder GameDataBuilder::Sample() {
       .MapPos(0, "prontera", 600, 400, 680, 480)
       .MapPos(0, "sample", 500, 380, 560, 440)
       .MapPos(1, "izlude", 700, 420, 740, 460);
-  std::vector<int> korea(27, 0), instance(27, 0);
-  korea[7] = 1;
+  // Map type 0, the sample map's (the test server names it): a peaceful field, without the PvP
+  // property 7, which would make every player outside the party a target of a click. Map type 1: an
+  // instance with properties 9 and 19.
+  std::vector<int> field(27, 0), instance(27, 0);
   instance[9] = 1;
   instance[19] = 1;
-  b.MapInfoRow(korea).MapInfoRow(instance);
+  b.MapInfoRow(field).MapInfoRow(instance);
   b.ForbiddenWord("badword").ForbiddenWord(fool);
   for (int service : {0, 1}) {
     b.Tip({"Press Alt+Q to open the equipment window."}, service)

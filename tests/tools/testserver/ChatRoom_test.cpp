@@ -1,6 +1,6 @@
 // The test server's chat room: making one is answered with success and the room's sign over the
 // player, carrying the request's limit, public flag and title; changing it sends the new settings;
-// leaving names the player gone.
+// leaving names the player gone and closes the emptied room, whose sign goes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -66,6 +66,11 @@ TEST_F(ServerChatRoomTest, MakingChangingAndLeavingTheRoomAreAnswered) {
   const Bytes left = NextOf(client, 0x00DD);
   ASSERT_EQ(left.size(), 29u);
   EXPECT_NE(left[4], 0) << "the player's name";
+  const Bytes closed = NextOf(client, 0x00D8);
+  ASSERT_EQ(closed.size(), 6u);
+  EXPECT_EQ(closed[2] | closed[3] << 8 | closed[4] << 16 | closed[5] << 24,
+            sign[8] | sign[9] << 8 | sign[10] << 16 | sign[11] << 24)
+      << "the room of the sign";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "UiMgrTest.h"
 #include "core/ClientStateLink.h"
+#include "net/PacketText.h"
 #include "ui/UIWindow.h"
 
 namespace {
@@ -137,6 +138,9 @@ TEST_F(Chat, TheFriendRequestCarriesANameCutBetweenCharacters) {
   EXPECT_EQ(bytes[25], 0);
   bytes = UIWindowMgr::MakeFriendRequest("Ann");
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(&bytes[2])), "Ann");
+  // The packet table names it (the test server's log and the packet decoder print it).
+  EXPECT_EQ(DescribePacket(bytes.data(), static_cast<int>(bytes.size()), kToServer),
+            "0x0202 add a friend, 26 bytes\n  name: \"Ann\"\n");
   EXPECT_FALSE(mgr->SendAddFriendRequest(nullptr));
   EXPECT_TRUE(mgr->SendAddFriendRequest("Ann")) << "sent (dropped, as nothing is connected)";
 }

@@ -17,6 +17,8 @@
 #include "platform/api/Window.h"
 #include "platform/headless/FakeClock.h"
 #include "platform/headless/ScopedFixedTextPort.h"
+#include "render/SceneRenderer.h"
+#include "render/Texture.h"
 #include "render/TextureMgr.h"
 #include "res/FileStore.h"
 #include "res/MemFile.h"
@@ -26,6 +28,7 @@
 #include "state/ClientState.h"
 #include "support/ScopedValue.h"
 #include "support/TempWorkFolder.h"
+#include "support/platform/RecordingDevice3D.h"
 #include "support/platform/ScopedHeadlessWindow.h"
 #include "support/res/ScopedEmptyResources.h"
 #include "support/ui/UiFixture.h"
@@ -93,6 +96,10 @@ void AddInterfaceArchive() {
       archive.Add("data\\texture\\" + std::string(kUiFolder) + f.name, f.bytes);
     }
   }
+  // The pictures in sizes that are not powers of two, as the sample data's are.
+  for (const auto& f : {fixtures::PlainBitmap("worldmap.bmp", 320, 256, 0xFF204080),
+                        fixtures::PlainBitmap("titlebarmap.bmp", 64, 17, 0xFF203060)})
+    archive.Add("data\\texture\\" + std::string(kUiFolder) + f.name, f.bytes);
   GetFileStore().AddArchiveFile(std::make_unique<CMemBufferFile>(archive.Build()));
 }
 
@@ -237,6 +244,52 @@ TEST_F(WorldMapTest, OutOfAPartyThePlayersOwnMapIsMarkedAndHoveringShowsPreviewA
   EXPECT_FALSE(map->MemberBox(x, y, w, h));
 }
 
+// The screen as a player sees it: the title bar and the world picture stretched over the whole window
+// (each picture's image, not its texture's padding), filed before the window's surface, so that the
+// marker's outline and texts lie over the picture.
+TEST_F(WorldMapTest, ThePicturesFillTheScreenUnderTheMarkersTexts) {
+  plat::ScopedRecordingDevice device;
+  CSceneRenderer renderer;
+  ScopedValue<CSceneRenderer*> installed{g_renderer, &renderer};
+  LoadMapTable(kMapTable);
+  ASSERT_NE(Open(), nullptr);
+  Frame();
+  EXPECT_EQ(Count("prontera"), 1);
+  CTexture* title = g_texMgr.GetTexture(UiPath("titlebarmap.bmp"));
+  CTexture* world = g_texMgr.GetTexture(UiPath("worldmap.bmp"));
+  ASSERT_NE(title, nullptr);
+  ASSERT_NE(world, nullptr);
+  ASSERT_EQ(world->imageWidth, 320);
+  ASSERT_GT(world->width, 320) << "the texture is padded";
+  const std::vector<const RenderPrimitive*> quads = renderer.ListPrimitives(kListScreen);
+  int titleAt = -1, worldAt = -1, lastOther = -1;
+  for (int i = 0; i < static_cast<int>(quads.size()); ++i) {
+    const RenderPrimitive* p = quads[static_cast<std::size_t>(i)];
+    if (p->texture == title)
+      titleAt = i;
+    else if (p->texture == world)
+      worldAt = i;
+    else
+      lastOther = i;
+  }
+  ASSERT_GE(titleAt, 0);
+  ASSERT_GE(worldAt, 0);
+  const auto corners = [&](int i) {
+    const TLVertex* v = quads[static_cast<std::size_t>(i)]->vertices;
+    return std::vector<int>{static_cast<int>(v[0].x), static_cast<int>(v[0].y), static_cast<int>(v[3].x),
+                            static_cast<int>(v[3].y)};
+  };
+  EXPECT_EQ(corners(titleAt), (std::vector<int>{0, 0, 800, 17}));
+  EXPECT_EQ(corners(worldAt), (std::vector<int>{0, 17, 800, 600}));
+  const TLVertex* v = quads[static_cast<std::size_t>(worldAt)]->vertices;
+  EXPECT_NEAR(v[3].u, (320.0f + TexelOffsetU) / static_cast<float>(world->width), 1e-6f)
+      << "the right edge of the picture's image";
+  EXPECT_NEAR(v[3].v, (256.0f + TexelOffsetV) / static_cast<float>(world->height), 1e-6f);
+  EXPECT_GT(lastOther, worldAt) << "the surface with the outlines and texts comes after the pictures";
+  EXPECT_NE(quads[static_cast<std::size_t>(lastOther)]->texture, nullptr);
+  EXPECT_EQ(corners(lastOther)[0] % 256, 0) << "a tile of the window's surface";
+}
+
 TEST_F(WorldMapTest, PartyMembersShareMarkersAndOnlyMembersOnLineWithAPlaceAreShown) {
   LoadMapTable(kMapTable);
   g_clientState.AddOrUpdatePartyMember(Member(1, "Hero", "prontera.rsw", 0));
@@ -332,6 +385,31 @@ TEST_F(WorldMapTest, ButtonsSwitchViewsAndTheMapClosesByButtonOrEscape) {
   mouse_.Idle();
   mgr_->ProcessMouse();
   EXPECT_EQ(Current(), nullptr);
+}
+
+// The view mode draws no member box: the shade of the box the hovered marker had does not stay on the
+// screen without its names (nor on the monster map).
+TEST_F(WorldMapTest, TheMemberBoxGoesWithTheMarkers) {
+  LoadMapTable(kMapTable);
+  UIVoMapWnd* map = Open();
+  ASSERT_NE(map, nullptr);
+  Hover(150, 150);
+  Hover(151, 151);
+  int x = 0, y = 0, w = 0, h = 0;
+  ASSERT_TRUE(map->MemberBox(x, y, w, h));
+  Click(773, 3);  // view
+  ASSERT_TRUE(map->ViewMode());
+  Frame();
+  EXPECT_FALSE(map->MemberBox(x, y, w, h));
+  EXPECT_EQ(Count("Hero"), 0);
+  Click(773, 3);  // back to the markers
+  Hover(150, 150);
+  Hover(151, 151);
+  ASSERT_TRUE(map->MemberBox(x, y, w, h));
+  Click(755, 553);  // mob
+  ASSERT_TRUE(map->MonsterMap());
+  Frame();
+  EXPECT_FALSE(map->MemberBox(x, y, w, h));
 }
 
 TEST_F(WorldMapTest, MalformedTablesStaySafe) {
