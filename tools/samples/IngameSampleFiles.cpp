@@ -1,6 +1,7 @@
 #include "samples/IngameSampleFiles.h"
 
 #include <cstdint>
+#include <utility>
 
 #include "samples/LoginRoadBitmaps.h"
 #include "writers/ImageWriters.h"
@@ -20,11 +21,20 @@ IngameSampleFile Box(const std::string& name, int w, int h, std::uint32_t border
   return IngameSampleFile{name, WriteBmp24(w, h, px)};
 }
 
-// A button in three states: normal, hover (lighter) and pressed (darker).
-void Button(std::vector<IngameSampleFile>& out, const std::string& base, int w, int h, std::uint32_t fill) {
-  out.push_back(Box(base + ".bmp", w, h, 0xFF303030u, fill));
-  out.push_back(Box(base + "_a.bmp", w, h, 0xFF303030u, fill | 0xFF404040u));
-  out.push_back(Box(base + "_b.bmp", w, h, 0xFF303030u, fill & 0xFFB0B0B0u));
+// A button in three states, normal, hover (lighter) and pressed (darker), with its caption in white.
+void Button(std::vector<IngameSampleFile>& out, const std::string& base, int w, int h, std::uint32_t fill,
+            const std::string& caption) {
+  const std::pair<const char*, std::uint32_t> states[] = {
+      {".bmp", fill}, {"_a.bmp", fill | 0xFF404040u}, {"_b.bmp", fill & 0xFFB0B0B0u}};
+  for (const auto& [suffix, face] : states) {
+    std::vector<std::uint32_t> px(static_cast<std::size_t>(w) * h);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        px[static_cast<std::size_t>(y) * w + x] =
+            (x == 0 || y == 0 || x == w - 1 || y == h - 1) ? 0xFF303030u : face;
+    PrintPixelText(px, w, h, (w - PixelTextWidth(caption)) / 2, (h - 5) / 2, caption, 0xFFFFFFFFu);
+    out.push_back(IngameSampleFile{base + suffix, WriteBmp24(w, h, px)});
+  }
 }
 
 // A round item picture in one colour on the colour key.
@@ -177,13 +187,15 @@ std::vector<IngameSampleFile> DrawIngameInterface() {
   out.push_back(Box("sysboxs_ld.bmp", 14, 14, 0xFF405070u, 0xFFC8D0E0u));
   out.push_back(Box("sysboxs_rd.bmp", 14, 14, 0xFF405070u, 0xFFC8D0E0u));
   out.push_back(Box("win_msgbox.bmp", 280, 120, 0xFF506070u, 0xFFF0F0F0u));
-  for (const char* name : {"btn_del", "btn_skill", "btn_feed", "btn_fired", "btn_back", "btn_next",
-                           "btn_close", "btn_exchange", "btn_buy", "btn_sell"})
-    Button(out, name, 42, 20, 0xFF6A8ABCu);
+  const std::pair<const char*, const char*> buttons[] = {
+      {"btn_del", "DELETE"}, {"btn_skill", "SKILL"}, {"btn_feed", "FEED"},   {"btn_fired", "FIRE"},
+      {"btn_back", "BACK"},  {"btn_next", "NEXT"},   {"btn_close", "CLOSE"}, {"btn_exchange", "TRADE"},
+      {"btn_buy", "BUY"},    {"btn_sell", "SELL"}};
+  for (const auto& [name, caption] : buttons) Button(out, name, 42, 20, 0xFF6A8ABCu, caption);
   // The trade window: its title strip and its two halves.
   out.push_back(Box("basic_interface\\titlebar_fix2.bmp", 560, 17, 0xFF303840u, 0xFF506880u));
   out.push_back(Box("basic_interface\\exchange_bg2.bmp", 560, 360, 0xFF506070u, 0xFFE8ECF0u));
-  Button(out, "btn_rewrite", 42, 18, 0xFF6ABC8Au);
+  Button(out, "btn_rewrite", 42, 18, 0xFF6ABC8Au, "REWRITE");
   for (const char* state : {"a", "b", "c"})
     out.push_back(
         Box(std::string("basic_interface\\txtbox_btn_") + state + ".bmp", 13, 18, 0xFF303030u, 0xFFA0A0C0u));
