@@ -347,6 +347,23 @@ TEST_F(SampleData, InGameButtonsShowTheirCaptions) {
     }
 }
 
+// The recording bar's option boxes are labelled by texts 3077 to 3086 in the order of the recording
+// options: the box that leaves the chat out of a recording (option 6) says "Chat"; the first (option
+// 0, which allows the windows in the playback and whose clearing clears every other box) does not.
+TEST_F(SampleData, TheRecordingBarsChatBoxIsTheChatOption) {
+  ScopedValue<int> service(ServiceType, 1);
+  LoadMessageTable();
+  constexpr int kFirstLabel = 3077, kChatOption = 6;
+  EXPECT_STREQ(GetMessageText(kFirstLabel + kChatOption), "Chat");
+  EXPECT_STREQ(GetMessageText(kFirstLabel), "Windows");
+  for (int n = kFirstLabel; n < kFirstLabel + 10; ++n) {
+    EXPECT_LE(std::strlen(GetMessageText(n)), 7u) << n << ": the box is 70 pixels wide";
+    if (n != kFirstLabel + kChatOption) {
+      EXPECT_STRNE(GetMessageText(n), "Chat") << n;
+    }
+  }
+}
+
 // prepare-workdir regenerates when the tool is newer; a second run must give the same bytes.
 TEST_F(SampleData, RunsAgainToTheSameBytes) {
   const std::vector<char> first = ReadHost(dir.Host("data.qrf"));
