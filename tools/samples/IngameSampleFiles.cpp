@@ -272,7 +272,9 @@ std::vector<IngameSampleFile> DrawSampleMonster() {
 
   ActFileDesc act;
   act.events = {"didiri_step.wav", "atk"};
-  act.actions.resize(88);  // eleven groups of eight directions; the groups not listed stay empty
+  // A monster's groups of eight directions, as its states play them: 0 standing, 8 walking, 16
+  // attacking, 24 hit, 32 dead, 48 the second attack; group 40 stays empty.
+  act.actions.resize(56);
   for (int dir = 0; dir < 8; ++dir) {
     // 0 standing: a slow breath.
     for (int bob : {0, 0, -1, -1}) act.actions[0 + dir].push_back(frameOf(dir, 0, bob, 255));
@@ -281,13 +283,13 @@ std::vector<IngameSampleFile> DrawSampleMonster() {
     act.actions[8 + dir][4].eventId = 0;
     // 16 attacking: a squash and a spring.
     for (int body : {0, 0, 3, 3, 0, 0}) act.actions[16 + dir].push_back(frameOf(dir, body, 0, 255));
-    // 48 hit: flushed.
-    for (int i = 0; i < 3; ++i) act.actions[48 + dir].push_back(frameOf(dir, 0, 0, 120));
-    // 64 dead: lying flat.
-    for (int body : {0, 3, 4}) act.actions[64 + dir].push_back(frameOf(dir, body, 0, 255));
-    // 80 the second attack: the blow lands on frame 3.
-    for (int body : {0, 3, 3, 0, 0, 0}) act.actions[80 + dir].push_back(frameOf(dir, body, -2, 255));
-    act.actions[80 + dir][3].eventId = 1;
+    // 24 hit: flushed.
+    for (int i = 0; i < 3; ++i) act.actions[24 + dir].push_back(frameOf(dir, 0, 0, 120));
+    // 32 dead: lying flat.
+    for (int body : {0, 3, 4}) act.actions[32 + dir].push_back(frameOf(dir, body, 0, 255));
+    // 48 the second attack: the blow lands on frame 3.
+    for (int body : {0, 3, 3, 0, 0, 0}) act.actions[48 + dir].push_back(frameOf(dir, body, -2, 255));
+    act.actions[48 + dir][3].eventId = 1;
   }
   act.delays.assign(act.actions.size(), 4.0f);
   // "몬스터\Didiri": the built-in display name of class 1002.
