@@ -96,7 +96,8 @@ std::string CharacterLine(const std::uint8_t* record) {
 std::string ServerLine(const std::uint8_t* record) {
   ServerRecord r;
   r.Assign(record);
-  return ": " + Quote(r.Name()) + " " + r.IpText() + ":" + std::to_string(r.Port()) + ", users " +
+  // The record's signed field holds the port's 16 bits: shown as the port the client dials.
+  return ": " + Quote(r.Name()) + " " + r.IpText() + ":" + std::to_string(r.Port() & 0xFFFF) + ", users " +
          std::to_string(r.UserCount()) + ", state " + std::to_string(r.State()) + ", new " +
          std::to_string(r.NewFlag()) + ", domain " + Quote(r.Domain());
 }

@@ -108,6 +108,9 @@ bool IGameModeLink::PickPreference(int) {
 std::string IGameModeLink::GetWorldFileName() {
   return std::string();
 }
+std::string IGameModeLink::GetLocationText() {
+  return std::string();
+}
 void IGameModeLink::SetMapBounds(const std::int32_t[4]) {}
 void IGameModeLink::GetStartCell(int& cellX, int& cellY) {
   cellX = 0;

@@ -162,6 +162,9 @@ class IGameModeLink {
   // ---- The world and the view ----
   // The world file of the map ("%s.rsw" made from the map name; the mode's message 9).
   virtual std::string GetWorldFileName();
+  // "Location: <world name less its last four characters> ( x , y )" with the player's cell (the
+  // playback bar's location line); empty while no game runs.
+  virtual std::string GetLocationText();
   // Takes the world file's four map bounds.
   virtual void SetMapBounds(const std::int32_t bounds[4]);
   // The player's start cell on the map being loaded.

@@ -1,12 +1,11 @@
 #include "wnd/UIReplayControlWnd.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstring>
 
 #include "core/TextTemplate.h"
 #include "render/DCBitmap.h"
 #include "state/ClientState.h"
+#include "ui/GameModeLink.h"
 #include "ui/ReplayLink.h"
 #include "ui/UIBitmapButton.h"
 #include "ui/UIStaticText.h"
@@ -18,7 +17,6 @@
 #include "wnd/UIReplayButton.h"
 
 using loginroad::AddReplayBarButton;
-using loginroad::FieldText;
 using loginroad::FormatLine;
 using loginroad::kOffScreen;
 using loginroad::kReplayFolder;
@@ -55,12 +53,7 @@ int UIReplayControlWnd::SpeedTextNumber(float speed) {
 }
 
 std::string UIReplayControlWnd::LocationLine() {
-  std::string map = FieldText(g_clientState.m_currentMapName, sizeof g_clientState.m_currentMapName);
-  map.resize(map.size() > 4 ? map.size() - 4 : 0);
-  char line[128];
-  std::snprintf(line, sizeof line, "Location: %s ( %d , %d )", map.c_str(), g_clientState.m_posX,
-                g_clientState.m_posY);
-  return line;
+  return GameModeLink().GetLocationText();
 }
 
 void UIReplayControlWnd::OnCreate(int, int) {

@@ -47,8 +47,8 @@ class UIReplayControlWnd : public UIFrameWnd {
 
   // The speed's text number (1956 to 1962, 1963 for a speed outside the steps).
   static int SpeedTextNumber(float speed);
-  // "Location: %s ( %d , %d )" of the current map (its name less the last four characters) and the
-  // player's cell as the client state holds them.
+  // The game mode's location line: "Location: %s ( %d , %d )" of the world (its file name less the
+  // ".rsw") and the player's cell.
   static std::string LocationLine();
   static void Register();
 

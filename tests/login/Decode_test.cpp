@@ -48,6 +48,13 @@ TEST(LoginDecode, ServerStream) {
   EXPECT_EQ(DecodePacketStream(ServerStream(), kToClient), kServerText);
 }
 
+TEST(LoginDecode, AServerPortAbove32767IsShownAsThePortDialled) {
+  const Bytes accept = login_packets::LoginAccept(
+      0x0AC9, 11, 2000001, 22, 1, {login_packets::ServerRecordBytes(127, 0, 0, 1, 50000, "Beta", 7, 0, 0)});
+  const std::string text = DecodePacketStream(accept, kToClient);
+  EXPECT_NE(text.find("  server 0: \"Beta\" 127.0.0.1:50000, users 7,"), std::string::npos) << text;
+}
+
 TEST(LoginDecode, ClientStreamShowsOnlyPasswordLengths) {
   char account[64] = "player01";
   char password[64] = "Sup3rSecret";

@@ -339,6 +339,39 @@ TEST_F(SampleData, LogosAreMagentaKeyedAndFitTheirCorners) {
   }
 }
 
+// The in-game windows' buttons (the purchase list's buy, the tip of the day's back, next and close, ...)
+// say what they do: every state of each shows its caption in white over its face.
+TEST_F(SampleData, InGameButtonsShowTheirCaptions) {
+  for (const char* base : {"btn_del", "btn_skill", "btn_feed", "btn_fired", "btn_back", "btn_next",
+                           "btn_close", "btn_exchange", "btn_buy", "btn_sell", "btn_rewrite"})
+    for (const char* suffix : {"", "_a", "_b"}) {
+      const std::string name = std::string(kUiFolder) + base + suffix + ".bmp";
+      SCOPED_TRACE(name);
+      auto* button = dynamic_cast<CBitmapRes*>(GetResourceCache().GetRes(name.c_str()));
+      ASSERT_NE(button, nullptr);
+      int white = 0;
+      for (std::uint32_t p : button->pixels) white += (p & 0xFFFFFFu) == 0xFFFFFFu;
+      EXPECT_GE(white, 10) << "no caption";
+    }
+}
+
+// The recording bar's option boxes are labelled by texts 3077 to 3086 in the order of the recording
+// options: the box that leaves the chat out of a recording (option 6) says "Chat"; the first (option
+// 0, which allows the windows in the playback and whose clearing clears every other box) does not.
+TEST_F(SampleData, TheRecordingBarsChatBoxIsTheChatOption) {
+  ScopedValue<int> service(ServiceType, 1);
+  LoadMessageTable();
+  constexpr int kFirstLabel = 3077, kChatOption = 6;
+  EXPECT_STREQ(GetMessageText(kFirstLabel + kChatOption), "Chat");
+  EXPECT_STREQ(GetMessageText(kFirstLabel), "Windows");
+  for (int n = kFirstLabel; n < kFirstLabel + 10; ++n) {
+    EXPECT_LE(std::strlen(GetMessageText(n)), 7u) << n << ": the box is 70 pixels wide";
+    if (n != kFirstLabel + kChatOption) {
+      EXPECT_STRNE(GetMessageText(n), "Chat") << n;
+    }
+  }
+}
+
 // prepare-workdir regenerates when the tool is newer; a second run must give the same bytes.
 TEST_F(SampleData, RunsAgainToTheSameBytes) {
   const std::vector<char> first = ReadHost(dir.Host("data.qrf"));

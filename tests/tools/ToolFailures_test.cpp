@@ -76,6 +76,18 @@ TEST(ToolFailures, EachGivesAMessageAndAnExitCode) {
   EXPECT_FALSE(std::filesystem::exists(dir.Host("--help"))) << "help made no folder";
 }
 
+// Without a command the tool lists every form of its commands, the ones the README shows among them.
+TEST(ToolUsage, TheListNamesEveryForm) {
+  TempWorkFolder dir;
+  const ProcessRun r = RunInFolder(dir.Path(), kBin + "velmoria-tool", "");
+  EXPECT_EQ(r.status, 2);
+  for (const char* form : {"packet decode HEX", "packet decode CAPTURE-FILE", "actor render --item ID",
+                           "actor render --job J", "--granny-pc", "--actors FILE", "--overlays FILE",
+                           "--pixel X,Y", "--grid-debug", "--out X.png] [SCRIPT]", "replay play FILE",
+                           "login decode FILE", "setup [--show]", "msg [--service S]"})
+    EXPECT_NE(r.out.find(form), std::string::npos) << form << "\n" << r.out;
+}
+
 // The setup tool writes the fresh-install values the client's first start writes too, the choices it is
 // given, and shows what the files hold; for a value they do not hold it says what the client takes.
 TEST(ToolSetup, WritesTheValuesAndShowsThem) {

@@ -124,8 +124,10 @@ ActLayerDesc PlacedLayer(int x, int y) {
 }
 
 // The weapon swings over the attack frames, from above the shoulder down; it is held right of the body
-// seen from the front, forward (left) from the side and left of the body from behind.
-constexpr int kWeaponWidth = 5, kLightWidth = 2, kShieldWidth = 8;
+// seen from the front, forward (left) from the side and left of the body from behind. Its light is a
+// glow two pixels round the blade: the weapon is drawn over it, so the glow shows as its rim.
+constexpr int kWeaponWidth = 5, kWeaponHeight = 22, kLightRim = 2, kShieldWidth = 8;
+constexpr int kLightWidth = kWeaponWidth + 2 * kLightRim, kLightHeight = kWeaponHeight + 2 * kLightRim;
 constexpr int kSideBodyWidth = 12;
 int WeaponLeftEdge(int view) {
   if (view == kViewSide) return -kSideBodyWidth / 2 - kWeaponWidth;
@@ -139,7 +141,7 @@ void WieldWeapon(ActLayerDesc& l, int action, int frame) {
   Swing(l, action, frame);
 }
 void WieldLight(ActLayerDesc& l, int action, int frame) {
-  Face(l, action, WeaponLeftEdge(FacingOf(action).view) + 1, kLightWidth);
+  Face(l, action, WeaponLeftEdge(FacingOf(action).view) - kLightRim, kLightWidth);
   Swing(l, action, frame);
 }
 // The shield: left of the body from the front, slung on the back seen from the side, right of the body
@@ -338,10 +340,10 @@ std::vector<SampleFile> CharacterSpriteFiles() {
     const int row = CClientState::FoldJobIndex(0);
     add("sprite\\", state.GetWeaponActName(row, sex, 1, -1),
         LayeredAct({PlacedLayer(kSampleBodyWidth / 2, -34)}, {0, 0, 0}, WieldWeapon));
-    add("sprite\\", state.GetWeaponSprName(row, sex, 1, -1), FlatSpr(kWeaponWidth, 22, 6));
+    add("sprite\\", state.GetWeaponSprName(row, sex, 1, -1), FlatSpr(kWeaponWidth, kWeaponHeight, 6));
     add("sprite\\", state.GetWeaponEffectActName(row, sex, 1, -1, 0),
-        LayeredAct({PlacedLayer(kSampleBodyWidth / 2 + 1, -32)}, {0, 0, 0}, WieldLight));
-    add("sprite\\", state.GetWeaponEffectSprName(row, sex, 1, -1, 0), FlatSpr(kLightWidth, 10, 7));
+        LayeredAct({PlacedLayer(kSampleBodyWidth / 2 - kLightRim, -34 - kLightRim)}, {0, 0, 0}, WieldLight));
+    add("sprite\\", state.GetWeaponEffectSprName(row, sex, 1, -1, 0), FlatSpr(kLightWidth, kLightHeight, 7));
     // The shield of type 1, left of the body, where the job shows one.
     if (CClientState::CanJobUseShield(0, 1)) {
       const std::string shield = std::string("\xB9\xE6\xC6\xD0\\") + state.GetWeaponJobName(row) + "_" +

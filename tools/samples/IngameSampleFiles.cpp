@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "samples/LoginRoadBitmaps.h"
 #include "writers/ImageWriters.h"
@@ -523,7 +524,9 @@ std::vector<IngameSampleFile> DrawSampleMonster() {
 
   ActFileDesc act;
   act.events = {"didiri_step.wav", "atk"};
-  act.actions.resize(88);  // eleven groups of eight directions; the groups not listed stay empty
+  // A monster's groups of eight directions, as its states play them: 0 standing, 8 walking, 16
+  // attacking, 24 hit, 32 dead, 48 the second attack; group 40 stays empty.
+  act.actions.resize(56);
   for (int dir = 0; dir < 8; ++dir) {
     // 0 standing: a slow breath.
     for (int bob : {0, 0, -1, -1}) act.actions[0 + dir].push_back(frameOf(dir, 0, bob, 255));

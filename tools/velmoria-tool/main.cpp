@@ -16,15 +16,19 @@ const Command kCommands[] = {
     {"actor", CmdActor,
      "actor render --spr F --act F [--action A --dir D --frame N] [--palette P] [--colour ARGB] "
      "[--draw-flags X] [--camera LON,LAT,DIST] [--size WxH] [--sheet] [--quads] [--probe DX,DY ...] --out "
-     "X.png"},
+     "X.png | actor render --item ID [--ticks N] [--drop] ... --out X.png | actor render --job J [--sex S] "
+     "[--hair H[,C]] [--headgear B,T,M] [--weapon W] [--shield S] [--granny-pc] [--state S] [--say TEXT] ... "
+     "--out X.png"},
     {"clientinfo", CmdClientInfo, "clientinfo FILE"},
-    {"game", CmdGame, "game run [--map NAME] [--frames N]"},
+    {"game", CmdGame,
+     "game run [--map NAME] [--frames N] [--cell X,Y] [--grid-debug] [--out X.png] [SCRIPT]"},
     {"login", CmdLogin, "login decode FILE [--from-client]"},
     {"map", CmdMap,
      "map render WORLD --out X.png [--start CX,CY | --target X,Y,Z] [--camera LON,LAT,DIST] [--size WxH] "
-     "[--ticks N] [--wait-models] [--trace] [--probe X,Z | X,Y,Z ...]"},
+     "[--ticks N] [--wait-models] [--trace] [--probe X,Z | X,Y,Z ...] [--actors FILE] [--overlays FILE] "
+     "[--pixel X,Y ...]"},
     {"msg", CmdMsg, "msg [--service S] [--utf8] N | msg [--service S] --count"},
-    {"packet", CmdPacket, "packet list"},
+    {"packet", CmdPacket, "packet list | packet decode HEX [--from-client] | packet decode CAPTURE-FILE"},
     {"replay", CmdReplay,
      "replay info FILE [--records] [--chunk N] | replay play FILE [--speed S] [--step MS] [--at F1,F2,...] "
      "[--per-record] [--seek PERMILLE@FRAME]"},

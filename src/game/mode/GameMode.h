@@ -1233,7 +1233,7 @@ class CGameMode : public CMode, public IGameModeLink {
   bool m_gridDebug = false;
   std::vector<std::pair<int, int>> m_seeThroughCells;
   // "Location: <map> ( x , y )".
-  std::string GetLocationText();
+  std::string GetLocationText() override;
   void GetApproachCell(float pointX, float pointZ, float targetX, float targetZ, int& cellX, int& cellY,
                        int range) override;
   void StepCellToward(int targetX, int targetY, int& cellX, int& cellY) override;

@@ -3,7 +3,8 @@
 # device of an EGL surfaceless context: sample-data writes data.qrf into a fresh folder; the walking
 # action as a sheet has a row of drawn pixels for each of the eight directions; one frame (action 8,
 # direction 3, frame 2) queues the shadow and three layers, registers a pick box, shows the body's green
-# just above its anchor and the shadow, darker than the ground, just below it. The pictures and the
+# just above its anchor and the shadow, darker than the ground, just below it. As the game makes it (job
+# 1002), its body shows in every state: standing, walking, attacking, hit and dead. The pictures and the
 # printed lines stay in OUT_DIR.
 # Usage: actor-render.sh SAMPLE_DATA VELMORIA_TOOL OUT_DIR
 set -euo pipefail
@@ -48,4 +49,10 @@ read -r br bg bb <<<"$(channels "$body")"
 read -r gr gg gb <<<"$(channels "$ground")"
 read -r sr sg sb <<<"$(channels "$shadow")"
 ((sr < gr && sg < gg && sb < gb)) || fail "below the anchor $shadow is not darker than the ground $ground"
+# The monster's states play their own action groups (hit 24, dead 32): each draws the three layers.
+for state in 0 1 2 4 3; do
+  (cd "$work" && "$tool" actor render --job 1002 --state "$state" --quads --out "$out/state-$state.png") \
+    >"$out/state-$state.txt"
+  [[ $(grep -c "^quad layer " "$out/state-$state.txt") == 3 ]] || fail "in state $state the monster has no body"
+done
 echo "actor-render: ok"

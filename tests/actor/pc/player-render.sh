@@ -3,7 +3,8 @@
 # `velmoria-tool actor render --job 0 ...` in the attack action 80: every layer is loaded, the quads come
 # body, head, weapon, light, shield and then the headgear (the script's priorities), and each layer's
 # colour shows at its probe (relative to the anchor): the body, the skin under the hair, the headgear's
-# band over it, the weapon right of the body and the shield left of it. In the standing action the weapon,
+# band over it, the weapon right of the body with its light's rim on both sides of the blade and the
+# shield left of it. In the standing action the weapon,
 # its light and the shield are not drawn. The sheet of action 80 has eight rows of three frames, and the
 # directions differ: facing away his hair shows where his face did and the weapon changes sides; from the
 # side the body is narrower. The pictures and the printed lines stay in OUT_DIR.
@@ -23,7 +24,8 @@ fail() {
 "$sample" "$work" >/dev/null
 look=(--job 0 --sex 1 --hair 2,3 --headgear 0,1,0 --weapon 1 --shield 2101)
 (cd "$work" && "$tool" actor render "${look[@]}" --action 80 --quads --probe 0,-15 --probe 0,-37 \
-  --probe 0,-47 --probe 11,-25 --probe -12,-18 --out "$out/aldric-80.png") | tee "$out/attack.txt"
+  --probe 0,-47 --probe 11,-25 --probe 8,-25 --probe 15,-25 --probe -12,-18 --out "$out/aldric-80.png") |
+  tee "$out/attack.txt"
 (cd "$work" && "$tool" actor render "${look[@]}" --action 0 --quads --out "$out/aldric-0.png") >"$out/stand.txt"
 (cd "$work" && "$tool" actor render "${look[@]}" --action 80 --sheet --out "$out/aldric-sheet.png") \
   >"$out/sheet.txt"
@@ -52,6 +54,8 @@ check 0,-15 2870b0 "the body"
 check 0,-37 e8c098 "the face"
 check 0,-47 e0c020 "the headgear"
 check 11,-25 909098 "the weapon"
+check 8,-25 f8f8f8 "the weapon's light left of the blade"
+check 15,-25 f8f8f8 "the weapon's light right of the blade"
 check -12,-18 885028 "the shield"
 # Each direction has its own picture: facing away (action 84) the face's probe shows his hair (colour 3)
 # and the weapon is held left of the body; from the side (82) the body is narrower than from the front.

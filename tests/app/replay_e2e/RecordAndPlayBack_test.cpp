@@ -191,6 +191,8 @@ TEST_F(ReplayE2E, ThirtySecondsOnTheSampleMapRecordedAndPlayedBack) {
         ASSERT_NE(bar, nullptr);
         EXPECT_FALSE(bar->InfoLine(1).empty());
         EXPECT_FALSE(bar->InfoLine(2).empty());
+        // The place names the world "sample.rsw" less its ".rsw".
+        EXPECT_EQ(bar->InfoLine(4).rfind("Location: sample ( ", 0), 0u) << bar->InfoLine(4);
         EXPECT_TRUE(ClickChild(kReplayControlWnd, kIdReplayFaster));
       });
   Wait("a press at speed 4", 1000);

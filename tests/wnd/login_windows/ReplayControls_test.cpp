@@ -2,6 +2,7 @@
 // swap, the speed texts and resets, the progress bar's jumps and hover texts, the recording options'
 // rules, the file-name entry, the panel states, the saved place and the recording time on the clock.
 #include "support/wnd/LoginWindowsTest.h"
+#include "ui/GameModeLink.h"
 #include "ui/UICheckBox.h"
 #include "ui/UIStaticBitmap.h"
 #include "ui/UIStaticText.h"
@@ -87,10 +88,19 @@ TEST_F(PlaybackBar, FasterAndSlowerShowTheSpeedText) {
   EXPECT_EQ(w->InfoLine(2), "speed %s %n") << "a text with other conversions stands as it is";
 }
 
+// The game mode's location line, which names the world less its ".rsw".
+class LocatedGame : public IGameModeLink {
+ public:
+  LocatedGame() { SetGameModeLink(this); }
+  ~LocatedGame() override { SetGameModeLink(nullptr); }
+  std::string GetLocationText() override { return "Location: prontera ( 150 , 77 )"; }
+};
+
 TEST_F(PlaybackBar, TimesAndLocationLines) {
-  std::memcpy(g_clientState.m_currentMapName, "prontera.gat", 13);
-  g_clientState.m_posX = 150;
-  g_clientState.m_posY = 77;
+  // The client state holds the map name without its extension: the line is the game mode's, not
+  // that name less four more characters.
+  std::memcpy(g_clientState.m_currentMapName, "prontera", 9);
+  auto game = std::make_unique<LocatedGame>();
   replay_.clock = 3723000;  // 1:02:03
   replay_.totalHms = 2u | 30u << 16 | 5u << 24;
   UIReplayControlWnd* w = Open();
@@ -98,6 +108,9 @@ TEST_F(PlaybackBar, TimesAndLocationLines) {
   EXPECT_EQ(w->InfoLine(2), "M1958");
   EXPECT_EQ(w->InfoLine(3), "");
   EXPECT_EQ(w->InfoLine(4), "Location: prontera ( 150 , 77 )");
+  game.reset();
+  w->SendMsg(nullptr, kWndMsgRefresh);
+  EXPECT_EQ(w->InfoLine(4), "") << "no game runs";
 }
 
 TEST_F(PlaybackBar, ABarClickJumpsOnlyAheadOnlyInLongReplaysAndAtMost99Percent) {
