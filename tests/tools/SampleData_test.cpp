@@ -591,167 +591,166 @@ TEST_F(SampleData, InGameTextButtonsCarryTheirCaptions) {
         for (int x = 1; x + 1 < bitmap->width; ++x) white += bitmap->GetPixel(x, y) == 0xFFFFFFFFu ? 1 : 0;
       EXPECT_GT(white, 10) << name << " has no caption";
     }
-  // The sample map is entered with map type 0: its row of the map information table leaves the PvP
-  // property 7 (and 8) off, so that a click on Maren, or on her name in the friend list after hovering
-  // her, does not make the player attack her.
-  TEST_F(SampleData, SampleMapTypeIsNoPvpMap) {
-    CFile file;
-    ASSERT_TRUE(file.Open("MapInfoTable.scp", CFile::kModeRead, true, false));
-    std::map<std::pair<int, int>, int> cells;
-    ScanMapInfoTable(reinterpret_cast<const char*>(file.Data()), file.GetSize(),
-                     [&cells](int type, int property, int value) {
-                       cells[{type, property}] = value;
-                     });
-    const auto cell = [&cells](int type, int property) {
-      const auto it = cells.find({type, property});
-      return it == cells.end() ? -1 : it->second;
-    };
-    EXPECT_EQ(cell(0, 7), 0);
-    EXPECT_EQ(cell(0, 8), 0);
-    EXPECT_EQ(cell(1, 9), 1) << "the instance row is kept";
-  }
+}
 
-  // A chat line starting with "/" that names no command is answered with text 95 (as is a chat command
-  // the player may not use): the sample text says so, not that an action is refused where the player is.
-  TEST_F(SampleData, UnknownChatCommandTextNamesTheCommand) {
-    ScopedValue<int> service(ServiceType, 1);
-    LoadMessageTable();
-    EXPECT_NE(std::string(GetMessageText(95)).find("command"), std::string::npos) << GetMessageText(95);
-  }
+// The sample map is entered with map type 0: its row of the map information table leaves the PvP
+// property 7 (and 8) off, so that a click on Maren, or on her name in the friend list after hovering
+// her, does not make the player attack her.
+TEST_F(SampleData, SampleMapTypeIsNoPvpMap) {
+  CFile file;
+  ASSERT_TRUE(file.Open("MapInfoTable.scp", CFile::kModeRead, true, false));
+  std::map<std::pair<int, int>, int> cells;
+  ScanMapInfoTable(reinterpret_cast<const char*>(file.Data()), file.GetSize(),
+                   [&cells](int type, int property, int value) {
+                     cells[{type, property}] = value;
+                   });
+  const auto cell = [&cells](int type, int property) {
+    const auto it = cells.find({type, property});
+    return it == cells.end() ? -1 : it->second;
+  };
+  EXPECT_EQ(cell(0, 7), 0);
+  EXPECT_EQ(cell(0, 8), 0);
+  EXPECT_EQ(cell(1, 9), 1) << "the instance row is kept";
+}
 
-  // The messenger (window 34) draws its bottom strip and seven buttons (whisper, remove or expel, the
-  // side window, the lock) from these pictures, and its online members with an icon: without them the
-  // buttons have no size and cannot be pressed.
-  TEST_F(SampleData, MessengerHasItsButtonsStripAndIcons) {
-    std::vector<std::string> names = {"mesbtn_left", "mesbtn_mid", "mesbtn_right", "grp_online",
-                                      "grp_leader"};
-    for (int k = 1; k <= 7; ++k)
-      for (const char* state : {"", "_a", "_b"}) names.push_back("mesbtn_0" + std::to_string(k) + state);
-    for (const std::string& name : names) {
-      auto* bitmap = dynamic_cast<CBitmapRes*>(
-          GetResourceCache().GetRes((std::string(kUiFolder) + "basic_interface\\" + name + ".bmp").c_str()));
-      ASSERT_NE(bitmap, nullptr) << name;
-      EXPECT_GT(bitmap->width, 0) << name;
-    }
-    auto* button = dynamic_cast<CBitmapRes*>(
-        GetResourceCache().GetRes((std::string(kUiFolder) + "basic_interface\\mesbtn_01.bmp").c_str()));
-    ASSERT_NE(button, nullptr);
-    EXPECT_LE(button->width, 26) << "the buttons stand 26 pixels apart";
-  }
+// A chat line starting with "/" that names no command is answered with text 95 (as is a chat command
+// the player may not use): the sample text says so, not that an action is refused where the player is.
+TEST_F(SampleData, UnknownChatCommandTextNamesTheCommand) {
+  ScopedValue<int> service(ServiceType, 1);
+  LoadMessageTable();
+  EXPECT_NE(std::string(GetMessageText(95)).find("command"), std::string::npos) << GetMessageText(95);
+}
 
-  // The friend options window (280 pixels wide) gives each check box at most 265 pixels: its three
-  // labels are short enough to be read whole (about seven pixels a character in the window font).
-  TEST_F(SampleData, FriendOptionLabelsFitTheirWindow) {
-    ScopedValue<int> service(ServiceType, 1);
-    LoadMessageTable();
-    for (int n : {359, 361, 362})
-      EXPECT_LE(std::strlen(GetMessageText(n)) * 7 + 12, 265u) << GetMessageText(n);
-    // The windows make a check box the label's width + 12 wide (the friend options, the tip of the day):
-    // the box and the gap before the label take no more.
-    for (const char* name : {"checkbox_0.bmp", "checkbox_1.bmp"}) {
-      auto* box =
-          dynamic_cast<CBitmapRes*>(GetResourceCache().GetRes((std::string(kUiFolder) + name).c_str()));
-      ASSERT_NE(box, nullptr) << name;
-      EXPECT_LE(static_cast<int>(box->width) + UICheckBox::kLabelGap, 12) << name;
-      EXPECT_LE(static_cast<int>(box->height), 12) << name << ": the boxes are 12 pixels high";
-    }
+// The messenger (window 34) draws its bottom strip and seven buttons (whisper, remove or expel, the
+// side window, the lock) from these pictures, and its online members with an icon: without them the
+// buttons have no size and cannot be pressed.
+TEST_F(SampleData, MessengerHasItsButtonsStripAndIcons) {
+  std::vector<std::string> names = {"mesbtn_left", "mesbtn_mid", "mesbtn_right", "grp_online", "grp_leader"};
+  for (int k = 1; k <= 7; ++k)
+    for (const char* state : {"", "_a", "_b"}) names.push_back("mesbtn_0" + std::to_string(k) + state);
+  for (const std::string& name : names) {
+    auto* bitmap = dynamic_cast<CBitmapRes*>(
+        GetResourceCache().GetRes((std::string(kUiFolder) + "basic_interface\\" + name + ".bmp").c_str()));
+    ASSERT_NE(bitmap, nullptr) << name;
+    EXPECT_GT(bitmap->width, 0) << name;
   }
+  auto* button = dynamic_cast<CBitmapRes*>(
+      GetResourceCache().GetRes((std::string(kUiFolder) + "basic_interface\\mesbtn_01.bmp").c_str()));
+  ASSERT_NE(button, nullptr);
+  EXPECT_LE(button->width, 26) << "the buttons stand 26 pixels apart";
+}
 
-  // The chat room maker (window 27) draws its body picture under the title bar over its whole width, so
-  // that the window behind does not show through; a room made public (the maker's public flag 1, which the
-  // server hands back as the room's kind) is shown with text 90, a private one (kind 0) with text 89.
-  TEST_F(SampleData, ChatRoomWindowsHaveTheirBodyPictureAndPrefixes) {
-    auto* body = dynamic_cast<CBitmapRes*>(
-        GetResourceCache().GetRes((std::string(kUiFolder) + "basic_interface\\chatwin0_bg.bmp").c_str()));
-    ASSERT_NE(body, nullptr);
-    EXPECT_EQ(body->width, 280);
-    EXPECT_GE(body->height, 120 - 17);
-    EXPECT_NE(body->GetPixel(140, 50), 0xFFFF00FFu) << "an opaque body";
-    ScopedValue<int> service(ServiceType, 1);
-    LoadMessageTable();
-    EXPECT_STREQ(GetMessageText(90), "[Public] ");
-    EXPECT_STREQ(GetMessageText(89), "[Private] ");
-    // The maker's public radio button is 40 pixels wide, its box included: a short word.
-    EXPECT_LE(std::strlen(GetMessageText(201)), 4u);
+// The friend options window (280 pixels wide) gives each check box at most 265 pixels: its three
+// labels are short enough to be read whole (about seven pixels a character in the window font).
+TEST_F(SampleData, FriendOptionLabelsFitTheirWindow) {
+  ScopedValue<int> service(ServiceType, 1);
+  LoadMessageTable();
+  for (int n : {359, 361, 362}) EXPECT_LE(std::strlen(GetMessageText(n)) * 7 + 12, 265u) << GetMessageText(n);
+  // The windows make a check box the label's width + 12 wide (the friend options, the tip of the day):
+  // the box and the gap before the label take no more.
+  for (const char* name : {"checkbox_0.bmp", "checkbox_1.bmp"}) {
+    auto* box = dynamic_cast<CBitmapRes*>(GetResourceCache().GetRes((std::string(kUiFolder) + name).c_str()));
+    ASSERT_NE(box, nullptr) << name;
+    EXPECT_LE(static_cast<int>(box->width) + UICheckBox::kLabelGap, 12) << name;
+    EXPECT_LE(static_cast<int>(box->height), 12) << name << ": the boxes are 12 pixels high";
   }
+}
 
-  // The English message table: a text for every number the client asks for (where it reads the table
-  // from its data, as the run command's service does), each fitting the values its call site fills in,
-  // and with the conversions of the built-in text of the same number where there is one.
-  TEST_F(SampleData, MessageTableCoversTheClientsNumbersWithMatchingFormats) {
-    ScopedValue<int> service(ServiceType, 1);
-    LoadMessageTable();
-    int covered = 0;
-    for (int n = 0; n < kMessageCount; ++n) {
-      if (!IsClientMessageNumber(n)) continue;
-      EXPECT_STRNE(GetMessageText(n), "NO MSG") << n;
-      ++covered;
-    }
-    EXPECT_EQ(covered, 1517);
-    // The conversions of a text, in order ("ds" for "%d ... %s"); "%%" is no conversion.
-    auto conversions = [](const std::string& text) {
-      std::string out;
-      for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '%') continue;
-        std::size_t j = i + 1;
-        while (j < text.size() && std::strchr("0123456789.-+ #hl", text[j])) ++j;
-        if (j < text.size() && text[j] != '%')
-          out += std::strchr("fegEG", text[j]) ? 'f' : text[j] == 's' ? 's' : 'd';
-        i = j;
-      }
-      return out;
-    };
-    for (std::size_t i = 0; i < BuiltinMessageRowCount(); ++i) {
-      const BuiltinMessageRow& row = BuiltinMessageRows()[i];
-      if (!IsClientMessageNumber(row.number)) continue;
-      EXPECT_EQ(conversions(GetMessageText(row.number)), conversions(row.text)) << row.number;
-    }
-    struct Site {
-      int number;
-      const char* declared;
-    };
-    const Site sites[] = {
-        {449, "s"},       {809, "s"},       {810, "s"},       {1380, "s"},    {726, "ddddd"},
-        {677, "ddd"},     {679, "dd"},      {1213, "s"},      {1892, "d"},    {823, "s"},
-        {2097, "ddddd"},  {2420, "dd"},     {1041, "s"},      {1042, "s"},    {683, "s"},
-        {939, "s"},       {1955, "dddddd"}, {1964, "s"},      {1965, "s"},    {1966, "s"},
-        {1967, "dddddd"}, {1968, "ddd"},    {1975, "fddd"},   {1976, "f"},    {2348, "dddddd"},
-        {2349, "dd"},     {664, "d"},       {153, "sd"},      {1609, "sd"},   {1256, "sd"},
-        {1270, "sd"},     {1257, "s"},      {1258, "s"},      {1328, "s"},    {2087, "s"},
-        {3278, "s"},      {1617, "sd"},     {582, "sd"},      {583, "sd"},    {591, "s"},
-        {3535, "fs"},     {3536, "fs"},     {3537, "fsf"},    {179, "s"},     {180, "s"},
-        {181, "s"},       {373, "ss"},      {820, "s"},       {821, "s"},     {822, "s"},
-        {1276, "ss"},     {1300, "s"},      {1301, "ss"},     {1552, "s"},    {3537, "fsf"},
-        {1708, "s"},      {836, "ss"},      {901, "dd"},      {902, "dd"},    {926, "dd"},
-        {953, "dd"},      {1388, "s"},      {3537, "fsf"},    {229, "ss"},    {231, "sd"},
-        {240, "sd"},      {281, "sd"},      {1742, "d"},      {1746, "sdd"},  {1747, "s"},
-        {430, "s"},       {431, "s"},       {911, "s"},       {914, "s"},     {3537, "fsf"},
-        {364, "s"},       {365, "s"},       {367, "s"},       {370, "s"},     {371, "s"},
-        {387, "s"},       {449, "s"},       {809, "s"},       {810, "s"},     {1380, "s"},
-        {726, "ddddd"},   {677, "ddd"},     {679, "dd"},      {1213, "s"},    {1892, "d"},
-        {823, "s"},       {2097, "ddddd"},  {2420, "dd"},     {1041, "s"},    {1042, "s"},
-        {683, "s"},       {939, "s"},       {1955, "dddddd"}, {1964, "s"},    {1965, "s"},
-        {1966, "s"},      {1967, "dddddd"}, {1968, "ddd"},    {1975, "fddd"}, {1976, "f"},
-        {2348, "dddddd"}, {2349, "dd"},     {664, "d"},       {153, "sd"},    {1609, "sd"},
-        {1256, "sd"},     {1270, "sd"},     {1257, "s"},      {1258, "s"},    {1328, "s"},
-        {2087, "s"},      {3278, "s"},      {1617, "sd"},     {582, "sd"},    {583, "sd"},
-        {591, "s"},       {3535, "fs"},     {3536, "fs"},     {3537, "fsf"},  {1610, "ssdd"},
-        {1611, "s"},      {327, "s"},       {696, "d"},       {183, "sd"},    {1255, "s"},
-        {1361, "s"},      {1992, "dd"},     {1995, "d"},      {1996, "d"},    {1997, "s"},
-        {2551, "sdd"},    {2600, "sd"},     {184, "ssd"},     {1226, "s"},    {1489, "s"},
-        {1707, "ss"},     {818, "s"},       {1832, "s"},      {1312, "dd"},   {1253, "d"},
-        {1857, "s"},      {1858, "s"},      {1704, "d"},      {3744, "dddd"},
-    };
-    for (const Site& site : sites) {
-      const std::string text = GetMessageText(site.number);
-      EXPECT_EQ(conversions(text), site.declared) << site.number << ": " << text;
-    }
-    // Texts the client shows as they stand, or formats with nothing to fill in.
-    for (int n : {170, 171, 756, 1942, 2020, 3574, 121, 17, 18,   267, 1,
-                  2,   306, 307, 308,  309,  665,  858, 84, 1872, 1873})
-      EXPECT_EQ(conversions(GetMessageText(n)), "") << n;
-    ResetMessageTable();
+// The chat room maker (window 27) draws its body picture under the title bar over its whole width, so
+// that the window behind does not show through; a room made public (the maker's public flag 1, which the
+// server hands back as the room's kind) is shown with text 90, a private one (kind 0) with text 89.
+TEST_F(SampleData, ChatRoomWindowsHaveTheirBodyPictureAndPrefixes) {
+  auto* body = dynamic_cast<CBitmapRes*>(
+      GetResourceCache().GetRes((std::string(kUiFolder) + "basic_interface\\chatwin0_bg.bmp").c_str()));
+  ASSERT_NE(body, nullptr);
+  EXPECT_EQ(body->width, 280);
+  EXPECT_GE(body->height, 120 - 17);
+  EXPECT_NE(body->GetPixel(140, 50), 0xFFFF00FFu) << "an opaque body";
+  ScopedValue<int> service(ServiceType, 1);
+  LoadMessageTable();
+  EXPECT_STREQ(GetMessageText(90), "[Public] ");
+  EXPECT_STREQ(GetMessageText(89), "[Private] ");
+  // The maker's public radio button is 40 pixels wide, its box included: a short word.
+  EXPECT_LE(std::strlen(GetMessageText(201)), 4u);
+}
+
+// The English message table: a text for every number the client asks for (where it reads the table
+// from its data, as the run command's service does), each fitting the values its call site fills in,
+// and with the conversions of the built-in text of the same number where there is one.
+TEST_F(SampleData, MessageTableCoversTheClientsNumbersWithMatchingFormats) {
+  ScopedValue<int> service(ServiceType, 1);
+  LoadMessageTable();
+  int covered = 0;
+  for (int n = 0; n < kMessageCount; ++n) {
+    if (!IsClientMessageNumber(n)) continue;
+    EXPECT_STRNE(GetMessageText(n), "NO MSG") << n;
+    ++covered;
   }
+  EXPECT_EQ(covered, 1517);
+  // The conversions of a text, in order ("ds" for "%d ... %s"); "%%" is no conversion.
+  auto conversions = [](const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      if (text[i] != '%') continue;
+      std::size_t j = i + 1;
+      while (j < text.size() && std::strchr("0123456789.-+ #hl", text[j])) ++j;
+      if (j < text.size() && text[j] != '%')
+        out += std::strchr("fegEG", text[j]) ? 'f' : text[j] == 's' ? 's' : 'd';
+      i = j;
+    }
+    return out;
+  };
+  for (std::size_t i = 0; i < BuiltinMessageRowCount(); ++i) {
+    const BuiltinMessageRow& row = BuiltinMessageRows()[i];
+    if (!IsClientMessageNumber(row.number)) continue;
+    EXPECT_EQ(conversions(GetMessageText(row.number)), conversions(row.text)) << row.number;
+  }
+  struct Site {
+    int number;
+    const char* declared;
+  };
+  const Site sites[] = {
+      {449, "s"},       {809, "s"},       {810, "s"},       {1380, "s"},    {726, "ddddd"},
+      {677, "ddd"},     {679, "dd"},      {1213, "s"},      {1892, "d"},    {823, "s"},
+      {2097, "ddddd"},  {2420, "dd"},     {1041, "s"},      {1042, "s"},    {683, "s"},
+      {939, "s"},       {1955, "dddddd"}, {1964, "s"},      {1965, "s"},    {1966, "s"},
+      {1967, "dddddd"}, {1968, "ddd"},    {1975, "fddd"},   {1976, "f"},    {2348, "dddddd"},
+      {2349, "dd"},     {664, "d"},       {153, "sd"},      {1609, "sd"},   {1256, "sd"},
+      {1270, "sd"},     {1257, "s"},      {1258, "s"},      {1328, "s"},    {2087, "s"},
+      {3278, "s"},      {1617, "sd"},     {582, "sd"},      {583, "sd"},    {591, "s"},
+      {3535, "fs"},     {3536, "fs"},     {3537, "fsf"},    {179, "s"},     {180, "s"},
+      {181, "s"},       {373, "ss"},      {820, "s"},       {821, "s"},     {822, "s"},
+      {1276, "ss"},     {1300, "s"},      {1301, "ss"},     {1552, "s"},    {3537, "fsf"},
+      {1708, "s"},      {836, "ss"},      {901, "dd"},      {902, "dd"},    {926, "dd"},
+      {953, "dd"},      {1388, "s"},      {3537, "fsf"},    {229, "ss"},    {231, "sd"},
+      {240, "sd"},      {281, "sd"},      {1742, "d"},      {1746, "sdd"},  {1747, "s"},
+      {430, "s"},       {431, "s"},       {911, "s"},       {914, "s"},     {3537, "fsf"},
+      {364, "s"},       {365, "s"},       {367, "s"},       {370, "s"},     {371, "s"},
+      {387, "s"},       {449, "s"},       {809, "s"},       {810, "s"},     {1380, "s"},
+      {726, "ddddd"},   {677, "ddd"},     {679, "dd"},      {1213, "s"},    {1892, "d"},
+      {823, "s"},       {2097, "ddddd"},  {2420, "dd"},     {1041, "s"},    {1042, "s"},
+      {683, "s"},       {939, "s"},       {1955, "dddddd"}, {1964, "s"},    {1965, "s"},
+      {1966, "s"},      {1967, "dddddd"}, {1968, "ddd"},    {1975, "fddd"}, {1976, "f"},
+      {2348, "dddddd"}, {2349, "dd"},     {664, "d"},       {153, "sd"},    {1609, "sd"},
+      {1256, "sd"},     {1270, "sd"},     {1257, "s"},      {1258, "s"},    {1328, "s"},
+      {2087, "s"},      {3278, "s"},      {1617, "sd"},     {582, "sd"},    {583, "sd"},
+      {591, "s"},       {3535, "fs"},     {3536, "fs"},     {3537, "fsf"},  {1610, "ssdd"},
+      {1611, "s"},      {327, "s"},       {696, "d"},       {183, "sd"},    {1255, "s"},
+      {1361, "s"},      {1992, "dd"},     {1995, "d"},      {1996, "d"},    {1997, "s"},
+      {2551, "sdd"},    {2600, "sd"},     {184, "ssd"},     {1226, "s"},    {1489, "s"},
+      {1707, "ss"},     {818, "s"},       {1832, "s"},      {1312, "dd"},   {1253, "d"},
+      {1857, "s"},      {1858, "s"},      {1704, "d"},      {3744, "dddd"},
+  };
+  for (const Site& site : sites) {
+    const std::string text = GetMessageText(site.number);
+    EXPECT_EQ(conversions(text), site.declared) << site.number << ": " << text;
+  }
+  // Texts the client shows as they stand, or formats with nothing to fill in.
+  for (int n : {170, 171, 756, 1942, 2020, 3574, 121, 17, 18,   267, 1,
+                2,   306, 307, 308,  309,  665,  858, 84, 1872, 1873})
+    EXPECT_EQ(conversions(GetMessageText(n)), "") << n;
+  ResetMessageTable();
+}
 }  // namespace
 
 namespace {

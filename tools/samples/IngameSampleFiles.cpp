@@ -70,7 +70,7 @@ void MessengerBitmaps(std::vector<IngameSampleFile>& out) {
     out.push_back(Box(b + piece + ".bmp", 7, 24, 0xFFB0BCCCu, 0xFFD8E0EAu));
   const std::uint32_t fills[7] = {0xFF8A8A8Au, 0xFF6A8ABCu, 0xFF8A8A8Au, 0xFF6ABC8Au,
                                   0xFFBC6A6Au, 0xFFBCAA6Au, 0xFF9A6ABCu};
-  for (int k = 0; k < 7; ++k) Button(out, b + "mesbtn_0" + std::to_string(k + 1), 24, 20, fills[k]);
+  for (int k = 0; k < 7; ++k) Button(out, b + "mesbtn_0" + std::to_string(k + 1), "", 24, 20, fills[k]);
   out.push_back(Dot(b + "grp_online.bmp", 0xFF30C040u));
   out.push_back(Dot(b + "grp_leader.bmp", 0xFFE0B020u));
 }
@@ -535,14 +535,13 @@ std::vector<IngameSampleFile> DrawSampleMonster() {
     act.actions[8 + dir][4].eventId = 0;
     // 16 attacking: a squash and a spring.
     for (int body : {0, 0, 3, 3, 0, 0}) act.actions[16 + dir].push_back(frameOf(dir, body, 0, 255));
-    // 24 hit: flushed (a monster's hit and death lie where the client looks for a monster's, not at a
-    // player's 48 and 64).
+    // 24 hit: flushed.
     for (int i = 0; i < 3; ++i) act.actions[24 + dir].push_back(frameOf(dir, 0, 0, 120));
     // 32 dead: lying flat.
     for (int body : {0, 3, 4}) act.actions[32 + dir].push_back(frameOf(dir, body, 0, 255));
-    // 80 the second attack: the blow lands on frame 3.
-    for (int body : {0, 3, 3, 0, 0, 0}) act.actions[80 + dir].push_back(frameOf(dir, body, -2, 255));
-    act.actions[80 + dir][3].eventId = 1;
+    // 48 the second attack: the blow lands on frame 3.
+    for (int body : {0, 3, 3, 0, 0, 0}) act.actions[48 + dir].push_back(frameOf(dir, body, -2, 255));
+    act.actions[48 + dir][3].eventId = 1;
   }
   act.delays.assign(act.actions.size(), 4.0f);
   // "몬스터\Didiri": the built-in display name of class 1002.
