@@ -184,23 +184,6 @@ void SkillWindowBitmaps(std::vector<IngameSampleFile>& out) {
   out.push_back(Icon("item\\am_berserkpitcher.bmp", 0xFF808080u));
 }
 
-// The notice icons in the screen's lower corners (43 x 43, "_off" normal and hover, "_on" pressed): the
-// level-up icon and the quest icon, a caption on a coloured face.
-void NotifyIconBitmaps(std::vector<IngameSampleFile>& out) {
-  const std::pair<const char*, const char*> icons[] = {{"lv_up", "LV UP"}, {"quest", "QUEST"}};
-  for (const auto& [base, caption] : icons)
-    for (const bool on : {false, true}) {
-      std::vector<std::uint32_t> px(43 * 43, on ? 0xFFE0A030u : 0xFFC08020u);
-      for (int i = 0; i < 43; ++i) {
-        px[static_cast<std::size_t>(i)] = px[static_cast<std::size_t>(42) * 43 + i] = 0xFF603010u;
-        px[static_cast<std::size_t>(i) * 43] = px[static_cast<std::size_t>(i) * 43 + 42] = 0xFF603010u;
-      }
-      PrintPixelText(px, 43, 43, (43 - PixelTextWidth(caption)) / 2, 19, caption, 0xFFFFFFFFu);
-      out.push_back(IngameSampleFile{std::string("basic_interface\\") + base + (on ? "_on.bmp" : "_off.bmp"),
-                                     WriteBmp24(43, 43, px)});
-    }
-}
-
 // The loading screen's picture ("loading00.jpg", shown behind the loading bar while a map loads): a
 // dusk sky over green hills with the game's name; and the chat window's input bar background
 // ("basic_interface\\dialog_bg.bmp", 600 x 24).
@@ -450,7 +433,6 @@ std::vector<IngameSampleFile> DrawIngameInterface() {
   EscMenuButtons(out);
   ChatWindowBitmaps(out);
   SkillWindowBitmaps(out);
-  NotifyIconBitmaps(out);
   LoadingAndInputBarBitmaps(out);
   MenuStripIcons(out);
   out.push_back(Icon("item\\red_potion.bmp", 0xFFE02020u));
