@@ -377,7 +377,9 @@ SampleMap MakeSampleMap(const SampleMapOptions& o) {
     addModel("house", "sample_house.rsm", -0.1f, 0.05f, 0, 0.0f, map.places.house);
     addModel("tree", "sample_tree.rsm", 0.05f, -0.1f, 0, 0.0f, map.places.tree);
     addModel("windmill", "sample_windmill.rsm", -0.05f, -0.15f, 2, 1.5f, map.places.windmill);
-    addModel("centre crate", "sample_crate.rsm", 0.0f, 0.0f, 0, 0.0f, map.places.centreCrate);
+    // Five cells off the centre cell in x and z (where a player starts by default), across the lines
+    // 25 units from the map's centre lines, so it never stands around the player.
+    addModel("near crate", "sample_crate.rsm", 0.0625f, 0.0625f, 0, 0.0f, map.places.nearCrate);
     addModel("far tree", "sample_tree.rsm", -0.4625f, 0.4625f, 0, 0.0f, map.places.farTree);
     const float cx = 0.4125f, cz = 0.375f;
     float where[3];

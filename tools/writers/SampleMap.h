@@ -4,9 +4,10 @@
 // tests and the benchmarks. Features sit at fixed fractions of the map, so a larger map has the same
 // layout: a plain of grass, a hill, a plateau of grass with rock walls (a cliff), a pond of sand
 // below the water level and a strip of plain under a dark lightmap. Its scenery is a few flat-coloured
-// models standing on the ground: a house, a tree, a windmill, a crate across the map's centre lines
-// and a second tree far out in a corner, and a cluster of six crates more than 200 units from the
-// centre cell (where a player starts by default), which the client leaves to its model loader thread.
+// models standing on the ground: a house, a tree, a windmill, a crate five cells off the centre cell
+// (where a player starts by default) in x and z, a second tree far out in a corner, and a cluster of
+// six crates more than 200 units from the centre cell, which the client leaves to its model loader
+// thread.
 // On the pond's shore a sound source repeats a soft tone.
 #include <cstdint>
 #include <string>
@@ -34,7 +35,7 @@ struct SampleMapOptions {
   SampleLightmaps lightmaps = SampleLightmaps::kPerSurface;
   bool textures = true;   // the ground textures, the 32 water frames and "grid.tga"
   int models = 0;         // crates placed on the plain (from the seed), with their model file
-  bool scenery = true;    // the house, the trees, the windmill and the centre crate, with their files
+  bool scenery = true;    // the house, the trees, the windmill and the near crate, with their files
   bool pondSound = true;  // a sound source on the pond's shore, with its wave (with the pond only)
   std::uint32_t seed = 1;
 };
@@ -50,7 +51,7 @@ struct SampleMapPlaces {
   float house[3] = {0, 0, 0};
   float tree[3] = {0, 0, 0};
   float windmill[3] = {0, 0, 0};
-  float centreCrate[3] = {0, 0, 0};
+  float nearCrate[3] = {0, 0, 0};
   float farTree[3] = {0, 0, 0};
   // The middle of the far cluster: crates 8 wide at (-12, -8), (0, -8), (12, -8), (-12, 8), (0, 8)
   // and (12, 8) from it in x and z; the nearest more than 205 units from the centre cell's centre.

@@ -140,17 +140,21 @@ echo "map-render: cameras far out of range end"
 
 # The local player, the selected sample character, stands at the start cell (the map's centre cell,
 # at (2.5, 0, 2.5)): its body's blue and its head above it. He faces away from this camera, so the head
-# shows the back of his hair (Aldric's colour 3, red-brown) over the skin of his nape.
+# shows the back of his hair (Aldric's colour 3, red-brown) over the skin of his nape. No model stands
+# around him there: his body shows down to the ground (2 above it, blue, not a crate's brown).
 (cd "$work" && "$tool" map render sample.rsw --out "$out/player.png" --camera 0,-35,120 \
-  --probe 2.5,-6,2.5 --probe 2.5,-8,2.5 --probe 2.5,-7,2.5) >"$out/player.txt"
+  --probe 2.5,-6,2.5 --probe 2.5,-8,2.5 --probe 2.5,-7,2.5 --probe 2.5,-2,2.5) >"$out/player.txt"
 body=$(colour 2,-6,2 "$out/player.txt")
+low=$(colour 2,-2,2 "$out/player.txt")
 face=$(colour 2,-8,2 "$out/player.txt")
 nape=$(colour 2,-7,2 "$out/player.txt")
-[[ -n $body && -n $face && -n $nape ]] || fail "a player probe is off screen"
+[[ -n $body && -n $face && -n $nape && -n $low ]] || fail "a player probe is off screen"
 read -r br bg bb <<<"$(channels "$body")"
 ((bb > br + 80 && bb > bg + 30)) || fail "the player's body at the start cell is $body, not blue"
+read -r br bg bb <<<"$(channels "$low")"
+((bb > br + 80 && bb > bg + 30)) || fail "the player's lower body at the start cell is $low, not blue"
 read -r fr fg fb <<<"$(channels "$face")"
 ((fr > 150 && fr > fg + 80 && fr > fb + 80)) || fail "the back of the player's head is $face, not his hair"
 read -r fr fg fb <<<"$(channels "$nape")"
 ((fr > 200 && fg > 160 && fb > 120 && fr > fb)) || fail "the player's nape is $nape, not skin"
-echo "map-render: the player stands at the start cell (body $body, hair $face, nape $nape)"
+echo "map-render: the player stands at the start cell (body $body, lower body $low, hair $face, nape $nape)"

@@ -84,8 +84,15 @@ TEST_F(SampleScenery, EveryModelEntryBecomesALitInstanceInTheTree) {
   C3dModelInstance& tree = Named("tree");
   EXPECT_EQ(tree.shadingType, 2);
   EXPECT_EQ(tree.root->textureCount, 2);
-  // The centre crate lies across the map's centre lines: in the four leaves around the centre.
-  EXPECT_EQ(LeavesHolding(Named("centre crate")), 4);
+  // The near crate lies across two leaf lines 25 units off the map's centre lines: in four leaves.
+  EXPECT_EQ(LeavesHolding(Named("near crate")), 4);
+  // No model stands on the centre cell (x and z from 0 to 5), where a player starts by default, so the
+  // whole character shows there.
+  for (const auto& i : instances) {
+    const bool overX = i->worldMin.x < 5.0f && i->worldMax.x > 0.0f;
+    const bool overZ = i->worldMin.z < 5.0f && i->worldMax.z > 0.0f;
+    EXPECT_FALSE(overX && overZ) << i->name;
+  }
   // The far tree stands more than 200 from the centre cell, where a player starts by default.
   const C3dModelInstance& far = Named("far tree");
   EXPECT_GT(std::hypot(far.position.x - 2.5f, far.position.z - 2.5f), 200.0f);
