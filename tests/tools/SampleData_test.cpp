@@ -45,6 +45,7 @@
 #include "support/res/ScopedEmptyResources.h"
 #include "ui/SkinMgr.h"
 #include "ui/UICheckBox.h"
+#include "ui/UIRadioBtn.h"
 #include "writers/GameDataBuilder.h"
 #include "writers/SampleMap.h"
 
@@ -826,3 +827,51 @@ TEST_F(SampleData, SampleMonsterHasTheMonsterActions) {
 }
 
 }  // namespace
+
+namespace {
+
+// A generous estimate of a label's width in the window font at height 12: 4 pixels for the narrow
+// letters, 8 for the wide ones and 7 for the rest, and 2 for the last letter's overhang.
+int EstimatedLabelWidth(const char* text) {
+  int width = 2;
+  for (const char* c = text; *c; ++c)
+    width += std::strchr("iljtfrI .,:'", *c) ? 4 : std::strchr("mwMWNCDGHOQ", *c) ? 8 : 7;
+  return width;
+}
+
+}  // namespace
+
+// The settings windows' fixed-width check boxes (the sound window's 26 pixels, the graphics window's 48
+// and 52) and the messenger's 48-pixel friend tab show their whole labels: "on" was drawn as "or",
+// "Attack" as "Attacl", "No Ctrl" as "No Ctr" and "Friend" lost its last letter.
+TEST_F(SampleData, FixedWidthLabelsFitTheirBoxes) {
+  ScopedValue<int> service(ServiceType, 1);
+  LoadMessageTable();
+  auto* box = dynamic_cast<CBitmapRes*>(
+      GetResourceCache().GetRes((std::string(kUiFolder) + "checkbox_1.bmp").c_str()));
+  ASSERT_NE(box, nullptr);
+  const int labelX = static_cast<int>(box->width) + UICheckBox::kLabelGap;
+  const std::pair<int, int> checks[] = {{3089, 26}, {1999, 48}, {2000, 48}, {2001, 48}, {2002, 52}};
+  for (const auto& [text, width] : checks)
+    EXPECT_LE(labelX + EstimatedLabelWidth(GetMessageText(text)), width)
+        << text << " " << GetMessageText(text);
+  EXPECT_STREQ(GetMessageText(3089), "on");
+  EXPECT_STREQ(GetMessageText(2002), "NoCtrl");
+  EXPECT_LE(UIRadioBtn::kMarkSize + UIRadioBtn::kLabelGap + EstimatedLabelWidth(GetMessageText(102)), 48)
+      << GetMessageText(102);
+}
+
+// The party booking list's find, whisper and help buttons and the shops' find button have pictures: a
+// button without one has no size, cannot be seen and cannot be pressed.
+TEST_F(SampleData, BookingListButtonsHavePictures) {
+  std::vector<std::string> names = {"basic_interface\\direct_chat"};
+  for (const char* base : {"btn_find", "battle_field\\btn_help"})
+    for (const char* state : {"", "_a", "_b"}) names.push_back(std::string(base) + state);
+  for (const std::string& name : names) {
+    auto* bitmap = dynamic_cast<CBitmapRes*>(
+        GetResourceCache().GetRes((std::string(kUiFolder) + name + ".bmp").c_str()));
+    ASSERT_NE(bitmap, nullptr) << name;
+    EXPECT_EQ(bitmap->width, 42) << name;
+    EXPECT_EQ(bitmap->height, 20) << name;
+  }
+}

@@ -125,15 +125,16 @@ Picture ColourChip(const Theme& t) {
   return p;
 }
 
-// A 9 x 9 check box: a framed white box, ticked when checked. Its label starts 3 pixels right of it, at
-// x 12, so that a box as wide as its label + 12 (the tip of the day's, the whisper options') shows the
-// whole label.
+// A 7 x 7 check box: a framed white box, ticked when checked. Its label starts 3 pixels right of it, at
+// x 10, so that a box as wide as its label + 12 (the tip of the day's, the whisper options') shows the
+// whole label, and the fixed-width boxes (the sound window's 26 pixels, the graphics window's 48 and 52)
+// leave their short labels 16 to 42 pixels.
 Picture CheckBox(const Theme& t, bool checked) {
-  Picture p(9, 9, t.buttonEdge);
-  p.Fill(1, 1, 8, 8, 0xFFFFFFFF);
+  Picture p(7, 7, t.buttonEdge);
+  p.Fill(1, 1, 6, 6, 0xFFFFFFFF);
   if (checked) {
-    for (int i = 0; i < 2; ++i) p.Set(2 + i, 4 + i, t.buttonEdge), p.Set(2 + i, 3 + i, t.buttonEdge);
-    for (int i = 0; i < 4; ++i) p.Set(3 + i, 5 - i, t.buttonEdge), p.Set(3 + i, 4 - i, t.buttonEdge);
+    p.Set(1, 3, t.buttonEdge), p.Set(2, 4, t.buttonEdge);
+    for (int i = 0; i < 3; ++i) p.Set(3 + i, 4 - i, t.buttonEdge);
   }
   return p;
 }

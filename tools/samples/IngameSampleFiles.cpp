@@ -423,6 +423,15 @@ std::vector<IngameSampleFile> DrawIngameInterface() {
       {"btn_back", "BACK"},  {"btn_next", "NEXT"},   {"btn_close", "CLOSE"}, {"btn_exchange", "TRADE"},
       {"btn_buy", "BUY"},    {"btn_sell", "SELL"},   {"btn_edit", "EDIT"}};
   for (const auto& [name, caption] : buttons) Button(out, name, caption, 42, 20, 0xFF6A8ABCu);
+  // The search buttons (the party booking list, the shops' search), the booking list's help button and
+  // its whisper button (one picture for all three states).
+  Button(out, "btn_find", "FIND", 42, 20, 0xFF6A8ABCu);
+  Button(out, "battle_field\\btn_help", "HELP", 42, 20, 0xFF6A8ABCu);
+  {
+    std::vector<IngameSampleFile> whisper;
+    Button(whisper, "basic_interface\\direct_chat", "CHAT", 42, 20, 0xFF6ABC8Au);
+    out.push_back(std::move(whisper.front()));
+  }
   // The trade window: its title strip and its two halves.
   out.push_back(Box("basic_interface\\titlebar_fix2.bmp", 560, 17, 0xFF303840u, 0xFF506880u));
   out.push_back(Box("basic_interface\\exchange_bg2.bmp", 560, 360, 0xFF506070u, 0xFFE8ECF0u));
