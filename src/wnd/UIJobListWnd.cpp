@@ -94,7 +94,7 @@ void UIJobListWnd::StoreInfo() {
 void UIJobListWnd::OnDraw() {
   DrawTitleBar(false, "", 0);
   PrintText(16, 2, kJlTitle, 0, 0, kDefaultFontHeight, kTitleColour);
-  FillRect(0, kTitleBarHeight, Width(), Height() - 38 - kTitleBarHeight, ColorChipArgb(2, 2));
+  FillRect(0, kTitleBarHeight, Width(), Height() - 38, ColorChipArgb(2, 2));
   DrawButtonBar(0, 0, 1);
 }
 

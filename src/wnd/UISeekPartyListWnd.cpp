@@ -427,7 +427,7 @@ void UISeekPartyListWnd::OnDraw() {
   PrintText(16, 2, FitTextWithEllipsis(m_title.c_str(), Width() - 32).c_str(), 0, 0, kSplFontHeight,
             kTitleColour);
   if (m_minimised) return;
-  FillRect(0, kTitleBarHeight, Width(), Height() - 38 - kTitleBarHeight, ColorChipArgb(2, 2));
+  FillRect(0, kTitleBarHeight, Width(), Height() - 38, ColorChipArgb(2, 2));
   PrintText(10, 23, GetMessageText(kTextLevelLabel));
   PrintText(10, 45, GetMessageText(kTextMapLabel));
   PrintText(10, 70, GetMessageText(kTextJobLabel));

@@ -215,7 +215,7 @@ void UISeekPartyMBWnd::OnDraw() {
   DrawTitleBar(false, "", 0);
   PrintText(16, 2, GetMessageText(kTextTitle), 0, 0, kDefaultFontHeight, kTitleColour);
   if (m_minimised) return;
-  FillRect(0, kTitleBarHeight, Width(), Height() - 38 - kTitleBarHeight, ColorChipArgb(2, 2));
+  FillRect(0, kTitleBarHeight, Width(), Height() - 38, ColorChipArgb(2, 2));
   PrintText(10, 23, GetMessageText(kTextLevelLabel));
   PrintText(10, 45, GetMessageText(kTextMapLabel));
   PrintText(10, 70, GetMessageText(kTextJobLabel));

@@ -119,7 +119,7 @@ void UISeekPartyWnd::OnDraw() {
                 static_cast<int>(level) + 15);
   PrintText(16, 2, FitTextWithEllipsis(caption, Width() - 32).c_str(), 0, 0, kDefaultFontHeight,
             kTitleColour);
-  FillRect(0, kTitleBarHeight, Width(), Height() - 38 - kTitleBarHeight, ColorChipArgb(2, 2));
+  FillRect(0, kTitleBarHeight, Width(), Height() - 38, ColorChipArgb(2, 2));
   if (!m_minimised) {
     char path[160];
     std::snprintf(path, sizeof path, "basic_interface\\seekparty\\type_0%d\\seekparty_%s_0%d_%d.bmp", m_type,
