@@ -175,8 +175,9 @@ int AiTraceAI(lua_State* L) {
   Trace(text);
   const plat::LocalDateTime t = plat::LocalNow();
   char stamp[96];
-  std::snprintf(stamp, sizeof stamp, "%d년 %d월 %d일 %d시 %d분 %d초 ", t.year, t.month, t.day, t.hour,
-                t.minute, t.second);
+  // "%d년 %d월 %d일 %d시 %d분 %d초 ", in the code page of the script's text that follows it.
+  std::snprintf(stamp, sizeof stamp, "%d\xB3\xE2 %d\xBF\xF9 %d\xC0\xCF %d\xBD\xC3 %d\xBA\xD0 %d\xC3\xCA ",
+                t.year, t.month, t.day, t.hour, t.minute, t.second);
   // One line appended in the working folder: the file is not read back or rewritten.
   const std::filesystem::path file = std::filesystem::path(plat::WorkingFolder()) / "TraceAI.txt";
   std::ofstream out(file, std::ios::binary | std::ios::app);

@@ -53,7 +53,8 @@ void UIChangeNameWnd::OnDraw() {
 }
 
 bool UIChangeNameWnd::IsReservedName(const std::string& name) {
-  if (name.find("콴도르") != std::string::npos) return true;
+  // The reserved "콴도르", in the code page the typed name comes in.
+  if (name.find("\xC4\xE4\xB5\xB5\xB8\xA3") != std::string::npos) return true;
   std::string lower = name;
   LowerCaseDbcs(lower);
   if (lower.find("quandor") != std::string::npos) return true;

@@ -101,7 +101,10 @@ TEST(RmaRes, MalformedLinesShowTheirBoxesAndTheRestStillReads) {
       {"#Action 1 2 3 4\n#action 0 1 1 1\n", {"Syntax Error in Rma"}, 1},
       {"#rsxname\n", {"Error in CTokenizer :: operator []", "#rsxname"}, 0},
       // A duplicate action: the box, and the later line wins (checked below).
-      {"#action 0 1 1 1\n#action 0 2 2 2\n", {"중복되는 액션이 있음"}, 1},
+      // "중복되는 액션이 있음"
+      {"#action 0 1 1 1\n#action 0 2 2 2\n",
+       {"\xC1\xDF\xBA\xB9\xB5\xC7\xB4\xC2 \xBE\xD7\xBC\xC7\xC0\xCC \xC0\xD6\xC0\xBD"},
+       1},
       // Missing words: each missing word shows the tokenizer's boxes and reads as 0.
       {"#action 1 5\n",
        {"Error in CTokenizer :: operator []", "#action", "1", "5", "Error in CTokenizer :: operator []",
