@@ -122,6 +122,9 @@ std::int64_t UIChangeNameWnd::SendMsg(UIWindow* sender, int message, std::int64_
       return 0;
     case kWndMsgNotice:
       if (v1 == kIdOk) {
+        // The edit bears the OK button's id, and every change of its text arrives here as a notice
+        // with that id: only the button (or Enter, sent by the window itself) is a press of OK.
+        if (sender && sender == m_edit) return 0;
         OnOk();
       } else if (v1 == kIdCancel) {
         if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->PostDestroyWindow(this);
