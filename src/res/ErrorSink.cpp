@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "platform/api/CodePage.h"
 #include "platform/api/MessageBox.h"
+#include "res/ServiceSettings.h"
 
 namespace {
 IErrorSink* g_sink = nullptr;
@@ -24,7 +26,10 @@ int ShowErrorBox(const char* text, unsigned flags) {
   if (g_muted > 0) return plat::kIdOk;
   if (!text) text = "";
   if (g_sink) return g_sink->Show(text, flags);
-  const int answer = plat::MessageBoxPort().Show("Error", text, flags, false);
+  // The texts are in the client's code page; the system's box takes UTF-8.
+  const unsigned page = static_cast<unsigned>(ServiceCodePage);
+  const std::string utf8 = plat::IsSupportedCodePage(page) ? plat::MultiByteToUtf8(page, text) : text;
+  const int answer = plat::MessageBoxPort().Show("Error", utf8, flags, false);
   if (answer != plat::kIdNotShown) return answer;
   // Nobody saw the box: nothing is done unasked.
   return (flags & 0xF) == plat::kMbYesNo      ? plat::kIdNo

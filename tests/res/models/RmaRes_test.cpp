@@ -7,12 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/api/CodePage.h"
 #include "platform/api/MessageBox.h"
 #include "platform/headless/RecordingMessageBoxPort.h"
 #include "res/FileStore.h"
 #include "res/MemFile.h"
 #include "res/QPakWriter.h"
 #include "res/ResourceCache.h"
+#include "res/ServiceSettings.h"
+#include "support/ScopedValue.h"
 #include "support/res/ScopedEmptyResources.h"
 
 using namespace std::string_literals;
@@ -118,10 +121,14 @@ TEST(RmaRes, MalformedLinesShowTheirBoxesAndTheRestStillReads) {
       // A zero byte ends the text.
       {"#action 0 1 1 1\n\0#action 5 1 1 1\n"s, {}, 1},
   };
+  // The texts are in the code page; the system's box gets them in UTF-8.
+  ScopedValue<int> codePage(ServiceCodePage, 949);
   for (const Case& c : cases) {
     plat::ScopedMessageBoxRecorder boxes;
     Script r(c.text);
-    EXPECT_EQ(BoxTexts(boxes), c.boxes) << c.text;
+    std::vector<std::string> shown;
+    for (const std::string& b : c.boxes) shown.push_back(plat::MultiByteToUtf8(949, b));
+    EXPECT_EQ(BoxTexts(boxes), shown) << c.text;
     EXPECT_EQ(r.actions.size(), c.actions) << c.text;
   }
 

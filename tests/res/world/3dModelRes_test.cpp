@@ -4,9 +4,12 @@
 
 #include <cstring>
 
+#include "platform/api/CodePage.h"
 #include "platform/api/MessageBox.h"
 #include "platform/headless/RecordingMessageBoxPort.h"
+#include "res/ServiceSettings.h"
 #include "res/TextureFactory.h"
+#include "support/ScopedValue.h"
 #include "support/res/ScopedCpuTextureFactory.h"
 #include "writers/ModelFiles.h"
 #include "writers/RsmWriter.h"
@@ -274,6 +277,8 @@ TEST(C3dModelResTest, RefusedFilesLeaveTheModelEmpty) {
       {"parent cycle", [](RsmFile& f) { f.nodes[0].parentName = "child"; }},
       {"own parent", [](RsmFile& f) { f.nodes[1].parentName = "child"; }},
   };
+  // The texts are in the code page; the system's box gets them in UTF-8.
+  ScopedValue<int> codePage(ServiceCodePage, 949);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     plat::ScopedMessageBoxRecorder boxes;
@@ -285,7 +290,7 @@ TEST(C3dModelResTest, RefusedFilesLeaveTheModelEmpty) {
     EXPECT_TRUE(l->model.meshes.empty());
     ASSERT_EQ(boxes.shown.size(), c.box ? 1u : 0u);
     if (c.box) {
-      EXPECT_EQ(boxes.shown[0].text, c.box);
+      EXPECT_EQ(boxes.shown[0].text, plat::MultiByteToUtf8(949, c.box));
     }
   }
   // Counts patched past the end, and every truncation, fail without reading past the image.
