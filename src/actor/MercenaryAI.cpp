@@ -21,6 +21,7 @@
 #include "platform/api/FileSystem.h"
 #include "platform/api/LocalTime.h"
 #include "platform/api/MessageBox.h"
+#include "res/ErrorSink.h"
 #include "state/ClientState.h"
 #include "ui/GameModeLink.h"
 #include "ui/UIWindowMgr.h"
@@ -230,7 +231,7 @@ void CMercenaryAI::ReportError(const std::string& text) {
   Trace(std::string(kBoxTitle) + ": " + text);
   if (UIWindowMgr* mgr = UIWindowMgr::GetInstance())
     mgr->SendMsg(kMgrChatLine, reinterpret_cast<std::intptr_t>(text.c_str()), 0x0000FF, 0, 0);
-  plat::MessageBoxPort().Show(kBoxTitle, text + "\n", 0, false);
+  plat::MessageBoxPort().Show(kBoxTitle, SystemBoxText(text + "\n"), 0, false);
 }
 
 void CMercenaryAI::NoteFailure() {

@@ -6,10 +6,8 @@
 
 #include "core/MainWindow.h"
 #include "core/WindowMgrLink.h"
-#include "platform/api/CodePage.h"
 #include "platform/api/MessageBox.h"
 #include "render/DisplayDevice.h"
-#include "res/ServiceSettings.h"
 
 namespace {
 
@@ -51,9 +49,8 @@ int CErrorBox::Show(const char* text, unsigned flags) {
   FlipToGdiSurface();
   const std::string shown = text ? text : "";
   // The texts are in the client's code page; the system's box takes UTF-8 (a drawn box keeps them).
-  const unsigned page = static_cast<unsigned>(ServiceCodePage);
-  const std::string utf8 = plat::IsSupportedCodePage(page) ? plat::MultiByteToUtf8(page, shown) : shown;
-  const int answer = plat::MessageBoxPort().Show(kTitle, utf8, flags, g_mainWindow.window != 0);
+  const int answer =
+      plat::MessageBoxPort().Show(kTitle, SystemBoxText(shown), flags, g_mainWindow.window != 0);
   if (answer != plat::kIdNotShown) return answer;
   QueueDrawnBox(kTitle, shown);
   return CarefulAnswer(flags);

@@ -27,14 +27,17 @@ int ShowErrorBox(const char* text, unsigned flags) {
   if (!text) text = "";
   if (g_sink) return g_sink->Show(text, flags);
   // The texts are in the client's code page; the system's box takes UTF-8.
-  const unsigned page = static_cast<unsigned>(ServiceCodePage);
-  const std::string utf8 = plat::IsSupportedCodePage(page) ? plat::MultiByteToUtf8(page, text) : text;
-  const int answer = plat::MessageBoxPort().Show("Error", utf8, flags, false);
+  const int answer = plat::MessageBoxPort().Show("Error", SystemBoxText(text), flags, false);
   if (answer != plat::kIdNotShown) return answer;
   // Nobody saw the box: nothing is done unasked.
   return (flags & 0xF) == plat::kMbYesNo      ? plat::kIdNo
          : (flags & 0xF) == plat::kMbOkCancel ? plat::kIdCancel
                                               : plat::kIdOk;
+}
+
+std::string SystemBoxText(const std::string& text) {
+  const unsigned page = static_cast<unsigned>(ServiceCodePage);
+  return plat::IsSupportedCodePage(page) ? plat::MultiByteToUtf8(page, text) : text;
 }
 
 int ShowErrorNumber(int number) {
