@@ -21,6 +21,7 @@
 #include "platform/api/FileSystem.h"
 #include "platform/api/LocalTime.h"
 #include "platform/api/MessageBox.h"
+#include "res/ErrorSink.h"
 #include "state/ClientState.h"
 #include "ui/GameModeLink.h"
 #include "ui/UIWindowMgr.h"
@@ -175,8 +176,9 @@ int AiTraceAI(lua_State* L) {
   Trace(text);
   const plat::LocalDateTime t = plat::LocalNow();
   char stamp[96];
-  std::snprintf(stamp, sizeof stamp, "%d년 %d월 %d일 %d시 %d분 %d초 ", t.year, t.month, t.day, t.hour,
-                t.minute, t.second);
+  // "%d년 %d월 %d일 %d시 %d분 %d초 ", in the code page of the script's text that follows it.
+  std::snprintf(stamp, sizeof stamp, "%d\xB3\xE2 %d\xBF\xF9 %d\xC0\xCF %d\xBD\xC3 %d\xBA\xD0 %d\xC3\xCA ",
+                t.year, t.month, t.day, t.hour, t.minute, t.second);
   // One line appended in the working folder: the file is not read back or rewritten.
   const std::filesystem::path file = std::filesystem::path(plat::WorkingFolder()) / "TraceAI.txt";
   std::ofstream out(file, std::ios::binary | std::ios::app);
@@ -229,7 +231,7 @@ void CMercenaryAI::ReportError(const std::string& text) {
   Trace(std::string(kBoxTitle) + ": " + text);
   if (UIWindowMgr* mgr = UIWindowMgr::GetInstance())
     mgr->SendMsg(kMgrChatLine, reinterpret_cast<std::intptr_t>(text.c_str()), 0x0000FF, 0, 0);
-  plat::MessageBoxPort().Show(kBoxTitle, text + "\n", 0, false);
+  plat::MessageBoxPort().Show(kBoxTitle, SystemBoxText(text + "\n"), 0, false);
 }
 
 void CMercenaryAI::NoteFailure() {

@@ -48,7 +48,9 @@ void QueueDrawnBox(const std::string& title, const std::string& text) {
 int CErrorBox::Show(const char* text, unsigned flags) {
   FlipToGdiSurface();
   const std::string shown = text ? text : "";
-  const int answer = plat::MessageBoxPort().Show(kTitle, shown, flags, g_mainWindow.window != 0);
+  // The texts are in the client's code page; the system's box takes UTF-8 (a drawn box keeps them).
+  const int answer =
+      plat::MessageBoxPort().Show(kTitle, SystemBoxText(shown), flags, g_mainWindow.window != 0);
   if (answer != plat::kIdNotShown) return answer;
   QueueDrawnBox(kTitle, shown);
   return CarefulAnswer(flags);

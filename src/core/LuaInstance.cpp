@@ -12,6 +12,7 @@
 #include "core/Trace.h"
 #include "platform/api/FileSystem.h"
 #include "platform/api/MessageBox.h"
+#include "res/ErrorSink.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ constexpr std::size_t kMaxTreeEntries = 1000000;
 
 int ScriptMessageBox(lua_State* L) {
   const char* text = lua_gettop(L) > 0 ? lua_tostring(L, -1) : nullptr;
-  plat::MessageBoxPort().Show("CLuaInstance", text ? text : "", plat::kMbOk, false);
+  plat::MessageBoxPort().Show("CLuaInstance", SystemBoxText(text ? text : ""), plat::kMbOk, false);
   return 0;
 }
 
@@ -176,7 +177,7 @@ void CLuaInstance::Close() {
 
 void CLuaInstance::ShowError(const std::string& key, const std::string& caption, const std::string& text) {
   if (shownBoxes_.ShowFirst(key)) {
-    plat::MessageBoxPort().Show(caption, text, plat::kMbOk, false);
+    plat::MessageBoxPort().Show(caption, SystemBoxText(text), plat::kMbOk, false);
     return;
   }
   Trace(shownBoxes_.TracePrefix() + caption + ": " + text);

@@ -13,6 +13,7 @@
 #include "math/AngleTables.h"
 #include "platform/api/Clock.h"
 #include "platform/api/MessageBox.h"
+#include "res/ErrorSink.h"
 #include "res/ResourceCache.h"
 #include "res/WaveRes.h"
 
@@ -215,7 +216,7 @@ void CSoundMgr::PlayBgm(const char* name, int loops) {
     char text[512];
     std::snprintf(text, sizeof text, "can't find %s file(this meessage showed only if you are gm character)",
                   missing.c_str());
-    plat::MessageBoxPort().Show("Error Message", text, plat::kMbOk, g_mainWindow.window != 0);
+    plat::MessageBoxPort().Show("Error Message", SystemBoxText(text), plat::kMbOk, g_mainWindow.window != 0);
   }
 }
 

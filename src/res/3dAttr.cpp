@@ -36,7 +36,11 @@ bool C3dAttr::Load(const char* path) {
 bool C3dAttr::LoadFromMemory(const std::uint8_t* data, std::size_t size) {
   SpanReader in(data, size);
   if (!in.ReadMagic("QRAT")) {
-    ShowErrorBox("Block Attr 이 지원되지 않는 옛버젼의 GAT 파일입니다. 새 버젼의 TERRAFORGE 에서 교정하세요");
+    // "Block Attr 이 지원되지 않는 옛버젼의 GAT 파일입니다. 새 버젼의 TERRAFORGE 에서 교정하세요"
+    ShowErrorBox(
+        "Block Attr \xC0\xCC \xC1\xF6\xBF\xF8\xB5\xC7\xC1\xF6 \xBE\xCA\xB4\xC2 "
+        "\xBF\xBE\xB9\xF6\xC1\xAF\xC0\xC7 GAT \xC6\xC4\xC0\xCF\xC0\xD4\xB4\xCF\xB4\xD9. \xBB\xF5 "
+        "\xB9\xF6\xC1\xAF\xC0\xC7 TERRAFORGE \xBF\xA1\xBC\xAD \xB1\xB3\xC1\xA4\xC7\xCF\xBC\xBC\xBF\xE4");
     return false;
   }
   const std::uint8_t major = in.U8();

@@ -45,13 +45,19 @@ C3dModelNode* C3dModelRes::FindNode(const std::string& nodeName) const {
 bool C3dModelRes::LoadFromMemory(const std::uint8_t* data, std::size_t size, const std::string& path) {
   SpanReader in(data, size);
   if (!in.ReadMagic("QRSM")) {
-    ShowErrorBox("잘못된 포맷의 모델파일임.");
+    // "잘못된 포맷의 모델파일임."
+    ShowErrorBox(
+        "\xC0\xDF\xB8\xF8\xB5\xC8 \xC6\xF7\xB8\xCB\xC0\xC7 \xB8\xF0\xB5\xA8\xC6\xC4\xC0\xCF\xC0\xD3.");
     return false;
   }
   const std::uint8_t maj = in.U8();
   const std::uint8_t min = in.U8();
   if (in.Failed() || maj != 1 || min > 5) {
-    ShowErrorBox("지원되지 않는 버젼입니다. 내용물이 깨져있을 수 있습니다");
+    // "지원되지 않는 버젼입니다. 내용물이 깨져있을 수 있습니다"
+    ShowErrorBox(
+        "\xC1\xF6\xBF\xF8\xB5\xC7\xC1\xF6 \xBE\xCA\xB4\xC2 \xB9\xF6\xC1\xAF\xC0\xD4\xB4\xCF\xB4\xD9. "
+        "\xB3\xBB\xBF\xEB\xB9\xB0\xC0\xCC \xB1\xFA\xC1\xAE\xC0\xD6\xC0\xBB \xBC\xF6 "
+        "\xC0\xD6\xBD\xC0\xB4\xCF\xB4\xD9");
     return false;
   }
   major = maj;

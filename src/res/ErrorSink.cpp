@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "platform/api/CodePage.h"
 #include "platform/api/MessageBox.h"
+#include "res/ServiceSettings.h"
 
 namespace {
 IErrorSink* g_sink = nullptr;
@@ -24,12 +26,18 @@ int ShowErrorBox(const char* text, unsigned flags) {
   if (g_muted > 0) return plat::kIdOk;
   if (!text) text = "";
   if (g_sink) return g_sink->Show(text, flags);
-  const int answer = plat::MessageBoxPort().Show("Error", text, flags, false);
+  // The texts are in the client's code page; the system's box takes UTF-8.
+  const int answer = plat::MessageBoxPort().Show("Error", SystemBoxText(text), flags, false);
   if (answer != plat::kIdNotShown) return answer;
   // Nobody saw the box: nothing is done unasked.
   return (flags & 0xF) == plat::kMbYesNo      ? plat::kIdNo
          : (flags & 0xF) == plat::kMbOkCancel ? plat::kIdCancel
                                               : plat::kIdOk;
+}
+
+std::string SystemBoxText(const std::string& text) {
+  const unsigned page = static_cast<unsigned>(ServiceCodePage);
+  return plat::IsSupportedCodePage(page) ? plat::MultiByteToUtf8(page, text) : text;
 }
 
 int ShowErrorNumber(int number) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 // Every error box of the program goes through ShowErrorBox. The text goes to the error sink in use;
 // the application installs the one that flips a full-screen display back to the desktop and shows a
 // box titled "Error" over the main window. Without one, the box is shown through the message-box port
@@ -14,6 +16,9 @@ class IErrorSink {
 void SetErrorSink(IErrorSink* sink);
 
 int ShowErrorBox(const char* text, unsigned flags = 0);
+
+// A text of the client (in its code page, ServiceCodePage) as the system's message box takes it: UTF-8.
+std::string SystemBoxText(const std::string& text);
 
 // The same box showing a number followed by a line break (OK button).
 int ShowErrorNumber(int number);

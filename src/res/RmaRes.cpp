@@ -95,7 +95,9 @@ void CRmaRes::ApplyLine(const std::vector<std::string>& lineWords, std::int32_t&
       rsxIndex.resize(number + 1, 0);
     }
     RmaAction& a = actions[number];
-    if (a.value3 != -1) ShowErrorBox("중복되는 액션이 있음");
+    // "중복되는 액션이 있음"
+    if (a.value3 != -1)
+      ShowErrorBox("\xC1\xDF\xBA\xB9\xB5\xC7\xB4\xC2 \xBE\xD7\xBC\xC7\xC0\xCC \xC0\xD6\xC0\xBD");
     a.value2 = ToInt(w[2]);
     a.value3 = ToInt(w[3]);
     a.value4 = ToInt(w[4]);

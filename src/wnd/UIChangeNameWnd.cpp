@@ -53,7 +53,8 @@ void UIChangeNameWnd::OnDraw() {
 }
 
 bool UIChangeNameWnd::IsReservedName(const std::string& name) {
-  if (name.find("콴도르") != std::string::npos) return true;
+  // The reserved "콴도르", in the code page the typed name comes in.
+  if (name.find("\xC4\xE4\xB5\xB5\xB8\xA3") != std::string::npos) return true;
   std::string lower = name;
   LowerCaseDbcs(lower);
   if (lower.find("quandor") != std::string::npos) return true;
@@ -121,6 +122,9 @@ std::int64_t UIChangeNameWnd::SendMsg(UIWindow* sender, int message, std::int64_
       return 0;
     case kWndMsgNotice:
       if (v1 == kIdOk) {
+        // The edit bears the OK button's id, and every change of its text arrives here as a notice
+        // with that id: only the button (or Enter, sent by the window itself) is a press of OK.
+        if (sender && sender == m_edit) return 0;
         OnOk();
       } else if (v1 == kIdCancel) {
         if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->PostDestroyWindow(this);

@@ -23,8 +23,9 @@ namespace {
 
 constexpr int kSpMinimisedHeight = 44;
 constexpr int kSpFrameCounts[UISeekPartyWnd::kTypeCount] = {5, 5, 17, 11, 11};
-constexpr const char* kSpNames[UISeekPartyWnd::kTypeCount] = {"bibibic", "bibibic", "달기린", "달기린",
-                                                              "boya"};
+// Parts of the pictures' file names, in the data's code page ("달기린").
+constexpr const char* kSpNames[UISeekPartyWnd::kTypeCount] = {
+    "bibibic", "bibibic", "\xB4\xDE\xB1\xE2\xB8\xB0", "\xB4\xDE\xB1\xE2\xB8\xB0", "boya"};
 
 }  // namespace
 

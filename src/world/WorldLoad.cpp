@@ -57,7 +57,8 @@ void CWorld::LoadMap() {
   // 1. The world file.
   C3dWorldRes* world = FindWorldRes();
   if (!world) {
-    ShowErrorBox("world에 NULL값이 들어왔습니다");
+    // "world에 NULL값이 들어왔습니다"
+    ShowErrorBox("world\xBF\xA1 NULL\xB0\xAA\xC0\xCC \xB5\xE9\xBE\xEE\xBF\xD4\xBD\xC0\xB4\xCF\xB4\xD9");
     return;
   }
   // Held while the map is loaded: the loader's far-model list and the stored tree point into it.
@@ -100,12 +101,16 @@ void CWorld::LoadMap() {
 
 bool CWorld::LoadTerrain(C3dWorldRes& world) {
   if (world.attrName.empty()) {
-    ShowErrorBox("attr 파일이 rsw 내에 지정되어 있지 않습니다");
+    // "attr 파일이 rsw 내에 지정되어 있지 않습니다"
+    ShowErrorBox(
+        "attr \xC6\xC4\xC0\xCF\xC0\xCC rsw \xB3\xBB\xBF\xA1 \xC1\xF6\xC1\xA4\xB5\xC7\xBE\xEE "
+        "\xC0\xD6\xC1\xF6 \xBE\xCA\xBD\xC0\xB4\xCF\xB4\xD9");
     return false;
   }
   auto* attribute = dynamic_cast<C3dAttr*>(GetResourceCache().GetResByString(world.attrName));
   if (!attribute) {
-    ShowErrorBox("attr 파일 읽기에 실패");
+    // "attr 파일 읽기에 실패"
+    ShowErrorBox("attr \xC6\xC4\xC0\xCF \xC0\xD0\xB1\xE2\xBF\xA1 \xBD\xC7\xC6\xD0");
     return false;
   }
   attr = attribute;
@@ -113,16 +118,21 @@ bool CWorld::LoadTerrain(C3dWorldRes& world) {
   attr->cellSize = kAttrCellSize;
 
   if (world.groundName.empty()) {
-    ShowErrorBox("gnd 파일이 rsw 내에 지정되어 있지 않습니다");
+    // "gnd 파일이 rsw 내에 지정되어 있지 않습니다"
+    ShowErrorBox(
+        "gnd \xC6\xC4\xC0\xCF\xC0\xCC rsw \xB3\xBB\xBF\xA1 \xC1\xF6\xC1\xA4\xB5\xC7\xBE\xEE \xC0\xD6\xC1\xF6 "
+        "\xBE\xCA\xBD\xC0\xB4\xCF\xB4\xD9");
     return false;
   }
   auto* gnd = dynamic_cast<CGndRes*>(GetResourceCache().GetResByString(world.groundName));
   if (!gnd) {
-    ShowErrorBox("ground에 NULL이 들어왔습니다.");
+    // "ground에 NULL이 들어왔습니다."
+    ShowErrorBox("ground\xBF\xA1 NULL\xC0\xCC \xB5\xE9\xBE\xEE\xBF\xD4\xBD\xC0\xB4\xCF\xB4\xD9.");
     return false;
   }
   if (!gnd->headerFlag) {
-    ShowErrorBox("맵이 옛 버젼입니다");
+    // "맵이 옛 버젼입니다"
+    ShowErrorBox("\xB8\xCA\xC0\xCC \xBF\xBE \xB9\xF6\xC1\xAF\xC0\xD4\xB4\xCF\xB4\xD9");
     return false;
   }
   ground = std::make_unique<C3dGround15>();

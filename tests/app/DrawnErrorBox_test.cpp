@@ -18,6 +18,8 @@
 #include "platform/headless/ScopedFixedTextPort.h"
 #include "render/TextDC.h"
 #include "res/ErrorSink.h"
+#include "res/ServiceSettings.h"
+#include "support/ScopedValue.h"
 #include "support/platform/ScopedHeadlessWindow.h"
 #include "support/res/ScopedEmptyResources.h"
 #include "support/ui/WindowMgrDoubles.h"
@@ -131,6 +133,27 @@ TEST_F(DrawnErrorBox, ShownBoxesAndAQuittingProgramDrawNothing) {
   EXPECT_EQ(PendingErrorBoxes(), std::vector<std::string>{"Error: Late"});
   for (int i = 0; i < 40; ++i) ShowErrorBox(("Box " + std::to_string(i)).c_str());
   EXPECT_EQ(PendingErrorBoxes().size(), kMaxPendingErrorBoxes) << "what waits is bounded";
+}
+
+TEST_F(DrawnErrorBox, TheSystemBoxGetsTheCodePageTextAsUtf8AndTheDrawnBoxKeepsIt) {
+  ScopedValue<int> codePage(ServiceCodePage, 949);
+  FrameMode mode;
+  struct Case {
+    std::string text, system;
+  } const cases[] = {
+      // "맵이 옛 버젼입니다", a map loader's box: code page 949 bytes in, UTF-8 to the system
+      {"\xB8\xCA\xC0\xCC \xBF\xBE \xB9\xF6\xC1\xAF\xC0\xD4\xB4\xCF\xB4\xD9",
+       "\xEB\xA7\xB5\xEC\x9D\xB4 \xEC\x98\x9B \xEB\xB2\x84\xEC\xA0\xBC\xEC\x9E\x85\xEB\x8B\x88\xEB\x8B\xA4"},
+      {"Spr :: Cannot find File : sprite\\cursors.spr", "Spr :: Cannot find File : sprite\\cursors.spr"},
+  };
+  for (const Case& c : cases) {
+    mode.seen.clear();
+    ShowErrorBox(c.text.c_str());
+    ASSERT_FALSE(boxes_.shown.empty());
+    EXPECT_EQ(boxes_.shown.back().text, c.system);
+    mode.OnUpdate();
+    EXPECT_EQ(mode.seen, std::vector<std::string>{"Error: " + c.text + " (400 x 150)"});
+  }
 }
 
 }  // namespace

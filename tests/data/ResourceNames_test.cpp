@@ -4,11 +4,14 @@
 // animation). Such a name must be written with its code page bytes, the readable name in a comment.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -26,16 +29,21 @@ bool HoldsUtf8Hangul(const std::string& text) {
   return false;
 }
 
-TEST(ResourceNames, NoSourceNamesAResourceInUtf8Hangul) {
+// A string literal of the sources that holds UTF-8 Hangul: where it is and what it says.
+struct HangulLiteral {
+  std::string where;  // file (relative to src/) and line
+  std::string file;
+  std::string text;
+};
+
+std::vector<HangulLiteral> HangulLiteralsInSources() {
   const std::filesystem::path src = std::filesystem::path(VELMORIA_SOURCE_DIR) / "src";
-  // A string literal, and what marks it as a resource's name.
   const std::regex literal(R"re("((?:[^"\\\n]|\\.)*)")re");
-  const std::regex resource(R"(\\\\|\.(wav|str|spr|act|bmp|tga|imf|pal|gr2|rsm|txt|lua|lub|ebm|jpg)\b)",
-                            std::regex::icase);
-  std::string found;
+  std::vector<HangulLiteral> found;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(src)) {
     const std::string ext = entry.path().extension().string();
     if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+    const std::string file = std::filesystem::relative(entry.path(), src).generic_string();
     std::ifstream in(entry.path(), std::ios::binary);
     int number = 0;
     for (std::string line; std::getline(in, line);) {
@@ -60,13 +68,35 @@ TEST(ResourceNames, NoSourceNamesAResourceInUtf8Hangul) {
       const std::string code = line.substr(0, cut);
       for (std::sregex_iterator it(code.begin(), code.end(), literal), end; it != end; ++it) {
         const std::string text = (*it)[1].str();
-        if (HoldsUtf8Hangul(text) && std::regex_search(text, resource))
-          found += std::filesystem::relative(entry.path(), src).generic_string() + ":" +
-                   std::to_string(number) + ": " + text + "\n";
+        if (HoldsUtf8Hangul(text)) found.push_back({file + ":" + std::to_string(number), file, text});
       }
     }
   }
+  return found;
+}
+
+TEST(ResourceNames, NoSourceNamesAResourceInUtf8Hangul) {
+  // What marks a literal as a resource's name.
+  const std::regex resource(R"(\\\\|\.(wav|str|spr|act|bmp|tga|imf|pal|gr2|rsm|txt|lua|lub|ebm|jpg)\b)",
+                            std::regex::icase);
+  std::string found;
+  for (const HangulLiteral& l : HangulLiteralsInSources())
+    if (std::regex_search(l.text, resource)) found += l.where + ": " + l.text + "\n";
   EXPECT_TRUE(found.empty()) << found;
+}
+
+// Every other text of the client is in the code page too: compared with the data and typed names,
+// drawn by the interface's text code, shown in error boxes, written into files and packets. Hangul in
+// UTF-8 is right only where the host takes the text: the font face names handed to the text port.
+TEST(ResourceNames, NoSourceTextIsUtf8HangulBeyondTheHostFaceNames) {
+  const std::vector<std::pair<std::string, std::string>> deliberate = {
+      {"render/TextDC.cpp", "\xEA\xB5\xB4\xEB\xA6\xBC"},  // the face "굴림"
+  };
+  std::string found;
+  for (const HangulLiteral& l : HangulLiteralsInSources())
+    if (std::find(deliberate.begin(), deliberate.end(), std::make_pair(l.file, l.text)) == deliberate.end())
+      found += l.where + ": " + l.text + "\n";
+  EXPECT_TRUE(found.empty()) << "write these in the code page's bytes:\n" << found;
 }
 
 TEST(ResourceNames, Utf8HangulIsRecognised) {

@@ -206,6 +206,9 @@ TEST_F(AiHostTest, TraceAIAppendsOneLinePerNewText) {
   }
   EXPECT_EQ(lines, 10000) << "the switch off writes nothing; a repeated text writes nothing";
   EXPECT_NE(last.find("line 10000\r"), std::string::npos) << last;
+  // The stamp before the text is in the code page of the scripts' texts: "년" and "초" in code page 949.
+  EXPECT_NE(last.find("\xB3\xE2 "), std::string::npos) << last;
+  EXPECT_NE(last.find("\xC3\xCA line 10000"), std::string::npos) << last;
 }
 
 TEST_F(AiHostTest, TheHomunculusScriptLoadsOneTickAfterItsHost) {

@@ -7,6 +7,7 @@
 #include "core/ScriptBudget.h"
 #include "platform/api/MessageBox.h"
 #include "platform/headless/RecordingMessageBoxPort.h"
+#include "res/ServiceSettings.h"
 #include "support/ScopedValue.h"
 #include "support/TempWorkFolder.h"
 
@@ -207,6 +208,14 @@ TEST_F(LuaInstanceTest, MessageBoxShowsItsLastArgument) {
   EXPECT_EQ(boxes_.shown[0].text, "12.5");
   EXPECT_EQ(boxes_.shown[1].text, "");
   EXPECT_EQ(boxes_.shown[2].text, "");
+}
+
+TEST_F(LuaInstanceTest, AScriptsCodePageTextReachesTheSystemBoxAsUtf8) {
+  ScopedValue<int> codePage(ServiceCodePage, 949);
+  // "맵" in code page 949 from the script; the system's box takes UTF-8.
+  ASSERT_TRUE(Run("MessageBox('\\184\\202 map')"));
+  ASSERT_EQ(boxes_.shown.size(), 1u);
+  EXPECT_EQ(boxes_.shown[0].text, "\xEB\xA7\xB5 map");
 }
 
 TEST_F(LuaInstanceTest, ResetForgetsAndCloseStops) {

@@ -7,12 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/api/CodePage.h"
 #include "platform/api/MessageBox.h"
 #include "platform/headless/RecordingMessageBoxPort.h"
 #include "res/FileStore.h"
 #include "res/MemFile.h"
 #include "res/QPakWriter.h"
 #include "res/ResourceCache.h"
+#include "res/ServiceSettings.h"
+#include "support/ScopedValue.h"
 #include "support/res/ScopedEmptyResources.h"
 
 using namespace std::string_literals;
@@ -101,7 +104,10 @@ TEST(RmaRes, MalformedLinesShowTheirBoxesAndTheRestStillReads) {
       {"#Action 1 2 3 4\n#action 0 1 1 1\n", {"Syntax Error in Rma"}, 1},
       {"#rsxname\n", {"Error in CTokenizer :: operator []", "#rsxname"}, 0},
       // A duplicate action: the box, and the later line wins (checked below).
-      {"#action 0 1 1 1\n#action 0 2 2 2\n", {"중복되는 액션이 있음"}, 1},
+      // "중복되는 액션이 있음"
+      {"#action 0 1 1 1\n#action 0 2 2 2\n",
+       {"\xC1\xDF\xBA\xB9\xB5\xC7\xB4\xC2 \xBE\xD7\xBC\xC7\xC0\xCC \xC0\xD6\xC0\xBD"},
+       1},
       // Missing words: each missing word shows the tokenizer's boxes and reads as 0.
       {"#action 1 5\n",
        {"Error in CTokenizer :: operator []", "#action", "1", "5", "Error in CTokenizer :: operator []",
@@ -115,10 +121,14 @@ TEST(RmaRes, MalformedLinesShowTheirBoxesAndTheRestStillReads) {
       // A zero byte ends the text.
       {"#action 0 1 1 1\n\0#action 5 1 1 1\n"s, {}, 1},
   };
+  // The texts are in the code page; the system's box gets them in UTF-8.
+  ScopedValue<int> codePage(ServiceCodePage, 949);
   for (const Case& c : cases) {
     plat::ScopedMessageBoxRecorder boxes;
     Script r(c.text);
-    EXPECT_EQ(BoxTexts(boxes), c.boxes) << c.text;
+    std::vector<std::string> shown;
+    for (const std::string& b : c.boxes) shown.push_back(plat::MultiByteToUtf8(949, b));
+    EXPECT_EQ(BoxTexts(boxes), shown) << c.text;
     EXPECT_EQ(r.actions.size(), c.actions) << c.text;
   }
 

@@ -4,9 +4,12 @@
 
 #include <cstring>
 
+#include "platform/api/CodePage.h"
 #include "platform/api/MessageBox.h"
 #include "platform/headless/RecordingMessageBoxPort.h"
+#include "res/ServiceSettings.h"
 #include "res/TextureFactory.h"
+#include "support/ScopedValue.h"
 #include "support/res/ScopedCpuTextureFactory.h"
 #include "writers/ModelFiles.h"
 #include "writers/RsmWriter.h"
@@ -250,14 +253,20 @@ TEST(C3dModelResTest, AFaceOutsideTheSmoothingGroupsIsFlat) {
 }
 
 TEST(C3dModelResTest, RefusedFilesLeaveTheModelEmpty) {
-  constexpr const char* kBadVersion = "지원되지 않는 버젼입니다. 내용물이 깨져있을 수 있습니다";
+  // "지원되지 않는 버젼입니다. 내용물이 깨져있을 수 있습니다"
+  constexpr const char* kBadVersion =
+      "\xC1\xF6\xBF\xF8\xB5\xC7\xC1\xF6 \xBE\xCA\xB4\xC2 \xB9\xF6\xC1\xAF\xC0\xD4\xB4\xCF\xB4\xD9. "
+      "\xB3\xBB\xBF\xEB\xB9\xB0\xC0\xCC \xB1\xFA\xC1\xAE\xC0\xD6\xC0\xBB \xBC\xF6 "
+      "\xC0\xD6\xBD\xC0\xB4\xCF\xB4\xD9";
   struct Case {
     const char* name;
     void (*edit)(RsmFile&);
     const char* box = nullptr;  // the error box a refused header shows; malformed content shows none
   };
   const Case cases[] = {
-      {"wrong magic", [](RsmFile& f) { f.magic[1] = 'X'; }, "잘못된 포맷의 모델파일임."},
+      // "잘못된 포맷의 모델파일임."
+      {"wrong magic", [](RsmFile& f) { f.magic[1] = 'X'; },
+       "\xC0\xDF\xB8\xF8\xB5\xC8 \xC6\xF7\xB8\xCB\xC0\xC7 \xB8\xF0\xB5\xA8\xC6\xC4\xC0\xCF\xC0\xD3."},
       {"1.6", [](RsmFile& f) { f.minor = 6; }, kBadVersion},
       {"2.0", [](RsmFile& f) { f.major = 2, f.minor = 0; }, kBadVersion},
       {"texture index past the model's list", [](RsmFile& f) { f.nodes[0].textureIndexes = {3}; }},
@@ -268,6 +277,8 @@ TEST(C3dModelResTest, RefusedFilesLeaveTheModelEmpty) {
       {"parent cycle", [](RsmFile& f) { f.nodes[0].parentName = "child"; }},
       {"own parent", [](RsmFile& f) { f.nodes[1].parentName = "child"; }},
   };
+  // The texts are in the code page; the system's box gets them in UTF-8.
+  ScopedValue<int> codePage(ServiceCodePage, 949);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     plat::ScopedMessageBoxRecorder boxes;
@@ -279,7 +290,7 @@ TEST(C3dModelResTest, RefusedFilesLeaveTheModelEmpty) {
     EXPECT_TRUE(l->model.meshes.empty());
     ASSERT_EQ(boxes.shown.size(), c.box ? 1u : 0u);
     if (c.box) {
-      EXPECT_EQ(boxes.shown[0].text, c.box);
+      EXPECT_EQ(boxes.shown[0].text, plat::MultiByteToUtf8(949, c.box));
     }
   }
   // Counts patched past the end, and every truncation, fail without reading past the image.

@@ -1,11 +1,15 @@
 // The rename window: the typed name's checks (each refusal's box, the edit kept or cleared), the
 // names refused silently, and the confirmed rename request through the connection.
 #include <cstring>
+#include <string_view>
 
 #include "SkillWindowTest.h"
 #include "net/CharacterRecord.h"
 #include "net/VelConnection.h"
+#include "res/ServiceSettings.h"
+#include "support/ScopedValue.h"
 #include "support/ScriptedPeer.h"
+#include "ui/Language.h"
 #include "ui/UIBitmapEditCtrl.h"
 #include "wnd/UIChangeNameWnd.h"
 
@@ -59,9 +63,38 @@ TEST_F(ChangeNameTest, ReservedNamesAreRefusedSilently) {
   struct Case {
     const char* name;
     bool reserved;
-  } const cases[] = {{"[GM]Bob", true},     {"a[gmBob", true},    {"ab[gm Bob", true},
-                     {"abc[gm Bob", false}, {"TheQuAnDoR", true}, {"Aldric", false}};
+  } const cases[] = {{"[GM]Bob", true},
+                     {"a[gmBob", true},
+                     {"ab[gm Bob", true},
+                     {"abc[gm Bob", false},
+                     {"TheQuAnDoR", true},
+                     {"Aldric", false},
+                     // "콴도르" and "Bob콴도르" in code page 949, as names are typed and kept
+                     {"\xC4\xE4\xB5\xB5\xB8\xA3", true},
+                     {"Bob\xC4\xE4\xB5\xB5\xB8\xA3", true},
+                     // another Korean name ("콴도")
+                     {"\xC4\xE4\xB5\xB5", false}};
   for (const Case& c : cases) EXPECT_EQ(UIChangeNameWnd::IsReservedName(c.name), c.reserved) << c.name;
+}
+
+TEST_F(ChangeNameTest, ATypedKoreanNameIsCheckedInItsCodePageAndNothingIsSent) {
+  ScopedValue<int> codePage(ServiceCodePage, 949);
+  UIChangeNameWnd* w = OpenRename();
+  ASSERT_NE(w, nullptr);
+  w->Edit()->SetText("");
+  ClickAt(w->Edit(), 3, 3);
+  // "콴도르" typed on the keyboard: the edit keeps it in the code page, where the reserved name is found.
+  // Typing is no press of OK: no box comes before Enter.
+  for (char16_t unit : std::u16string_view(u"\uCF74\uB3C4\uB974")) Language().OnChar(unit, 0);
+  const std::string typed = w->Edit()->GetText();
+  EXPECT_EQ(typed, "\xC4\xE4\xB5\xB5\xB8\xA3");
+  EXPECT_TRUE(UIChangeNameWnd::IsReservedName(typed));
+  EXPECT_TRUE(boxes.empty());
+  // Enter: a Korean name is refused with its box (it is not Latin or Cyrillic); no rename is asked.
+  w->SendMsg(w->Edit(), kWndMsgEnter);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "M3538");
+  EXPECT_EQ(g_clientState.m_changedNameCharId, 0);
 }
 
 TEST_F(ChangeNameTest, AConfirmedRenameSendsTheRequestAndClosesTheWindow) {

@@ -51,15 +51,22 @@ TEST_F(MapLoadTest, EachFailingFileShowsItsBoxAndEndsTheLoad) {
     const char* worldName;  // the name the game mode gives, when not the map's
     const char* box;
   } rows[] = {
-      {"no world file", nullptr, "missing.rsw", "world에 NULL값이 들어왔습니다"},
+      // "world에 NULL값이 들어왔습니다"
+      {"no world file", nullptr, "missing.rsw",
+       "world\xBF\xA1 NULL\xB0\xAA\xC0\xCC \xB5\xE9\xBE\xEE\xBF\xD4\xBD\xC0\xB4\xCF\xB4\xD9"},
       {"no attribute name", [](mapfiles::LoadMapSpec& s) { s.writeAttr = false; }, nullptr,
-       "attr 파일이 rsw 내에 지정되어 있지 않습니다"},
+       // "attr 파일이 rsw 내에 지정되어 있지 않습니다"
+       "attr \xC6\xC4\xC0\xCF\xC0\xCC rsw \xB3\xBB\xBF\xA1 \xC1\xF6\xC1\xA4\xB5\xC7\xBE\xEE \xC0\xD6\xC1\xF6 "
+       "\xBE\xCA\xBD\xC0\xB4\xCF\xB4\xD9"},
       {"attribute file missing", [](mapfiles::LoadMapSpec& s) { s.attrName = "missing.gat"; }, nullptr,
-       "attr 파일 읽기에 실패"},
+       // "attr 파일 읽기에 실패"
+       "attr \xC6\xC4\xC0\xCF \xC0\xD0\xB1\xE2\xBF\xA1 \xBD\xC7\xC6\xD0"},
       {"ground file missing", [](mapfiles::LoadMapSpec& s) { s.groundName = "missing.gnd"; }, nullptr,
-       "ground에 NULL이 들어왔습니다."},
+       // "ground에 NULL이 들어왔습니다."
+       "ground\xBF\xA1 NULL\xC0\xCC \xB5\xE9\xBE\xEE\xBF\xD4\xBD\xC0\xB4\xCF\xB4\xD9."},
       {"old-format ground", [](mapfiles::LoadMapSpec& s) { s.groundName = "old.oldgnd"; }, nullptr,
-       "맵이 옛 버젼입니다"},
+       // "맵이 옛 버젼입니다"
+       "\xB8\xCA\xC0\xCC \xBF\xBE \xB9\xF6\xC1\xAF\xC0\xD4\xB4\xCF\xB4\xD9"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
@@ -102,7 +109,11 @@ TEST_F(MapLoadTest, AnEmptyGroundNameShowsItsBox) {
   ASSERT_NE(file, nullptr);
   file->groundName.clear();
   world.LoadMap();
-  EXPECT_EQ(errors.texts, std::vector<std::string>{"gnd 파일이 rsw 내에 지정되어 있지 않습니다"});
+  // "gnd 파일이 rsw 내에 지정되어 있지 않습니다"
+  EXPECT_EQ(errors.texts,
+            std::vector<std::string>{
+                "gnd \xC6\xC4\xC0\xCF\xC0\xCC rsw \xB3\xBB\xBF\xA1 \xC1\xF6\xC1\xA4\xB5\xC7\xBE\xEE "
+                "\xC0\xD6\xC1\xF6 \xBE\xCA\xBD\xC0\xB4\xCF\xB4\xD9"});
   EXPECT_EQ(world.ground, nullptr);
   EXPECT_EQ(world.player, nullptr);
 }
