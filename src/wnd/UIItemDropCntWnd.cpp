@@ -214,9 +214,12 @@ std::int64_t UIItemDropCntWnd::SendMsg(UIWindow* sender, int message, std::int64
     }
     case kMsgSelectMode:
       m_amountMode = static_cast<int>(v1);
+      // The cart entry's whole count, selected as the line is when shown: what is typed replaces it.
       if (m_amountMode == kModeCashList)
-        if (UIEditCtrl* field = NumberField())
+        if (UIEditCtrl* field = NumberField()) {
           field->SetText(std::to_string(static_cast<std::int32_t>(v2)).c_str());
+          field->SelectAll();
+        }
       return 0;
     case kWndMsgSetText:
       if (v2) {
