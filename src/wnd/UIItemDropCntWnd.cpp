@@ -168,6 +168,12 @@ void UIItemDropCntWnd::FillFromDrag() {
   if (UIStaticText* label = PromptLine()) label->SetText(drag ? DraggedItemName(*drag).c_str() : "", 0);
 }
 
+UIItemDropCntWnd::~UIItemDropCntWnd() {
+  if (!IsShown()) return;
+  if (const ItemDragObject* drag = AmountCurrentDrag(); drag && drag->sourceWindow != 0)
+    gamewnd::SendToMode(UIItemBaseWnd::kModeEndDrag);
+}
+
 void UIItemDropCntWnd::OnCreate(int width, int height) {
   UICntWnd::OnCreate(width, height);
   if (UIEditCtrl* field = NumberField()) field->keepText = true;
