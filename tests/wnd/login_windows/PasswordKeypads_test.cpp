@@ -411,3 +411,27 @@ TEST_F(PasswordKeypads, EscapeClosesTheKeypadAsCancelDoes) {
   }
   g_clientState.m_accountPinPending = 0;
 }
+
+// The character server's keypads: Escape cancels as the cancel button does (the login flow disconnects)
+// rather than leaving the player before no window at all.
+TEST_F(PasswordKeypads, EscapeOnTheSecondPasswordKeypadsCancelsThem) {
+  for (int id : {kSecondPasswordInputWnd, kSecondPasswordEditWnd}) {
+    for (bool escape : {false, true}) {
+      SCOPED_TRACE(std::to_string(id) + (escape ? " Escape" : " cancel"));
+      mode_->messages.clear();
+      UIWindow* w = Mgr().MakeWindow(id);
+      ASSERT_NE(w, nullptr);
+      if (escape) {
+        Key(plat::kVkEscape);
+      } else {
+        Button(w, kIdCancel);
+      }
+      Mgr().ProcessMouse();
+      std::vector<int> ids;
+      for (const auto& m : mode_->messages) ids.push_back(m.id);
+      EXPECT_EQ(ids, std::vector<int>({kLoginMsgDisconnect}));
+      Mgr().DeleteWindow(id);
+      Mgr().ProcessMouse();
+    }
+  }
+}
