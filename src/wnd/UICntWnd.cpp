@@ -61,9 +61,15 @@ std::int64_t UICntWnd::SendMsg(UIWindow* sender, int message, std::int64_t v1, s
       if (m_prompt) m_prompt->SetText(v1 ? TextOf(v1) : "", 0);
       return 0;
     case kMsgSetNumber:
-      if (m_number) m_number->SetText(std::to_string(v1).c_str());
+      // Selected, as the line is when made: the first key typed replaces the number offered.
+      if (m_number) {
+        m_number->SetText(std::to_string(v1).c_str());
+        m_number->SelectAll();
+      }
       return 0;
     case kWndMsgNotice:
+      // The number line tells of every change with this message too: only a button ends the prompt.
+      if (sender && sender == m_number) return 0;
       if (v1 == kIdOk) SendToMode(m_modeMessage, ParseAmount(m_number ? m_number->GetText() : std::string()));
       if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->PostDestroyWindow(this);
       return 0;

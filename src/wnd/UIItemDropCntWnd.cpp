@@ -168,6 +168,12 @@ void UIItemDropCntWnd::FillFromDrag() {
   if (UIStaticText* label = PromptLine()) label->SetText(drag ? DraggedItemName(*drag).c_str() : "", 0);
 }
 
+UIItemDropCntWnd::~UIItemDropCntWnd() {
+  if (!IsShown()) return;
+  if (const ItemDragObject* drag = AmountCurrentDrag(); drag && drag->sourceWindow != 0)
+    gamewnd::SendToMode(UIItemBaseWnd::kModeEndDrag);
+}
+
 void UIItemDropCntWnd::OnCreate(int width, int height) {
   UICntWnd::OnCreate(width, height);
   if (UIEditCtrl* field = NumberField()) field->keepText = true;
@@ -214,9 +220,12 @@ std::int64_t UIItemDropCntWnd::SendMsg(UIWindow* sender, int message, std::int64
     }
     case kMsgSelectMode:
       m_amountMode = static_cast<int>(v1);
+      // The cart entry's whole count, selected as the line is when shown: what is typed replaces it.
       if (m_amountMode == kModeCashList)
-        if (UIEditCtrl* field = NumberField())
+        if (UIEditCtrl* field = NumberField()) {
           field->SetText(std::to_string(static_cast<std::int32_t>(v2)).c_str());
+          field->SelectAll();
+        }
       return 0;
     case kWndMsgSetText:
       if (v2) {

@@ -36,6 +36,9 @@ class UIItemDropCntWnd : public UICntWnd {
   // Its own message to the chat window when the amount field gives the focus up.
   static constexpr int kChatMsgTakeFocus = 54;
 
+  // Deleted while it still asks (Escape closes it as the newest window), it lets the drag go as a
+  // refused amount does: nothing is moved and the item leaves the cursor.
+  ~UIItemDropCntWnd() override;
   void OnCreate(int width, int height) override;
   void SetShow(bool shown) override;
   std::int64_t SendMsg(UIWindow* sender, int message, std::int64_t v1 = 0, std::int64_t v2 = 0,

@@ -92,6 +92,8 @@ void UISecondPasswordInputWnd::BuildKeypad(std::uint32_t seed) {
     m_unusedButton->SetDisabled(true);
   }
   defaultOkId = kIdOk;
+  // Escape closes the keypad through cancel: the login flow waiting for the PIN hears of it.
+  defaultCancelId = kIdCancel;
   AddLabel(this, kPinTextIntro, 200, 30, 300);
   AddLabel(this, kPinTextHowTo, 200, 50, 320);
   Invalidate();

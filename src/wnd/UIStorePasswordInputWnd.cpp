@@ -141,6 +141,8 @@ void UIStorePasswordInputWnd::OnCreate(int width, int) {
   m_keypad[10] = gamewnd::AddButton(this, KeypadBitmap("btn_numR"), kIdReset, kKeypadResetX, kKeypadResetY);
   ShuffleStorageKeypad();
   defaultOkId = kIdOk;
+  // Escape closes the keypad through cancel: the login flow waiting for the PIN hears of it.
+  defaultCancelId = kIdCancel;
 }
 
 void UIStorePasswordInputWnd::ShuffleStorageKeypad() {

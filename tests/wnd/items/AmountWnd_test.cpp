@@ -247,3 +247,31 @@ TEST_F(AmountWnd, TheWheelOverAWheelFieldScrollsItsWindow) {
 }
 
 }  // namespace
+
+// Escape closes the prompt as the newest window: nothing is moved, the drag lets the item go, and the
+// next stack dropped is asked for again.
+TEST_F(AmountWnd, EscapeClosesThePromptAndLetsTheDragGo) {
+  const struct {
+    const char* what;
+    const char* typed;
+  } cases[] = {{"as offered", ""}, {"typed", "3"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Hold(2, kPotion, 5);
+    got.clear();
+    ASSERT_NE(Ask(1, 2, 5, UIItemDropCntWnd::kModeIntoStorage), nullptr);
+    Type(c.typed);
+    Key(plat::kVkEscape);
+    UIWindowMgr::GetInstance()->ProcessMouse();  // the next frame: the closed prompt goes
+    const UIWindow* prompt = Window(kItemDropCntWnd);
+    EXPECT_TRUE(!prompt || !prompt->IsShown()) << "still asking";
+    EXPECT_TRUE(got.empty());
+    EXPECT_EQ(mode->m_dragObject.sourceWindow, 0) << "the item still hangs on the cursor";
+    UIItemDropCntWnd* again = Ask(1, 2, 5, UIItemDropCntWnd::kModeIntoStorage);
+    ASSERT_NE(again, nullptr);
+    Type("2");
+    Key(plat::kVkReturn);
+    EXPECT_EQ(got[kItemStoreWnd], 2);
+    EXPECT_EQ(mode->m_dragObject.sourceWindow, 0);
+  }
+}

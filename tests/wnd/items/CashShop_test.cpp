@@ -346,6 +346,36 @@ TEST_F(CashShop, CartEntriesDraggedOutLeaveTheCart) {
   EXPECT_EQ(shop->CartTotal(), 0);
 }
 
+// The amount window offers the whole cart entry selected: what the player types replaces it.
+TEST_F(CashShop, TheAmountTypedForACartEntryReplacesTheOfferedCount) {
+  const struct {
+    const char* typed;
+    std::size_t entriesLeft;
+    std::int32_t countLeft;
+  } cases[] = {{"2", 1, 3}, {"4", 1, 1}, {"5", 0, 0}, {"9", 0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    FeedTab(0, {{kPotion, 40}, {kApple, 7}});
+    StoreCategory(0);
+    UIzCashWnd* shop = OpenShop(1000, 0);
+    ASSERT_NE(shop, nullptr);
+    PutInCart(shop, 1, "5");
+    ASSERT_EQ(shop->CartItems().size(), 1u);
+    int fromX = 0, fromY = 0, toX = 0, toY = 0;
+    ScreenPoint(shop, 500, 60, fromX, fromY);
+    ScreenPoint(shop, 150, 200, toX, toY);
+    Drag(fromX, fromY, toX, toY);
+    ASSERT_NE(dynamic_cast<UIItemDropCntWnd*>(Window(kItemDropCntWnd)), nullptr);
+    Type(c.typed);
+    Key(plat::kVkReturn);
+    ASSERT_EQ(shop->CartItems().size(), c.entriesLeft);
+    if (c.entriesLeft) {
+      EXPECT_EQ(shop->CartItems().front().count, c.countLeft);
+    }
+    UIWindowMgr::GetInstance()->DeleteWindow(kZCashWnd);
+  }
+}
+
 TEST_F(CashShop, CloseSaysSoToTheServer) {
   StoreCategory(0);
   UIzCashWnd* shop = OpenShop(10, 0);

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/LoginModeMessages.h"
 #include "core/WindowIds.h"
 #include "net/ServerAddress.h"
 #include "net/VelConnection.h"
@@ -371,4 +372,66 @@ TEST_F(PasswordKeypads, TheSecondPasswordClearsTheBoxesOfTheNewPin) {
   ASSERT_EQ(w->Stage(), UIStorePasswordInputWnd::kStageRepeat);
   EXPECT_EQ(inside(1), kWhite);
   EXPECT_EQ(inside(2), kWhite);
+}
+
+// Escape closes the account keypad as its cancel button does: a pending PIN tells the login flow.
+TEST_F(PasswordKeypads, EscapeClosesTheKeypadAsCancelDoes) {
+  const struct {
+    const char* what;
+    int pending;
+    bool escape;
+  } cases[] = {{"cancel, pending", 1, false},
+               {"Escape, pending", 1, true},
+               {"cancel, none pending", 0, false},
+               {"Escape, none pending", 0, true}};
+  std::vector<int> cancelled[2];
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    g_clientState.m_accountPinPending = c.pending;
+    mode_->messages.clear();
+    auto* w = Make<UIStorePasswordInputWnd>(kStorePasswordInputWnd);
+    ASSERT_NE(w, nullptr);
+    Digit(w, 1);
+    if (c.escape) {
+      Key(plat::kVkEscape);
+    } else {
+      Button(w, kIdCancel);
+    }
+    Mgr().ProcessMouse();
+    EXPECT_EQ(Mgr().GetWindow(kStorePasswordInputWnd), nullptr);
+    std::vector<int> ids;
+    for (const auto& m : mode_->messages) ids.push_back(m.id);
+    if (!c.escape) cancelled[c.pending] = ids;
+    if (c.escape) {
+      EXPECT_EQ(ids, cancelled[c.pending]) << "not as cancel";
+    }
+    if (c.pending) {
+      EXPECT_EQ(ids, std::vector<int>({kLoginMsgLoginTimeOut}));
+    }
+  }
+  g_clientState.m_accountPinPending = 0;
+}
+
+// The character server's keypads: Escape cancels as the cancel button does (the login flow disconnects)
+// rather than leaving the player before no window at all.
+TEST_F(PasswordKeypads, EscapeOnTheSecondPasswordKeypadsCancelsThem) {
+  for (int id : {kSecondPasswordInputWnd, kSecondPasswordEditWnd}) {
+    for (bool escape : {false, true}) {
+      SCOPED_TRACE(std::to_string(id) + (escape ? " Escape" : " cancel"));
+      mode_->messages.clear();
+      UIWindow* w = Mgr().MakeWindow(id);
+      ASSERT_NE(w, nullptr);
+      if (escape) {
+        Key(plat::kVkEscape);
+      } else {
+        Button(w, kIdCancel);
+      }
+      Mgr().ProcessMouse();
+      std::vector<int> ids;
+      for (const auto& m : mode_->messages) ids.push_back(m.id);
+      EXPECT_EQ(ids, std::vector<int>({kLoginMsgDisconnect}));
+      Mgr().DeleteWindow(id);
+      Mgr().ProcessMouse();
+    }
+  }
 }

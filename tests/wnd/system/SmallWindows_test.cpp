@@ -286,6 +286,57 @@ TEST_F(SystemWindowsTest, CharacterNameBoxRunsUntilItsOkAndTypingDoesNotEndIt) {
   EXPECT_EQ(Mode().messages[1].text, "Aria");
 }
 
+// The amount prompt as a player answers it: typing keeps it open (every change tells the window), Enter
+// or OK sends the number typed, Escape closes it without a word.
+TEST_F(SystemWindowsTest, AmountPromptStaysOpenWhileTypingAndEndsOnlyOnOkEnterOrEscape) {
+  enum End { kEnter, kOk, kEscape };
+  const struct {
+    const char* what;
+    const char* typed;
+    bool backspace;
+    const char* more;
+    End end;
+    bool sent;
+    std::int64_t value;
+  } cases[] = {
+      {"typed, Enter", "25", false, "", kEnter, true, 25},
+      {"typed, OK", "310", false, "", kOk, true, 310},
+      {"typed, Escape", "25", false, "", kEscape, false, 0},
+      {"corrected, Enter", "7", true, "3", kEnter, true, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Mode().messages.clear();
+    UICntWnd* w = UICntWnd::Open(151, "M389");
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(GetFocusWindow(), w->NumberField());
+    Type(c.typed);  // replaces the selected "1"
+    if (c.backspace) Key(plat::kVkBack);
+    Type(c.more);
+    EXPECT_FALSE(Mgr().IsQueued(w)) << "typing ended the prompt";
+    EXPECT_TRUE(Mode().messages.empty());
+    switch (c.end) {
+      case kEnter:
+        Key(plat::kVkReturn);
+        break;
+      case kOk:
+        ClickOn(ChildById(w, kIdOk));
+        break;
+      case kEscape:
+        Key(plat::kVkEscape);
+        break;
+    }
+    if (c.sent) {
+      ASSERT_EQ(Mode().Ids(), std::vector<int>({151}));
+      EXPECT_EQ(Mode().messages[0].v1, c.value);
+    } else {
+      EXPECT_TRUE(Mode().messages.empty());
+    }
+    Flush();
+    EXPECT_EQ(std::count(Mgr().Windows().begin(), Mgr().Windows().end(), w), 0) << "still open";
+  }
+}
+
 // ---- Command list ----
 
 class CommandListTest : public SystemWindowsTest {
