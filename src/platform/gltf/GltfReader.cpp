@@ -506,7 +506,9 @@ bool Reader::ReadPrimitive(int node, const doc::Mesh& mesh, const doc::Primitive
     std::vector<float> weights;
     if (attribute("JOINTS_0") < 0 || attribute("WEIGHTS_0") < 0)
       return Fail("a skinned mesh has no joints or weights");
-    const doc::Accessor& ja = m_.accessors.at(static_cast<std::size_t>(std::max(attribute("JOINTS_0"), 0)));
+    if (static_cast<std::size_t>(attribute("JOINTS_0")) >= m_.accessors.size())
+      return Fail("an accessor is missing");
+    const doc::Accessor& ja = m_.accessors[static_cast<std::size_t>(attribute("JOINTS_0"))];
     if (ja.componentType != doc::kUnsignedByte && ja.componentType != doc::kUnsignedShort)
       return Fail("a mesh's joints are not unsigned bytes or shorts");
     if (!ReadAccessor(attribute("JOINTS_0"), doc::kVec4, joints, c) || c != count)

@@ -478,6 +478,16 @@ Bytes JointBeyondSkeleton() {
   m.meshes[0].joints[8] = 2;  // vertex 2's bone: the skin has two joints
   return fixtures::WriteGlb(m);
 }
+Bytes JointsAccessorMissing() {
+  return fixtures::EditGlbJson(fixtures::WriteGlb(fixtures::TwoBoneFigure()), [](std::string& j) {
+    const std::string key = "\"JOINTS_0\":";
+    const std::size_t at = j.find(key);
+    ASSERT_NE(at, std::string::npos);
+    const std::size_t from = at + key.size();
+    const std::size_t to = j.find_first_not_of("0123456789", from);
+    j.replace(from, to - from, "99");  // the figure has far fewer accessors
+  });
+}
 Bytes IndexBeyondVertices() {
   fixtures::GlbModel m = fixtures::TwoBoneFigure();
   m.meshes[0].indices[5] = 4;
@@ -543,6 +553,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HostileCase{"AccessorPastView", AccessorPastView, "accessor runs past"},
                       HostileCase{"ViewPastBuffer", ViewPastBuffer, "buffer view runs past"},
                       HostileCase{"JointBeyondSkeleton", JointBeyondSkeleton, "beyond the skeleton"},
+                      HostileCase{"JointsAccessorMissing", JointsAccessorMissing, "accessor is missing"},
                       HostileCase{"IndexBeyondVertices", IndexBeyondVertices, "beyond its vertices"},
                       HostileCase{"HugeImage", HugeImage, "too large"},
                       HostileCase{"GifImage", GifImage, "neither PNG nor JPEG"},
