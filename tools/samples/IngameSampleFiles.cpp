@@ -38,28 +38,25 @@ void Button(std::vector<IngameSampleFile>& out, const std::string& base, const s
   }
 }
 
-// A round item picture in one colour on the colour key.
-IngameSampleFile Icon(const std::string& name, std::uint32_t colour) {
-  constexpr int kSide = 24;
-  std::vector<std::uint32_t> px(kSide * kSide, 0xFFFF00FFu);
-  for (int y = 0; y < kSide; ++y)
-    for (int x = 0; x < kSide; ++x) {
-      const int dx = 2 * x - kSide + 1, dy = 2 * y - kSide + 1;
-      if (dx * dx + dy * dy <= 20 * 20) px[static_cast<std::size_t>(y) * kSide + x] = colour;
+// A round mark of the given diameter in one colour, centred in a square of `side` on the colour key.
+IngameSampleFile RoundMark(const std::string& name, int side, int diameter, std::uint32_t colour) {
+  std::vector<std::uint32_t> px(static_cast<std::size_t>(side) * side, 0xFFFF00FFu);
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) {
+      const int dx = 2 * x - side + 1, dy = 2 * y - side + 1;
+      if (dx * dx + dy * dy <= diameter * diameter) px[static_cast<std::size_t>(y) * side + x] = colour;
     }
-  return IngameSampleFile{name, WriteBmp24(kSide, kSide, px)};
+  return IngameSampleFile{name, WriteBmp24(side, side, px)};
 }
 
-// A small round mark (the messenger's online and leader icons) on the colour key.
+// A round item picture (24 x 24).
+IngameSampleFile Icon(const std::string& name, std::uint32_t colour) {
+  return RoundMark(name, 24, 20, colour);
+}
+
+// A small round mark (the messenger's online and leader icons, 12 x 12).
 IngameSampleFile Dot(const std::string& name, std::uint32_t colour) {
-  constexpr int kSide = 12;
-  std::vector<std::uint32_t> px(kSide * kSide, 0xFFFF00FFu);
-  for (int y = 0; y < kSide; ++y)
-    for (int x = 0; x < kSide; ++x) {
-      const int dx = 2 * x - kSide + 1, dy = 2 * y - kSide + 1;
-      if (dx * dx + dy * dy <= 9 * 9) px[static_cast<std::size_t>(y) * kSide + x] = colour;
-    }
-  return IngameSampleFile{name, WriteBmp24(kSide, kSide, px)};
+  return RoundMark(name, 12, 9, colour);
 }
 
 // The messenger's bottom strip, its seven buttons (each its own colour: the tooltips name them) and the
