@@ -476,16 +476,26 @@ void TestServer::HandleMap(Link& link, int id, const Bytes& packet) {
     return v;
   };
   if (id == 0x00BB) {
-    // A raise of one of the six stats (13 to 18) by one point while points are left.
+    // A raise of one of the six stats (13 to 18) by one point while the points cover its cost (a tenth
+    // of the stat, plus 2); a raise also sends the points left and the stat's new cost.
     const int type = packet.size() >= 4 ? packet[2] | packet[3] << 8 : 0;
     Bytes b = FixedPacket(0x00BC);
     Put16(b, 2, static_cast<std::uint32_t>(type));
-    if (type >= 13 && type <= 18 && statusPoints_ > 0 && stats_[type - 13] < 99) {
-      --statusPoints_;
+    const bool raised =
+        type >= 13 && type <= 18 && stats_[type - 13] < 99 && statusPoints_ >= stats_[type - 13] / 10 + 2;
+    if (raised) {
+      statusPoints_ -= stats_[type - 13] / 10 + 2;
       Put8(b, 4, 1);
       Put8(b, 5, ++stats_[type - 13]);
     }
     SendPacket(link, b, "stat raise " + std::to_string(type));
+    if (raised) {
+      SendPacket(link, CharacterValue(9, statusPoints_), "status points " + std::to_string(statusPoints_));
+      Bytes cost = FixedPacket(0x00BE);
+      Put16(cost, 2, static_cast<std::uint32_t>(type - 13 + 32));
+      Put8(cost, 4, static_cast<std::uint32_t>(stats_[type - 13] / 10 + 2));
+      SendPacket(link, cost, "stat cost " + std::to_string(type));
+    }
     return;
   }
   if (id == 0x0368) {
