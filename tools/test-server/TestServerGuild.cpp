@@ -65,10 +65,12 @@ bool TestServer::HandleGuildRequest(Link& link, int id, const Bytes& packet) {
       Bytes members = GuildList(0x0154, 2, 104);
       Put32(members, 4, player);
       Put32(members, 8, 150001);
+      Put16(members, 20, kBaseLevel);
       Put32(members, 26, 1);  // online
       PutText(members, 84, playerName_);
       Put32(members, 108, kMaren.id);
       Put32(members, 112, kGuildMarenChar);
+      Put16(members, 124, kMarenLevel);
       Put32(members, 134, 1);  // position 1
       PutText(members, 138, "Fetches lamp oil");
       PutText(members, 188, "Maren");

@@ -387,6 +387,8 @@ TEST_F(TownTest, TheGuildWindowsRequestsAreAnsweredWithTheWholeGuild) {
         EXPECT_EQ(GetU32(answer.data(), 4), static_cast<std::uint32_t>(Settings().accountId));
         EXPECT_EQ(GetU32(answer.data(), 108), testserver::kMaren.id);
         EXPECT_EQ(Text(answer, 188), "Maren");
+        EXPECT_EQ(GetU16(answer.data(), 20), testserver::kBaseLevel) << "the player's level";
+        EXPECT_EQ(GetU16(answer.data(), 124), testserver::kMarenLevel) << "Maren's level";
       }
     }
   }
