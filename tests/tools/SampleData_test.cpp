@@ -528,6 +528,8 @@ TEST_F(SampleData, SkillInfoScriptNamesTheTestServersSkills) {
   EXPECT_EQ(QuerySkillName(&lua, 28), "Heal");
   EXPECT_EQ(QuerySkillName(&lua, 21), "Storm");
   EXPECT_EQ(QuerySkillIdName(&lua, 28), "AL_HEAL");
+  EXPECT_EQ(QuerySkillName(&lua, 10000), "Guild Approval") << "the guild's skills too";
+  EXPECT_EQ(QuerySkillName(&lua, 10001), "Kafra Contract");
   EXPECT_EQ(QuerySkillName(&lua, 9999), "Unknown-Skill");
 }
 
