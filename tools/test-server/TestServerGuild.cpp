@@ -94,9 +94,11 @@ bool TestServer::HandleGuildRequest(Link& link, int id, const Bytes& packet) {
       Put16(skills, 6, 10000);
       Put32(skills, 8, 0);
       Put16(skills, 12, 1);
+      PutText(skills, 18, "GD_APPROVAL");
       Put8(skills, 42, 0);
       Put16(skills, 43, 10001);
       Put32(skills, 45, 0);
+      PutText(skills, 55, "GD_KAFRACONTRACT");
       Put8(skills, 79, 1);
       SendPacket(link, skills, "the guild's skills");
       return true;

@@ -382,6 +382,10 @@ TEST_F(TownTest, TheGuildWindowsRequestsAreAnsweredWithTheWholeGuild) {
         EXPECT_EQ(Text(answer, 46), "Lantern Keepers");
         EXPECT_FALSE(Text(answer, 70).empty()) << "the player is the master";
       }
+      if (id == 0x0162) {
+        EXPECT_EQ(Text(answer, 18), "GD_APPROVAL") << "each skill's id name, the base of its icon";
+        EXPECT_EQ(Text(answer, 55), "GD_KAFRACONTRACT");
+      }
       if (id == 0x0154) {
         ASSERT_EQ(answer.size(), 4u + 2u * 104u);
         EXPECT_EQ(GetU32(answer.data(), 4), static_cast<std::uint32_t>(Settings().accountId));
