@@ -502,17 +502,25 @@ void TestServer::HandleMap(Link& link, int id, const Bytes& packet) {
     const std::uint32_t actor = u32At(2);
     Bytes b = FixedPacket(0x0195);
     Put32(b, 2, actor);
-    // The small world's people and its monster by their names; any other id by its number.
-    std::string name = "Actor " + std::to_string(actor);
+    // The small world's people and its monster by their names, the player by the character's name in
+    // the guild it leads (and in no party); any other id by its number.
+    std::string name = "Actor " + std::to_string(actor), party = "Sample Party", guild = "Sample Guild",
+                title = "Member";
     if (settings_.smallWorld) {
       for (const SmallWorldActor& a : {kTova, kMaren})
         if (a.id == actor) name = a.name;
       if (actor == kPondMonsterId) name = kPondMonsterName;
+      if (actor == static_cast<std::uint32_t>(settings_.accountId)) {
+        name = playerName_;
+        party.clear();
+        guild = "Lantern Keepers";
+        title = "Keeper";
+      }
     }
     PutText(b, 6, name);
-    PutText(b, 30, "Sample Party");
-    PutText(b, 54, "Sample Guild");
-    PutText(b, 78, "Member");
+    PutText(b, 30, party);
+    PutText(b, 54, guild);
+    PutText(b, 78, title);
     SendPacket(link, b, "name record " + std::to_string(actor));
     return;
   }

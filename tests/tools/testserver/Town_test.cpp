@@ -398,4 +398,14 @@ TEST_F(TownTest, TheGuildWindowsRequestsAreAnsweredWithTheWholeGuild) {
   }
 }
 
+TEST_F(TownTest, ThePlayersNameRecordNamesTheCharacterInItsGuild) {
+  client.Send(serverclient::WithU32(0x0368, static_cast<std::uint32_t>(Settings().accountId)));
+  const Bytes record = NextOf(client, 0x0195);
+  ASSERT_EQ(record.size(), 102u);
+  EXPECT_EQ(Text(record, 6), "Aria");
+  EXPECT_EQ(Text(record, 30), "") << "no party yet";
+  EXPECT_EQ(Text(record, 54), "Lantern Keepers");
+  EXPECT_EQ(Text(record, 78), "Keeper");
+}
+
 }  // namespace
