@@ -529,14 +529,21 @@ TEST_F(SampleData, SkillInfoScriptNamesTheTestServersSkills) {
   EXPECT_EQ(QuerySkillName(&lua, 28), "Heal");
   EXPECT_EQ(QuerySkillName(&lua, 21), "Storm");
   EXPECT_EQ(QuerySkillIdName(&lua, 28), "AL_HEAL");
+  EXPECT_EQ(QuerySkillName(&lua, 10000), "Guild Approval") << "the guild's skills too";
+  EXPECT_EQ(QuerySkillName(&lua, 10001), "Kafra Contract");
   EXPECT_EQ(QuerySkillName(&lua, 9999), "Unknown-Skill");
 }
 
 // The skill list's bars, empty tree cell, raise button and arrows have pictures (without them its title
 // and bottom strips are left see-through), and the test server's skills and the fallback have icons.
 TEST_F(SampleData, SkillWindowHasItsPictures) {
-  std::vector<std::string> names = {"btn_apply.bmp", "btn_reset.bmp", "item\\AL_HEAL.bmp",
-                                    "item\\WZ_STORM.bmp", "item\\am_berserkpitcher.bmp"};
+  std::vector<std::string> names = {"btn_apply.bmp",
+                                    "btn_reset.bmp",
+                                    "item\\AL_HEAL.bmp",
+                                    "item\\WZ_STORM.bmp",
+                                    "item\\am_berserkpitcher.bmp",
+                                    "item\\GD_APPROVAL.bmp",
+                                    "item\\GD_KAFRACONTRACT.bmp"};
   for (const char* bar : {"skill_upbar_", "skill_botbar_"})
     for (const char* piece : {"left", "mid", "right"})
       names.push_back(std::string("basic_interface\\") + bar + piece + ".bmp");

@@ -303,20 +303,23 @@ int main(int argc, char** argv) {
              "  AddEntryQueue(2, 'bat_b01', 'Tower Siege', 5, 5, 0, 0, 0, 0, 3, 50, 99,\n"
              "    '5 badges', '2 badges', '1 badge', 'Break the other team\\'s tower.', 'bat_b01.bmp')\n"
              "end\n");
-  // The names of the test server's two sample skills (a heal, 28, and a ground skill, 21), which the
-  // skill list, the shortcut tooltips and the skill messages ask the script for.
-  tables.Lua("Lua Files\\SkillInfoz\\SkillInfo_F",
-             "local SampleSkills = {[28] = {'AL_HEAL', 'Heal'}, [21] = {'WZ_STORM', 'Storm'}}\n"
-             "function GetSkillName(id)\n"
-             "  local s = SampleSkills[id]\n"
-             "  if s then return s[2] end\n"
-             "  return 'Unknown-Skill'\n"
-             "end\n"
-             "function GetSkillIdName(id)\n"
-             "  local s = SampleSkills[id]\n"
-             "  if s then return s[1] end\n"
-             "  return 'Zero Skill'\n"
-             "end\n");
+  // The names of the test server's two sample skills (a heal, 28, and a ground skill, 21) and of its
+  // guild's two skills (10000, 10001), which the skill list, the guild's skill page, the shortcut
+  // tooltips and the skill messages ask the script for.
+  tables.Lua(
+      "Lua Files\\SkillInfoz\\SkillInfo_F",
+      "local SampleSkills = {[28] = {'AL_HEAL', 'Heal'}, [21] = {'WZ_STORM', 'Storm'},\n"
+      "  [10000] = {'GD_APPROVAL', 'Guild Approval'}, [10001] = {'GD_KAFRACONTRACT', 'Kafra Contract'}}\n"
+      "function GetSkillName(id)\n"
+      "  local s = SampleSkills[id]\n"
+      "  if s then return s[2] end\n"
+      "  return 'Unknown-Skill'\n"
+      "end\n"
+      "function GetSkillIdName(id)\n"
+      "  local s = SampleSkills[id]\n"
+      "  if s then return s[1] end\n"
+      "  return 'Zero Skill'\n"
+      "end\n");
   for (const auto& [name, text] : tables.Files()) {
     const fixtures::Bytes bytes(text.begin(), text.end());
     if (name.rfind("data\\", 0) == 0) {

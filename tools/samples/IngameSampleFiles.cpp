@@ -178,6 +178,9 @@ void SkillWindowBitmaps(std::vector<IngameSampleFile>& out) {
   Button(out, "btn_reset", "RESET", 42, 20, 0xFF6A8ABCu);
   out.push_back(Icon("item\\AL_HEAL.bmp", 0xFF40C060u));
   out.push_back(Icon("item\\WZ_STORM.bmp", 0xFF6060E0u));
+  // The test server's guild skills, on the guild window's skill page.
+  out.push_back(Icon("item\\GD_APPROVAL.bmp", 0xFFD0A040u));
+  out.push_back(Icon("item\\GD_KAFRACONTRACT.bmp", 0xFFC05050u));
   out.push_back(Icon("item\\am_berserkpitcher.bmp", 0xFF808080u));
 }
 

@@ -476,33 +476,51 @@ void TestServer::HandleMap(Link& link, int id, const Bytes& packet) {
     return v;
   };
   if (id == 0x00BB) {
-    // A raise of one of the six stats (13 to 18) by one point while points are left.
+    // A raise of one of the six stats (13 to 18) by one point while the points cover its cost (a tenth
+    // of the stat, plus 2); a raise also sends the points left and the stat's new cost.
     const int type = packet.size() >= 4 ? packet[2] | packet[3] << 8 : 0;
     Bytes b = FixedPacket(0x00BC);
     Put16(b, 2, static_cast<std::uint32_t>(type));
-    if (type >= 13 && type <= 18 && statusPoints_ > 0 && stats_[type - 13] < 99) {
-      --statusPoints_;
+    const bool raised =
+        type >= 13 && type <= 18 && stats_[type - 13] < 99 && statusPoints_ >= stats_[type - 13] / 10 + 2;
+    if (raised) {
+      statusPoints_ -= stats_[type - 13] / 10 + 2;
       Put8(b, 4, 1);
       Put8(b, 5, ++stats_[type - 13]);
     }
     SendPacket(link, b, "stat raise " + std::to_string(type));
+    if (raised) {
+      SendPacket(link, CharacterValue(9, statusPoints_), "status points " + std::to_string(statusPoints_));
+      Bytes cost = FixedPacket(0x00BE);
+      Put16(cost, 2, static_cast<std::uint32_t>(type - 13 + 32));
+      Put8(cost, 4, static_cast<std::uint32_t>(stats_[type - 13] / 10 + 2));
+      SendPacket(link, cost, "stat cost " + std::to_string(type));
+    }
     return;
   }
   if (id == 0x0368) {
     const std::uint32_t actor = u32At(2);
     Bytes b = FixedPacket(0x0195);
     Put32(b, 2, actor);
-    // The small world's people and its monster by their names; any other id by its number.
-    std::string name = "Actor " + std::to_string(actor);
+    // The small world's people and its monster by their names, the player by the character's name in
+    // the guild it leads (and in no party); any other id by its number.
+    std::string name = "Actor " + std::to_string(actor), party = "Sample Party", guild = "Sample Guild",
+                title = "Member";
     if (settings_.smallWorld) {
       for (const SmallWorldActor& a : {kTova, kMaren})
         if (a.id == actor) name = a.name;
       if (actor == kPondMonsterId) name = kPondMonsterName;
+      if (actor == static_cast<std::uint32_t>(settings_.accountId)) {
+        name = playerName_;
+        party.clear();
+        guild = "Lantern Keepers";
+        title = "Keeper";
+      }
     }
     PutText(b, 6, name);
-    PutText(b, 30, "Sample Party");
-    PutText(b, 54, "Sample Guild");
-    PutText(b, 78, "Member");
+    PutText(b, 30, party);
+    PutText(b, 54, guild);
+    PutText(b, 78, title);
     SendPacket(link, b, "name record " + std::to_string(actor));
     return;
   }

@@ -65,10 +65,12 @@ bool TestServer::HandleGuildRequest(Link& link, int id, const Bytes& packet) {
       Bytes members = GuildList(0x0154, 2, 104);
       Put32(members, 4, player);
       Put32(members, 8, 150001);
+      Put16(members, 20, kBaseLevel);
       Put32(members, 26, 1);  // online
       PutText(members, 84, playerName_);
       Put32(members, 108, kMaren.id);
       Put32(members, 112, kGuildMarenChar);
+      Put16(members, 124, kMarenLevel);
       Put32(members, 134, 1);  // position 1
       PutText(members, 138, "Fetches lamp oil");
       PutText(members, 188, "Maren");
@@ -92,9 +94,11 @@ bool TestServer::HandleGuildRequest(Link& link, int id, const Bytes& packet) {
       Put16(skills, 6, 10000);
       Put32(skills, 8, 0);
       Put16(skills, 12, 1);
+      PutText(skills, 18, "GD_APPROVAL");
       Put8(skills, 42, 0);
       Put16(skills, 43, 10001);
       Put32(skills, 45, 0);
+      PutText(skills, 55, "GD_KAFRACONTRACT");
       Put8(skills, 79, 1);
       SendPacket(link, skills, "the guild's skills");
       return true;

@@ -190,8 +190,9 @@ void CGameMode::ProcessInput() {
   } else if (pick && w == 0) {
     ShowNameBalloon(pick->id);
   }
-  // 8. A left press leaves the sub-mode (its click was handled above) and drops an old server wait.
-  if (ButtonPressed(left)) {
+  // 8. A left press leaves the sub-mode (its click was handled above) and drops an old server wait. The
+  //    second press of a double click does not: a window's double click may just have aimed a skill.
+  if (left == kMousePressed) {
     SendMsg(kInputMsgLeaveAim);
     const std::uint32_t now = plat::TimeGetTime();
     if (m_serverWait &&

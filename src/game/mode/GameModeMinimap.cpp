@@ -489,13 +489,12 @@ void CGameMode::DrawDragObject() {
     ClearDragObject();
     return;
   }
-  // An item shows its ground sprite, drawn only when the data has it (a missing file would be reported
-  // at every frame of the drag).
+  // An item shows its ground sprite, a skill the sprite its display name names; either is drawn only
+  // when the data has it (a missing file would be reported at every frame of the drag).
   std::string sprite = m_dragObject.displayName;
-  if (m_dragObject.kind == 0) {
+  if (m_dragObject.kind == 0)
     sprite = CClientState::GetItemSpritePath(m_dragObject.name.c_str(), m_dragObject.identified != 0);
-    if (!GetResourceCache().ExistsByString(sprite + ".act")) return;
-  }
+  if (!GetResourceCache().ExistsByString(sprite + ".act")) return;
   m_overlaySprites.push_back({sprite, g_mouse.GetX(), g_mouse.GetY(), 0, 0, 1.0f, kMinimapDigitColour});
 }
 

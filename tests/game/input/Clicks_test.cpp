@@ -141,6 +141,30 @@ TEST_F(InputClicksTest, AGroundSkillCastsOnceAndTheNextClickWalks) {
   EXPECT_EQ(WithoutRelease(PlayerMsgs()), (std::vector<std::string>{"17 25 22 0"}));
 }
 
+// A double click in a window that aims a skill (a skill list row, a shortcut slot) comes as the second
+// press of the pair: it leaves the skill aimed for the next click.
+TEST_F(InputClicksTest, TheSecondPressOfADoubleClickKeepsTheSkillAimed) {
+  InputGameMode& m = StartOnGrid();
+  NothingPicked();
+  Mouse(plat::kWmLButtonDown);
+  Pass();
+  Mouse(plat::kWmLButtonUp);
+  Pass();
+  Clear();
+  m.m_interactionMode = 4;  // what the window's double click did
+  m.m_interactionSkillId = 28;
+  Mouse(plat::kWmLButtonDown);
+  Pass();
+  ASSERT_EQ(g_mouse.GetLButton(), kMouseDoubleClick);
+  EXPECT_EQ(m.m_interactionMode, 4);
+  EXPECT_FALSE(ModeSent("71 0"));
+  Mouse(plat::kWmLButtonUp);
+  Pass();
+  clock.Advance(1000);
+  LeftClick();
+  EXPECT_EQ(m.m_interactionMode, 0) << "the next press leaves the sub-mode";
+}
+
 TEST_F(InputClicksTest, ContinuousAttackEndsWithTheNextPress) {
   InputGameMode& m = StartOnGrid();
   Add(1002, kClickTargetId, 22, 22);

@@ -253,12 +253,16 @@ TEST(TestServerMap, AnswersStatRaisesNameRequestsAndTheReturnToTheCharacterSelec
   client.Send(Request(0x0436));
   EXPECT_EQ(Id(client.Next()), 0x0073);
 
+  // Each raise costs a tenth of the stat plus 2 of the 20 points; the points left and the new cost follow.
   struct Raise {
     int type;
     int success;
     int value;
+    int pointsLeft;
+    int newCost;
   };
-  const Raise raises[] = {{13, 1, 10}, {13, 1, 11}, {18, 1, 5}, {12, 0, 0}, {19, 0, 0}};
+  const Raise raises[] = {
+      {13, 1, 10, 18, 3}, {13, 1, 11, 15, 3}, {18, 1, 5, 13, 2}, {12, 0, 0, 0, 0}, {19, 0, 0, 0, 0}};
   for (const Raise& r : raises) {
     SCOPED_TRACE(r.type);
     Bytes ask = Request(0x00BB);
@@ -271,6 +275,17 @@ TEST(TestServerMap, AnswersStatRaisesNameRequestsAndTheReturnToTheCharacterSelec
     EXPECT_EQ(GetU16(b.data(), 2), r.type);
     EXPECT_EQ(b[4], r.success);
     EXPECT_EQ(b[5], r.value);
+    if (!r.success) continue;
+    const Bytes points = client.Next();
+    ASSERT_EQ(points.size(), 8u);
+    EXPECT_EQ(GetU16(points.data(), 0), 0x00B0);
+    EXPECT_EQ(GetU16(points.data(), 2), 9);
+    EXPECT_EQ(GetU32(points.data(), 4), static_cast<std::uint32_t>(r.pointsLeft));
+    const Bytes cost = client.Next();
+    ASSERT_EQ(cost.size(), 5u);
+    EXPECT_EQ(GetU16(cost.data(), 0), 0x00BE);
+    EXPECT_EQ(GetU16(cost.data(), 2), r.type - 13 + 32);
+    EXPECT_EQ(cost[4], r.newCost);
   }
 
   client.Send(WithU32(0x0368, 2000001));

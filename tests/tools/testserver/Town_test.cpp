@@ -382,14 +382,30 @@ TEST_F(TownTest, TheGuildWindowsRequestsAreAnsweredWithTheWholeGuild) {
         EXPECT_EQ(Text(answer, 46), "Lantern Keepers");
         EXPECT_FALSE(Text(answer, 70).empty()) << "the player is the master";
       }
+      if (id == 0x0162) {
+        EXPECT_EQ(Text(answer, 18), "GD_APPROVAL") << "each skill's id name, the base of its icon";
+        EXPECT_EQ(Text(answer, 55), "GD_KAFRACONTRACT");
+      }
       if (id == 0x0154) {
         ASSERT_EQ(answer.size(), 4u + 2u * 104u);
         EXPECT_EQ(GetU32(answer.data(), 4), static_cast<std::uint32_t>(Settings().accountId));
         EXPECT_EQ(GetU32(answer.data(), 108), testserver::kMaren.id);
         EXPECT_EQ(Text(answer, 188), "Maren");
+        EXPECT_EQ(GetU16(answer.data(), 20), testserver::kBaseLevel) << "the player's level";
+        EXPECT_EQ(GetU16(answer.data(), 124), testserver::kMarenLevel) << "Maren's level";
       }
     }
   }
+}
+
+TEST_F(TownTest, ThePlayersNameRecordNamesTheCharacterInItsGuild) {
+  client.Send(serverclient::WithU32(0x0368, static_cast<std::uint32_t>(Settings().accountId)));
+  const Bytes record = NextOf(client, 0x0195);
+  ASSERT_EQ(record.size(), 102u);
+  EXPECT_EQ(Text(record, 6), "Aria");
+  EXPECT_EQ(Text(record, 30), "") << "no party yet";
+  EXPECT_EQ(Text(record, 54), "Lantern Keepers");
+  EXPECT_EQ(Text(record, 78), "Keeper");
 }
 
 }  // namespace

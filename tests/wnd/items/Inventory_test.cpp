@@ -453,4 +453,15 @@ TEST_F(Inventory, TheDraggedItemShowsItsGroundSpriteOnlyWhenTheDataHasIt) {
   EXPECT_EQ(mode->m_overlaySprites[0].name, sprite);
 }
 
+TEST_F(Inventory, ADraggedSkillWithoutASpriteIsNotReported) {
+  mode->BeginSkillDrag(8, 28, "AL_HEAL", 1, -1);
+  mode->m_dragObject.displayName = "heal";
+  mode->m_overlaySprites.clear();
+  errors.texts.clear();
+  mode->DrawDragObject();
+  EXPECT_TRUE(mode->m_overlaySprites.empty());
+  EXPECT_TRUE(errors.texts.empty()) << "a missing sprite is not reported: " << errors.texts[0];
+  EXPECT_EQ(mode->m_dragObject.sourceWindow, 8);
+}
+
 }  // namespace

@@ -269,3 +269,12 @@ TEST_F(SkillSpriteTest, TheListViewShowsNoCharacter) {
 }
 
 }  // namespace
+
+TEST_F(SkillRaisesTest, ADoubleClickOnACellOfTheTreeViewUsesItsSkill) {
+  UINewSkillListWnd& w = Open(false);
+  ClickTab(w, w.Tabs()->GetTabCount() - 1);  // the other skills: First Aid in the first cell
+  DoubleClickAt(&w, 76 + 10, 44 + 5);
+  const auto uses = connection.Of(0x0438);
+  ASSERT_EQ(uses.size(), 1u);
+  EXPECT_EQ(uses[0][4] | uses[0][5] << 8, kFirstAid);
+}

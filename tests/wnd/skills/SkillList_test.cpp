@@ -220,3 +220,11 @@ TEST_F(SkillWindowTest, TheMinimiseButtonSwitchesViewsAndKeepsWhatIsPending) {
 }
 
 }  // namespace
+
+TEST_F(SkillWindowTest, ADoubleClickOnASkillAimedAtAFriendAimsIt) {
+  UINewSkillListWnd& w = Open(true);
+  FeedAndPass(SkillList({{kHeal, 16, 3, 13, 1}}));
+  DoubleClickAt(&w, 50, kRow0Y);
+  EXPECT_EQ(mode->m_interactionMode, 4);
+  EXPECT_EQ(mode->m_interactionSkillId, kHeal);
+}
