@@ -14,6 +14,7 @@
 #include "state/ClientState.h"
 #include "support/FileBytes.h"
 #include "support/platform/ScopedMemoryClipboard.h"
+#include "ui/Language.h"
 #include "ui/UIChatEditCtrl.h"
 #include "ui/UIChatHisBox.h"
 #include "ui/UIResizer.h"
@@ -316,6 +317,49 @@ TEST_F(WhisperTest, ADoubleClickOnTheTitleCopiesThePartnersCode) {
   EXPECT_TRUE(clipboard.GetUtf8(copied));
   EXPECT_EQ(copied, "12-345");
   EXPECT_EQ(ChatLines(), Lines{"C-Code copied to clipboard"});
+}
+
+TEST_F(WhisperTest, TheInputLineKeepsWholeCharactersAndRecallsTheLinesSent) {
+  UIWhisperWnd* w = OpenFromNameMenu("Maren");
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(GetFocusWindow(), w->Edit());
+  // Keys as the window procedure passes them: the manager first, then the focused control.
+  const auto press = [&](unsigned key) {
+    if (!Key(key)) GetFocusWindow()->SendMsg(nullptr, kWndMsgKeyDown, key);
+  };
+  const auto type = [](const std::u16string& units) {
+    for (char16_t u : units) Language().OnChar(u, 0);
+  };
+  // 69 letters leave one byte: a two-byte syllable (code page 949) is refused whole, a letter fits.
+  type(std::u16string(69, u'a') + u"\uAC00" + u"b");
+  EXPECT_EQ(w->Edit()->GetText(), std::string(69, 'a') + "b");
+  press(plat::kVkReturn);
+  EXPECT_EQ(w->Edit()->GetText(), "");
+  for (const char* line : {"one", "two"}) {
+    type(std::u16string(line, line + std::strlen(line)));
+    press(plat::kVkReturn);
+  }
+  EXPECT_EQ(game_->Ids(), (Ids{11, 11, 11}));
+  struct Step {
+    unsigned key;
+    std::string shown;
+  };
+  const std::vector<Step> steps = {
+      {plat::kVkUp, "two"},
+      {plat::kVkUp, "one"},
+      {plat::kVkUp, std::string(69, 'a') + "b"},
+      {plat::kVkUp, std::string(69, 'a') + "b"},
+      {plat::kVkDown, "one"},
+      {plat::kVkDown, "two"},
+      {plat::kVkDown, ""},
+  };
+  for (const Step& s : steps) {
+    press(s.key);
+    EXPECT_EQ(w->Edit()->GetText(), s.shown);
+  }
+  press(plat::kVkUp);
+  press(plat::kVkReturn);
+  EXPECT_EQ(game_->messages.back().pending, "two") << "a recalled line goes out again";
 }
 
 }  // namespace
