@@ -378,6 +378,8 @@ void UINewChatWnd::ShowInputBar() {
     for (UIWindow* w : std::initializer_list<UIWindow*>{edit_, whisper_, bottomGrip_, whisperButton_,
                                                         targetButton_, growButton_})
       w->Move(kNcOutOfSight, kNcOutOfSight);
+    // Edits out of sight take no typing: the keys go back to being hot keys until the bar opens.
+    if (UIWindow* focus = GetFocusWindow(); focus == edit_ || focus == whisper_) SetFocusWindow(nullptr);
   }
   Invalidate();
 }
@@ -828,7 +830,7 @@ void UINewChatWnd::DrawScreenBoxes() {
 
 void UINewChatWnd::OnLBtnDown(int x, int y) {
   if (y >= kNcTopArea) {
-    if (focusChild_) SetFocusWindow(focusChild_);
+    if (focusChild_ && InputBarShown()) SetFocusWindow(focusChild_);
     dragging_ = true;
     dragX_ = x;
     dragY_ = y;

@@ -1,6 +1,7 @@
 // The chat window's input bar driven by keys and typed characters: the byte limits of the chat edit and
 // the whisper-name edit (a double-byte character is never cut in half), Enter sending and emptying the
 // line, Up and Down recalling the lines sent, and Tab moving between the two edits.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,38 @@ TEST_F(ChatInput, TabMovesBetweenTheTwoEdits) {
   ASSERT_FALSE(mode_->messages.empty());
   EXPECT_EQ(mode_->messages.back().id, 11);
   EXPECT_EQ(mode_->messages.back().pending, "hi");
+}
+
+TEST_F(ChatInput, AHiddenInputBarTakesNoTypingInTheEnterToChatMode) {
+  Mgr().enterToChat = true;
+  UINewChatWnd* chat = MakeChat();
+  ASSERT_NE(chat, nullptr);
+  chat->SetSizeStep(4);
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    bool barShown;
+    bool editFocused;
+  };
+  const std::vector<Step> steps = {
+      {"made with the bar hidden", [] {}, false, false},
+      {"the hot key opens the bar", [&] { Mgr().RunHotKeyBehavior(kHotKeyChatInputBar); }, true, true},
+      {"the hot key hides the empty bar", [&] { Mgr().RunHotKeyBehavior(kHotKeyChatInputBar); }, false,
+       false},
+      {"a click on the history", [&] { ClickAt(chat->X() + 100, chat->Y() + 40); }, false, false},
+      {"opened again", [&] { Mgr().RunHotKeyBehavior(kHotKeyChatInputBar); }, true, true},
+      {"a click on the history with the bar open", [&] { ClickAt(chat->X() + 100, chat->Y() + 40); }, true,
+       true},
+  };
+  for (const Step& s : steps) {
+    s.act();
+    EXPECT_EQ(Mgr().inputBarShown, s.barShown) << s.what;
+    EXPECT_EQ(GetFocusWindow() == chat->ChatEdit(), s.editFocused) << s.what;
+    EXPECT_EQ(Mgr().TextInputOn(), s.editFocused) << s.what << ": the letter keys are hot keys";
+    Type("q");
+    EXPECT_EQ(chat->ChatEdit()->GetText(), s.editFocused ? "q" : "") << s.what;
+    chat->ChatEdit()->SetText("");
+  }
 }
 
 }  // namespace
