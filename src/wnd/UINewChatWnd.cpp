@@ -926,7 +926,7 @@ std::int64_t UINewChatWnd::SendMsg(UIWindow* sender, int message, std::int64_t v
       OnDropDownPick(static_cast<int>(v1));
       return 0;
     case kMsgFocusEdit:
-      SetFocusWindow(edit_);
+      if (InputBarShown()) SetFocusWindow(edit_);
       return 0;
     case kMsgRemoveWhisperName:
       RemoveWhisperName(TextOf(v1));

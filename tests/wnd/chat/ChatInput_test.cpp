@@ -118,6 +118,7 @@ TEST_F(ChatInput, AHiddenInputBarTakesNoTypingInTheEnterToChatMode) {
       {"the hot key hides the empty bar", [&] { Mgr().RunHotKeyBehavior(kHotKeyChatInputBar); }, false,
        false},
       {"a click on the history", [&] { ClickAt(chat->X() + 100, chat->Y() + 40); }, false, false},
+      {"asked to focus the line", [&] { chat->SendMsg(nullptr, UINewChatWnd::kMsgFocusEdit); }, false, false},
       {"opened again", [&] { Mgr().RunHotKeyBehavior(kHotKeyChatInputBar); }, true, true},
       {"a click on the history with the bar open", [&] { ClickAt(chat->X() + 100, chat->Y() + 40); }, true,
        true},
