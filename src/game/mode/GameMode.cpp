@@ -261,6 +261,8 @@ void CGameMode::OnExit() {
   cache.UnloadByExtension("gat");
   cache.UnloadExpired();
   g_texMgr.PurgeUnused();
+  // The map's minimap bitmap, loaded at full size for this map, goes with it.
+  if (CTexture* minimap = g_texMgr.FindTexture(m_minimapBitmapName)) g_texMgr.ReleaseTexture(minimap);
   if (g_renderer) g_renderer->ResetRenderLists();
   ReleaseCachedTextures();
   // 6. The shortcut bar's items and the skills' use levels are saved.
