@@ -83,7 +83,7 @@ std::vector<WindowRule> BuildRules() {
     // "The upper middle": centred across, with its top at 100 of a 480-line screen.
     {.id = kFriendOptionWnd, .width = 280, .height = 90, .px = X::kCentreWindow, .py = Y::kScaled, .yv = 100, .record = "FRIENDOPTIONWNDINFO", .infoMessage = kWndMsgInfoRecord},
     {.id = kJoinGuildAcceptWnd, .placement = Placement::kNone, .record = "EXCHANGEACCEPTWNDINFO", .infoMessage = kWndMsgInfoRecord},
-    {.id = kAllyGuildAcceptWnd, .width = 280, .height = 120, .px = X::kCentred640, .xv = 200, .py = Y::kScaled, .yv = 200, .record = "EXCHANGEACCEPTWNDINFO", .infoMessage = kWndMsgInfoRecord, .whenOpen = O::kShow},
+    {.id = kAllyGuildAcceptWnd, .width = 280, .height = 120, .px = X::kCentred640, .xv = 200, .py = Y::kScaled, .yv = 200, .record = "EXCHANGEACCEPTWNDINFO", .infoMessage = kWndMsgInfoRecord, .whenOpen = O::kShow, .untracked = true},
     {.id = kItemIdentifyWnd, .width = 200, .height = 200, .placement = Placement::kNone, .record = "ITEMIDENTIFYWNDINFO", .infoMessage = kWndMsgInfoRecord},
     {.id = kItemCompositionWnd, .width = 200, .height = 200, .placement = Placement::kNone, .record = "ITEMCOMPOSITIONWNDINFO", .infoMessage = kWndMsgInfoRecord},
     {.id = kGuildLeaveReasonDescWnd, .width = 280, .height = 80, .px = X::kCentreWindow, .py = Y::kScaled, .yv = 100},
@@ -94,7 +94,7 @@ std::vector<WindowRule> BuildRules() {
     {.id = kMakeTargetProcessWnd, .width = 280, .height = 150, .px = X::kCentred640, .xv = 185, .py = Y::kScaled, .yv = 300, .yAdd = -60, .member = true, .untracked = true},
     {.id = kMakeTargetResultWnd, .width = 280, .height = 120, .px = X::kCentred640, .xv = 185, .py = Y::kScaled, .yv = 300, .yAdd = -60, .untracked = true},
     {.id = kCombinedCardItemCollectionWnd, .width = 280, .height = 120, .placement = Placement::kNone, .record = "COMBINEDCARDITEMCOLLECTIONWNDINFO", .infoMessage = kWndMsgInfoRecord},
-    {.id = kTalkboxTrapInputWnd, .width = 280, .height = 120, .px = X::kCentred640, .xv = 185, .py = Y::kScaled, .yv = 300, .yAdd = -60, .instance = I::kNewEachCall},
+    {.id = kTalkboxTrapInputWnd, .width = 280, .height = 120, .px = X::kCentred640, .xv = 185, .py = Y::kScaled, .yv = 300, .yAdd = -60, .instance = I::kNewEachCall, .untracked = true},
     {.id = kKeyStrokeWnd, .placement = Placement::kNone, .untracked = true},
     {.id = kEmotionWnd, .width = 375, .height = 260, .px = X::kCentred640, .xv = 185, .py = Y::kScaled, .yv = 300, .yAdd = -60, .record = "EMOTIONWNDINFO", .infoMessage = kWndMsgInfoRecord, .member = true},
     {.id = kEmotionListWnd, .width = 246, .height = 330, .px = X::kCentred640, .xv = 185, .py = Y::kScaled, .yv = 400, .yAdd = -60, .record = "EMOTIONLISTWNDINFO", .infoMessage = kWndMsgInfoRecord, .member = true},

@@ -2,6 +2,7 @@
 #include <climits>
 
 #include "IngameWindowsTest.h"
+#include "platform/api/Window.h"
 #include "ui/UIEditCtrl.h"
 #include "ui/UITextViewer.h"
 #include "wnd/IngameWindows.h"
@@ -81,6 +82,32 @@ TEST_F(PromptsTest, AlliancePromptAnswersAndEscapeLeavesItOpen) {
   refuse->SendMsg(nullptr, UIAllyGuildAcceptWnd::kMsgRequest, 9, V("X"));
   refuse->SendMsg(nullptr, kWndMsgNotice, kIdCancel);
   EXPECT_EQ(mode_->messages.back().v2, 0);
+}
+
+// The Escape key as the player presses it, through the window manager: the alliance prompt and the trap
+// text prompt stay open and answer nothing; their buttons still answer.
+TEST_F(PromptsTest, EscapeKeyLeavesTheAllianceAndTrapPromptsOpen) {
+  const std::int32_t skill[4] = {125, 10, 20, 0};
+  const struct {
+    int window;
+    int message;
+    std::int64_t v1, v2;
+  } cases[] = {{kAllyGuildAcceptWnd, UIAllyGuildAcceptWnd::kMsgRequest, 4321, V("Pond Club")},
+               {kTalkboxTrapInputWnd, UITalkboxTrapInputWnd::kMsgSkill, V(skill), 0}};
+  const std::intptr_t lparam = plat::MakeKeyLparam(0, false, false, false, false);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.window);
+    UIWindow* w = Mgr().MakeWindow(c.window);
+    ASSERT_NE(w, nullptr);
+    w->SendMsg(nullptr, c.message, c.v1, c.v2);
+    Mgr().OnKeyDown(plat::kVkEscape, lparam, true);
+    EXPECT_FALSE(Mgr().IsQueued(w)) << "still open";
+    EXPECT_TRUE(mode_->messages.empty()) << "nothing answered";
+    w->SendMsg(nullptr, kWndMsgNotice, kIdCancel);
+    EXPECT_TRUE(Mgr().IsQueued(w)) << "cancel closes it";
+    Flush();
+    mode_->messages.clear();
+  }
 }
 
 TEST_F(PromptsTest, TwoTrapPromptsSendTheirOwnValues) {
