@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "core/LuaBridge.h"
@@ -144,6 +145,8 @@ TEST_F(SampleData, ArchiveHoldsTheCursorsTheLogosAndTheSampleMap) {
   expected.insert("data\\LuaFiles514\\Lua Files\\EntryQueue\\EntryQueueList.lua");
   // The names of the test server's sample skills.
   expected.insert("data\\LuaFiles514\\Lua Files\\SkillInfoz\\SkillInfo_F.lua");
+  // The hot keys of the shortcut bar.
+  expected.insert("data\\LuaFiles514\\Lua Files\\HotKey.lua");
   // The English message texts of the services that read them from their data.
   expected.insert("data\\msgStringTable.txt");
   // The character windows' bitmaps and sprites.
@@ -532,6 +535,48 @@ TEST_F(SampleData, SkillInfoScriptNamesTheTestServersSkills) {
   EXPECT_EQ(QuerySkillName(&lua, 10000), "Guild Approval") << "the guild's skills too";
   EXPECT_EQ(QuerySkillName(&lua, 10001), "Kafra Contract");
   EXPECT_EQ(QuerySkillName(&lua, 9999), "Unknown-Skill");
+}
+
+// The hot-key script puts the shortcut bar's first row on F1..F9: the window manager asks it for the
+// behaviour of a pressed key (F1..F9 did nothing without it), and the hot-key window lists and changes
+// its 36 shortcut entries.
+TEST_F(SampleData, HotKeyScriptPutsTheShortcutRowOnF1ToF9) {
+  CLuaBridge lua;
+  lua.Open();
+  ASSERT_EQ(lua.LoadScriptFile("Lua Files\\HotKey", true, false), ScriptLoad::kLoaded);
+  auto behaviour = [&](int key, int mod) {
+    int b = -2;
+    EXPECT_TRUE(lua.CallFunction("GetBehaviorOfHotKey", "dd>d", key, mod, &b));
+    return b;
+  };
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(behaviour(112 + i, 0), i) << "F" << i + 1;
+  EXPECT_EQ(behaviour(112, 18), -1) << "Alt+F1 is not F1";
+  EXPECT_EQ(behaviour(121, 0), -1) << "F10 keeps its own use";
+  EXPECT_EQ(behaviour(65, 0), -1) << "typing keys are no hot keys";
+  int size = 0;
+  ASSERT_TRUE(lua.CallFunction("GetOriginalHotKeyListSize", "d>d", 1, &size));
+  EXPECT_EQ(size, 36);
+  int key = 0, mod = -1;
+  std::optional<std::string> des, name;
+  ASSERT_TRUE(lua.CallFunction("GetHotKey", "dd>ddss", 1, 2, &key, &mod, &des, &name));
+  EXPECT_EQ(key, 114);
+  EXPECT_EQ(mod, 0);
+  EXPECT_EQ(des.value_or(""), "F3");
+  EXPECT_EQ(name.value_or(""), "Shortcut 1-3");
+  ASSERT_TRUE(lua.CallFunction("GetHotKey", "dd>ddss", 1, 9, &key, &mod, &des, &name));
+  EXPECT_EQ(key, 0) << "the second row starts without keys";
+  EXPECT_EQ(name.value_or(""), "Shortcut 2-1");
+  // A key changed in the hot-key window moves the behaviour; the original stays for Reset.
+  ASSERT_TRUE(lua.CallFunction("ChangeUserHotKey", "ddsdd", 1, 9, std::string("Shortcut 2-1"), 81, 18));
+  EXPECT_EQ(behaviour(81, 18), 9);
+  ASSERT_TRUE(lua.CallFunction("GetOriginalHotKeyInfo", "dd>ddss", 1, 9, &key, &mod, &des, &name));
+  EXPECT_EQ(key, 0);
+  std::optional<std::string> text;
+  ASSERT_TRUE(lua.CallFunction("GetKeyDes", "dd>s", 81, 18, &text));
+  EXPECT_EQ(text.value_or(""), "Alt+Q");
+  // The start-up's key resets name entries the sample lists do not have: they change nothing.
+  ASSERT_TRUE(lua.CallFunction("ResetTheHotKey", "dddd", 1, 132, 192, 18));
+  EXPECT_EQ(behaviour(192, 18), -1);
 }
 
 // The skill list's bars, empty tree cell, raise button and arrows have pictures (without them its title

@@ -201,6 +201,48 @@ TEST_F(GameE2E, APlayersVisitToTheSmallWorld) {
         EXPECT_EQ(Game()->m_useItemPending, 0) << "the use flag is clear";
         EXPECT_TRUE(effects.Asked(204));
       });
+  // The potions dragged onto the shortcut bar's first slot (the inventory moved off the bar first):
+  // F1 uses one, as the sample hot-key script binds the bar's first row to F1..F9.
+  Then(
+      "the inventory moved aside", [] { return Mgr()->GetWindow(kShortCutWnd) != nullptr; },
+      [this] {
+        UIWindow* items = Mgr()->GetWindow(kItemWnd);
+        DragBetween(items->X() + 100, items->Y() + 5, items->X() + 400, items->Y() + 5);
+      });
+  Wait("the inventory's move ended", 200);
+  Then(
+      "the potions on the shortcut bar",
+      [] {
+        const UIWindow* items = Mgr()->GetWindow(kItemWnd);
+        const UIWindow* bar = Mgr()->GetWindow(kShortCutWnd);
+        return items && bar && items->X() > bar->X() + 40;
+      },
+      [this] {
+        UIWindow* items = Mgr()->GetWindow(kItemWnd);
+        UIWindow* bar = Mgr()->GetWindow(kShortCutWnd);
+        DragBetween(items->X() + 40 + 16, items->Y() + 17 + 16, bar->X() + 18, bar->Y() + 16);
+      });
+  Then(
+      "F1", [this] { return Count(0x02BA) >= 1; }, [this] { Key(plat::kVkF1); });
+  Then(
+      "the use by F1", [this] { return Count(0x00A7) >= 2; },
+      [this] {
+        const Bytes use = server.Of(0x00A7).back();
+        ASSERT_GE(use.size(), 8u);
+        EXPECT_EQ(GetU16(use.data(), 2), 2);
+      });
+  Then(
+      "the potion used by F1",
+      [] {
+        const InventoryItem* potion = ItemAt(2);
+        return potion && potion->count == 3;
+      },
+      [this] {
+        // The inventory goes back where it was, out of the shop's way.
+        UIWindow* items = Mgr()->GetWindow(kItemWnd);
+        DragBetween(items->X() + 100, items->Y() + 5, items->X() - 200, items->Y() + 5);
+      });
+  Wait("the inventory back", 200);
 
   // 7. Tova: a click talks to her.
   Aim("a click on Tova", kTova.id, kE2ECursorNpc);
@@ -278,7 +320,7 @@ TEST_F(GameE2E, APlayersVisitToTheSmallWorld) {
       "the purchase",
       [this] {
         const InventoryItem* potion = ItemAt(2);
-        return Count(0x00C8) >= 1 && potion && potion->count == 6 && g_clientState.m_money == 400;
+        return Count(0x00C8) >= 1 && potion && potion->count == 5 && g_clientState.m_money == 400;
       },
       [this] {
         ASSERT_EQ(Count(0x00C8), 1u);
