@@ -22,20 +22,25 @@ IngameSampleFile Box(const std::string& name, int w, int h, std::uint32_t border
   return IngameSampleFile{name, WriteBmp24(w, h, px)};
 }
 
+// A face filled in one colour inside a one-pixel edge, its caption (if any) centred in white.
+IngameSampleFile FramedFace(const std::string& name, int w, int h, std::uint32_t edge, std::uint32_t fill,
+                            const std::string& caption) {
+  std::vector<std::uint32_t> px(static_cast<std::size_t>(w) * h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      px[static_cast<std::size_t>(y) * w + x] = (x == 0 || y == 0 || x == w - 1 || y == h - 1) ? edge : fill;
+  if (!caption.empty())
+    PrintPixelText(px, w, h, (w - PixelTextWidth(caption)) / 2, (h - 5) / 2, caption, 0xFFFFFFFFu);
+  return IngameSampleFile{name, WriteBmp24(w, h, px)};
+}
+
 // A button in three states: normal, hover (lighter) and pressed (darker), its caption in white.
 void Button(std::vector<IngameSampleFile>& out, const std::string& base, const std::string& caption, int w,
             int h, std::uint32_t fill) {
   const std::pair<const char*, std::uint32_t> states[] = {
       {".bmp", fill}, {"_a.bmp", fill | 0xFF404040u}, {"_b.bmp", fill & 0xFFB0B0B0u}};
-  for (const auto& [suffix, face] : states) {
-    std::vector<std::uint32_t> px(static_cast<std::size_t>(w) * h);
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x)
-        px[static_cast<std::size_t>(y) * w + x] =
-            (x == 0 || y == 0 || x == w - 1 || y == h - 1) ? 0xFF303030u : face;
-    PrintPixelText(px, w, h, (w - PixelTextWidth(caption)) / 2, (h - 5) / 2, caption, 0xFFFFFFFFu);
-    out.push_back(IngameSampleFile{base + suffix, WriteBmp24(w, h, px)});
-  }
+  for (const auto& [suffix, face] : states)
+    out.push_back(FramedFace(base + suffix, w, h, 0xFF303030u, face, caption));
 }
 
 // A round mark of the given diameter in one colour, centred in a square of `side` on the colour key.
@@ -108,14 +113,7 @@ IngameSampleFile MinimapArrow() {
 void ChatWindowBitmaps(std::vector<IngameSampleFile>& out) {
   const std::string folder = "basic_interface\\";
   auto face = [&](const std::string& name, int w, int h, std::uint32_t fill, const std::string& glyph) {
-    std::vector<std::uint32_t> px(static_cast<std::size_t>(w) * h, fill);
-    for (int x = 0; x < w; ++x)
-      px[static_cast<std::size_t>(x)] = px[static_cast<std::size_t>(h - 1) * w + x] = 0xFF1A2A44u;
-    for (int y = 0; y < h; ++y)
-      px[static_cast<std::size_t>(y) * w] = px[static_cast<std::size_t>(y) * w + w - 1] = 0xFF1A2A44u;
-    if (!glyph.empty())
-      PrintPixelText(px, w, h, (w - PixelTextWidth(glyph)) / 2, (h - 5) / 2, glyph, 0xFFFFFFFFu);
-    out.push_back(IngameSampleFile{folder + name, WriteBmp24(w, h, px)});
+    out.push_back(FramedFace(folder + name, w, h, 0xFF1A2A44u, fill, glyph));
   };
   const std::pair<const char*, const char*> titleButtons[] = {
       {"stickoff", "D"}, {"battle_option2", "F"}, {"battle_option", "+"}, {"wnd_mini", "X"}};
@@ -309,19 +307,10 @@ void NoticeIcons(std::vector<IngameSampleFile>& out) {
     std::uint32_t face;
   } icons[] = {{"lv_up", "LV UP", 0xFF3A8A4Au}, {"quest", "QUEST", 0xFFB0702Au}};
   for (const auto& icon : icons)
-    for (const bool on : {false, true}) {
-      std::vector<std::uint32_t> px(kSide * kSide, on ? (icon.face | 0xFF404040u) : icon.face);
-      for (int i = 0; i < kSide; ++i) {
-        px[static_cast<std::size_t>(i)] = px[static_cast<std::size_t>(kSide - 1) * kSide + i] = 0xFF202020u;
-        px[static_cast<std::size_t>(i) * kSide] = px[static_cast<std::size_t>(i) * kSide + kSide - 1] =
-            0xFF202020u;
-      }
-      PrintPixelText(px, kSide, kSide, (kSide - PixelTextWidth(icon.caption)) / 2, 19, icon.caption,
-                     0xFFFFFFFFu);
-      out.push_back(
-          IngameSampleFile{std::string("basic_interface\\") + icon.name + (on ? "_on" : "_off") + ".bmp",
-                           WriteBmp24(kSide, kSide, px)});
-    }
+    for (const bool on : {false, true})
+      out.push_back(FramedFace(std::string("basic_interface\\") + icon.name + (on ? "_on" : "_off") + ".bmp",
+                               kSide, kSide, 0xFF202020u, on ? (icon.face | 0xFF404040u) : icon.face,
+                               icon.caption));
 }
 
 // The quest list's tab strip, "basic_interface\tab_que_01" to "_03" (the first, second or third tab
