@@ -39,8 +39,8 @@ struct WindowClass {
   std::function<std::int64_t(UIWindow* window, WindowRequest request, std::int64_t a1, std::int64_t a2,
                              std::int64_t a3)>
       request;
-  // Drawn right after the window's surface (the world map's screen drawing, the button strip's
-  // textures).
+  // Drawn right after the window's surface (screen drawing that must lie over the surface; a window
+  // whose screen drawing lies under its surface files it through DrawScreenBoxes instead).
   std::function<void(UIWindow* window)> afterRender;
   // The rule of an id the manager has none for (windows of tools and tests); ignored for the game's
   // own ids.
