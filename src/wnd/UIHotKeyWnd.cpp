@@ -4,6 +4,7 @@
 
 #include "core/LuaBridge.h"
 #include "core/MsgStringTable.h"
+#include "core/ScriptFileGrant.h"
 #include "core/WindowIds.h"
 #include "platform/api/FileSystem.h"
 #include "platform/api/Window.h"
@@ -30,6 +31,7 @@ constexpr std::uint32_t kHkStrip = 0xFFFFFFFFu;
 constexpr std::uint32_t kHkPageColour = 0x7F3CFF;
 constexpr std::uint32_t kHkPageColour2 = 0x404040;
 constexpr std::uint32_t kHkSavedColour = 0xFFFF;
+constexpr std::uint32_t kHkNotSavedColour = 0x0000FF;  // red, as the client's error lines
 constexpr int kHkFontHeight = 12;
 constexpr int kHkPageFontHeight = 11;
 constexpr int kHkKeyBoxHeight = 19;
@@ -322,18 +324,29 @@ void UIHotKeyWnd::ResetToDefaults() {
 }
 
 void UIHotKeyWnd::SaveUserKeys() {
+  bool saved = false;
   if (CLuaBridge* script = Script()) {
     for (int list = 0; list < kLists; ++list) {
       for (const auto& [index, entry] : m_pending[list])
         script->CallFunction("ChangeUserHotKey", "ddsdd", list + 1, index, entry.text2.c_str(), entry.key,
                              entry.value2);
     }
+    // The script writes the key file, in its own layout, through a grant for that one file.
+    ScriptFileGrant grant(script->State(), kKeyFileName);
     script->CallFunction("SaveUserHotKeys", "s", kKeyFileName);
+    saved = grant.Written();
   }
   UIWindowMgr* mgr = UIWindowMgr::GetInstance();
   if (!mgr) return;
-  const std::string line = gamewnd::FormatText(kTextSaved, "ss", {plat::WorkingFolder(), kKeyFileName});
-  mgr->SendMsg(kMgrChatLine, gamewnd::ValueOf(line.c_str()), kHkSavedColour);
+  // The keys changed for this run either way; the line tells whether they are kept for the next one.
+  if (saved) {
+    const std::string line = gamewnd::FormatText(kTextSaved, "ss", {plat::WorkingFolder(), kKeyFileName});
+    mgr->SendMsg(kMgrChatLine, gamewnd::ValueOf(line.c_str()), kHkSavedColour);
+  } else {
+    const std::string line =
+        std::string("The keys could not be saved in ") + plat::WorkingFolder() + ": " + kKeyFileName;
+    mgr->SendMsg(kMgrChatLine, gamewnd::ValueOf(line.c_str()), kHkNotSavedColour);
+  }
   mgr->DeleteWindow(kHotKeyWnd);
 }
 

@@ -5,8 +5,9 @@
 // comes here while the window exists, through the window manager) becomes its key once it passes the
 // rules and the other entries (a key another action has is taken from it when the player says so);
 // Escape unbinds it. The changes stay pending until OK hands them to the script, which writes the
-// player's key file "SaveData\UserKeys.lua"; Cancel forgets them, Reset proposes the script's default
-// keys, Close drops them. The check box switches the chat window's enter-to-chat mode.
+// player's key file "SaveData\UserKeys.lua" (through a grant for that file alone) and the chat says
+// whether it was saved; Cancel forgets them, Reset proposes the script's default keys, Close drops
+// them. The check box switches the chat window's enter-to-chat mode.
 #include <cstdint>
 #include <map>
 #include <memory>

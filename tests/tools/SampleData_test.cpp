@@ -12,6 +12,7 @@
 
 #include "core/LuaBridge.h"
 #include "core/MsgStringTable.h"
+#include "core/ScriptFileGrant.h"
 #include "core/SoundMgr.h"
 #include "data/BuiltinMessageTable.h"
 #include "data/MessageNumbers.h"
@@ -577,6 +578,39 @@ TEST_F(SampleData, HotKeyScriptPutsTheShortcutRowOnF1ToF9) {
   // The start-up's key resets name entries the sample lists do not have: they change nothing.
   ASSERT_TRUE(lua.CallFunction("ResetTheHotKey", "dddd", 1, 132, 192, 18));
   EXPECT_EQ(behaviour(192, 18), -1);
+}
+
+// The keys changed in the hot-key window are kept: the script writes them into the key file under the
+// grant the window gives it, and the next start, which runs that file after the script, has them.
+TEST_F(SampleData, HotKeyScriptKeepsChangedKeysForTheNextStart) {
+  {
+    CLuaBridge lua;
+    lua.Open();
+    ASSERT_EQ(lua.LoadScriptFile("Lua Files\\HotKey", true, false), ScriptLoad::kLoaded);
+    ASSERT_TRUE(
+        lua.CallFunction("ChangeUserHotKey", "ddsdd", 1, 9, std::string("Shortcut 2-\"1\"\n"), 81, 18));
+    ASSERT_TRUE(lua.CallFunction("ChangeUserHotKey", "ddsdd", 1, 0, std::string("Shortcut 1-1"), 0, 0));
+    ScriptFileGrant grant(lua.State(), "SaveData\\UserKeys.lua");
+    ASSERT_TRUE(lua.CallFunction("SaveUserHotKeys", "s", std::string("SaveData\\UserKeys.lua")));
+    EXPECT_TRUE(grant.Written());
+  }
+  CLuaBridge next;
+  next.Open();
+  ASSERT_EQ(next.LoadScriptFile("Lua Files\\HotKey", true, false), ScriptLoad::kLoaded);
+  ASSERT_EQ(next.LoadScriptFile("SaveData\\UserKeys", false, true), ScriptLoad::kLoaded);
+  int key = -1, mod = -1;
+  std::optional<std::string> des, name;
+  ASSERT_TRUE(next.CallFunction("GetHotKey", "dd>ddss", 1, 9, &key, &mod, &des, &name));
+  EXPECT_EQ(key, 81);
+  EXPECT_EQ(mod, 18);
+  EXPECT_EQ(name.value_or(""), "Shortcut 2-\"1\"\n") << "names are written quoted";
+  ASSERT_TRUE(next.CallFunction("GetHotKey", "dd>ddss", 1, 0, &key, &mod, &des, &name));
+  EXPECT_EQ(key, 0) << "F1 taken off the first slot";
+  ASSERT_TRUE(next.CallFunction("GetHotKey", "dd>ddss", 1, 1, &key, &mod, &des, &name));
+  EXPECT_EQ(key, 113) << "unchanged keys stay";
+  int behaviour = -2;
+  ASSERT_TRUE(next.CallFunction("GetBehaviorOfHotKey", "dd>d", 81, 18, &behaviour));
+  EXPECT_EQ(behaviour, 9);
 }
 
 // The skill list's bars, empty tree cell, raise button and arrows have pictures (without them its title

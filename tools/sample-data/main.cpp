@@ -304,8 +304,9 @@ int main(int argc, char** argv) {
              "    '5 badges', '2 badges', '1 badge', 'Break the other team\\'s tower.', 'bat_b01.bmp')\n"
              "end\n");
   // The hot keys: the shortcut bar's first row on F1..F9 (its other rows start without a key), as the
-  // hot-key window lists them and the window manager asks for the behaviour of a pressed key. Changes
-  // the window saves hold for the session (the script host writes no files).
+  // hot-key window lists them and the window manager asks for the behaviour of a pressed key. The
+  // window's OK has the script write the changed keys as assignments to UserHotKeys into the key file,
+  // which the next start runs after this script.
   tables.Lua("Lua Files\\HotKey",
              "local function Defaults()\n"
              "  local t = {[1] = {}, [2] = {}, [3] = {}}\n"
@@ -346,7 +347,21 @@ int main(int argc, char** argv) {
              "    UserHotKeys[list][index] = {key = key, mod = mod, name = name}\n"
              "  end\n"
              "end\n"
-             "function SaveUserHotKeys(name) end\n"
+             "function SaveUserHotKeys(name)\n"
+             "  local f = io.open(name, 'w')\n"
+             "  if not f then return end\n"
+             "  for list = 1, 3 do\n"
+             "    local indices = {}\n"
+             "    for i in pairs(UserHotKeys[list]) do indices[#indices + 1] = i end\n"
+             "    table.sort(indices)\n"
+             "    for _, i in ipairs(indices) do\n"
+             "      local e = UserHotKeys[list][i]\n"
+             "      f:write(string.format('UserHotKeys[%d][%d] = {key = %d, mod = %d, name = %q}\\n',\n"
+             "                            list, i, e.key, e.mod, e.name))\n"
+             "    end\n"
+             "  end\n"
+             "  f:close()\n"
+             "end\n"
              "function ResetTheHotKey(list, index, key, mod)\n"
              "  local e = UserHotKeys[list] and UserHotKeys[list][index]\n"
              "  if e then e.key, e.mod = key, mod end\n"

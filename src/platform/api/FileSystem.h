@@ -57,6 +57,11 @@ std::unique_ptr<IFile> OpenForAppend(const std::string& gamePath);
 
 // Reads a whole file; false when it cannot be opened or read.
 bool ReadWholeFile(const std::string& gamePath, std::vector<std::uint8_t>& bytes);
+// Writes a whole file through "<gamePath>.tmp" and ReplaceFile, so that a reader (or the next start,
+// after a crash mid-write) finds the old file or the new one, never a part. A link or file left at the
+// temporary name goes first (a link itself, never what it points to). False when it cannot; the old
+// file is then as it was.
+bool WriteWholeFileReplacing(const std::string& gamePath, const void* bytes, std::size_t count);
 
 // A literal look-up (no wildcards): true when a file or folder of that name exists.
 bool Exists(const std::string& gamePath);

@@ -305,6 +305,19 @@ bool ReadWholeFile(const std::string& gamePath, std::vector<std::uint8_t>& bytes
   return size == 0 || f->Read(bytes.data(), bytes.size()) == static_cast<std::int64_t>(size);
 }
 
+bool WriteWholeFileReplacing(const std::string& gamePath, const void* bytes, std::size_t count) {
+  const std::string temp = gamePath + ".tmp";
+  DeleteFile(temp);
+  bool written = false;
+  {
+    std::unique_ptr<IFile> file = CreateNewForWrite(temp);
+    written = file && (count == 0 || file->Write(bytes, count));
+  }
+  if (written && ReplaceFile(temp, gamePath)) return true;
+  DeleteFile(temp);
+  return false;
+}
+
 bool Exists(const std::string& gamePath) {
   std::string host;
   return ResolvePath(gamePath, host, true);

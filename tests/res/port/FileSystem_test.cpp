@@ -10,6 +10,8 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,11 @@ const char kUserInterface949[] =
     "\xC0\xAF\xC0\xFA\xC0\xCE\xC5\xCD\xC6\xE4\xC0\xCC\xBD\xBA";  // 유저인터페이스
 const char kUserInterfaceUtf8[] =
     "\xEC\x9C\xA0\xEC\xA0\x80\xEC\x9D\xB8\xED\x84\xB0\xED\x8E\x98\xEC\x9D\xB4\xEC\x8A\xA4";
+
+std::string HostText(const std::string& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 bool HostExists(const std::string& p) {
   struct stat st {};
@@ -113,6 +120,30 @@ TEST(FilesPort, FindFilesPatterns) {
   EXPECT_TRUE(plat::WildcardMatch("*.mp3", "X.MP3"));
   EXPECT_FALSE(plat::WildcardMatch("*.mp3", "x.mp3x"));
   EXPECT_TRUE(plat::WildcardMatch("a*b*c", "aXXbYYc"));
+}
+
+// A whole-file write replaces the old file in one step: a leftover temporary file or a link at the
+// temporary name does not stop it (and the link's target stays), and a write that cannot happen leaves
+// the old file as it was.
+TEST(FilesPort, WholeFileWriteReplacesInOneStep) {
+  TempWorkFolder dir;
+  dir.Write("SaveData/keys.lua", "old");
+  dir.Write("SaveData/keys.lua.tmp", "half a write of an earlier run");
+  dir.Write("outside.txt", "precious");
+  EXPECT_TRUE(plat::WriteWholeFileReplacing("savedata\\KEYS.lua", "new", 3));
+  EXPECT_EQ(HostText(dir.Host("SaveData/keys.lua")), "new");
+  EXPECT_FALSE(HostExists(dir.Host("SaveData/keys.lua.tmp")));
+
+  ASSERT_EQ(symlink(dir.Host("outside.txt").c_str(), dir.Host("SaveData/keys.lua.tmp").c_str()), 0);
+  EXPECT_TRUE(plat::WriteWholeFileReplacing("SaveData\\keys.lua", "", 0));
+  EXPECT_EQ(HostText(dir.Host("SaveData/keys.lua")), "");
+  EXPECT_EQ(HostText(dir.Host("outside.txt")), "precious");
+
+  EXPECT_FALSE(plat::WriteWholeFileReplacing("NoFolder\\keys.lua", "x", 1));
+  EXPECT_FALSE(plat::WriteWholeFileReplacing("..\\keys.lua", "x", 1));
+  ASSERT_TRUE(std::filesystem::create_directory(dir.Host("SaveData/folder.lua")));
+  EXPECT_FALSE(plat::WriteWholeFileReplacing("SaveData\\folder.lua", "x", 1)) << "never over a folder";
+  EXPECT_FALSE(HostExists(dir.Host("SaveData/folder.lua.tmp")));
 }
 
 TEST(FilesPort, DeleteTreeRemovesLinksNotTheirTargets) {

@@ -230,6 +230,32 @@ TEST_F(HotKeyWndTest, OkHandsThePendingKeysToTheScriptWhichWritesTheKeyFile) {
   for (const auto& line : windows->PendingChatLines())
     if (line.colour == 0xFFFF) told += line.text;
   EXPECT_EQ(told, "Keys saved in " + plat::WorkingFolder() + ": SaveData\\UserKeys.lua");
+  // The file is there for the next start, in the script's own layout.
+  CLuaBridge next;
+  next.Open();
+  ASSERT_TRUE(folder.Write("start.lua", "Saved = {}"));
+  ASSERT_EQ(next.LoadScriptFile("start", false, true), ScriptLoad::kLoaded);
+  ASSERT_EQ(next.LoadScriptFile("SaveData\\UserKeys", false, true), ScriptLoad::kLoaded);
+  EXPECT_EQ(next.GetTableString("Saved", 1), "1 12 Slot 13 71 0");
+  EXPECT_EQ(next.GetTableString("Saved", 2), "1 20 Slot 21 72 0");
+}
+
+// A key file that cannot be written is no success: the chat says the keys were not saved, and the keys
+// still hold for this run.
+TEST_F(HotKeyWndTest, AKeyFileThatCannotBeWrittenIsReportedAsNotSaved) {
+  ASSERT_TRUE(folder.Write("SaveData", "a file where the folder belongs"));
+  ClickRow(12);
+  Key('G');
+  ClickOn(hotKeys, kIdOk);
+  EXPECT_EQ(ScriptChanges(), (Lines{"1 12 Slot 13 71 0"}));
+  EXPECT_EQ(windows->GetWindow(kHotKeyWnd), nullptr) << "closed";
+  std::string saved, notSaved;
+  for (const auto& line : windows->PendingChatLines()) {
+    if (line.colour == 0xFFFF) saved += line.text;
+    if (line.colour == 0x0000FF) notSaved += line.text;
+  }
+  EXPECT_EQ(saved, "");
+  EXPECT_EQ(notSaved, "The keys could not be saved in " + plat::WorkingFolder() + ": SaveData\\UserKeys.lua");
 }
 
 TEST_F(HotKeyWndTest, CancelForgetsThePendingKeysAndCloseDropsThem) {

@@ -56,7 +56,13 @@ function ChangeUserHotKey(list, index, name, key, mod)
   Changes[#Changes + 1] = list .. " " .. index .. " " .. name .. " " .. key .. " " .. mod
 end
 SavedFile = ""
-function SaveUserHotKeys(name) SavedFile = name end
+function SaveUserHotKeys(name)
+  SavedFile = name
+  local f = io.open(name, "w")
+  if not f then return end
+  for _, change in ipairs(Changes) do f:write(string.format("Saved[#Saved + 1] = %q\n", change)) end
+  f:close()
+end
 function GetKeyDes(key, mod)
   if mod ~= 0 then return "M" .. mod .. "+K" .. key end
   return "K" .. key

@@ -94,7 +94,8 @@ class ShortcutsTest : public GamePacketsTest {
   void RenderFrame();
 
   // The script's record of what it was asked: ChangeUserHotKey calls ("list index name key modifier")
-  // and the file SaveUserHotKeys was given.
+  // and the file SaveUserHotKeys was given (it writes the changes into that file as lines
+  // "Saved[#Saved + 1] = <change>").
   std::vector<std::string> ScriptChanges();
   std::string ScriptSavedFile();
   void RunScript(const std::string& source);
