@@ -101,6 +101,57 @@ TEST(WindowPort, SdlEventsBecomeWin32Messages) {
   EXPECT_EQ(out[8].message, kWmClose);
 }
 
+TEST(WindowPort, MousePointsOfAStretchedWindowMapOntoTheClientArea) {
+  // A 640 x 480 client shown in windows of other sizes (a full-screen desktop, a resized window).
+  struct Row {
+    int windowW, windowH, x, y, clientX, clientY;
+  } rows[] = {
+      {640, 480, 384, 401, 384, 401},    // the window of the client's size: unchanged
+      {1280, 960, 768, 802, 384, 401},   // twice the size
+      {1280, 960, 1279, 959, 639, 479},  // the last pixel stays inside
+      {1280, 1024, 640, 512, 320, 240},  // another aspect: each axis by its own ratio
+      {320, 240, 100, 50, 200, 100},     // smaller than the client
+      {1280, 960, -3, -1, -2, -1},       // off the left and top edge stays off it
+      {0, 0, 77, 88, 77, 88},            // no size known: unchanged
+  };
+  for (const Row& r : rows) {
+    std::vector<Msg> msgs;
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = r.x;
+    e.motion.y = r.y;
+    TranslateSdlEvent(e, 1, msgs);
+    e = SDL_Event{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = r.x;
+    e.button.y = r.y;
+    TranslateSdlEvent(e, 1, msgs);
+    e.type = SDL_MOUSEBUTTONUP;
+    e.button.button = SDL_BUTTON_RIGHT;
+    TranslateSdlEvent(e, 1, msgs);
+    e = SDL_Event{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.y = 1;
+    TranslateSdlEvent(e, 1, msgs);
+    ScaleMousePoints(msgs, r.windowW, r.windowH, 640, 480);
+    ASSERT_EQ(msgs.size(), 4u);
+    for (int i = 0; i < 3; ++i) {
+      const auto lparam = static_cast<std::uintptr_t>(msgs[i].lparam);
+      EXPECT_EQ(static_cast<std::int16_t>(LowWord(lparam)), r.clientX)
+          << r.windowW << " " << r.x << " #" << i;
+      EXPECT_EQ(static_cast<std::int16_t>(HighWord(lparam)), r.clientY)
+          << r.windowH << " " << r.y << " #" << i;
+    }
+    EXPECT_EQ(msgs[3].message, kWmMouseWheel);
+    EXPECT_EQ(msgs[3].lparam, 0);  // the wheel carries no point
+  }
+  // Back from the client to the window (the input method's rectangle).
+  EXPECT_EQ(ClientToWindow(384, 640, 1280), 768);
+  EXPECT_EQ(ClientToWindow(240, 480, 1024), 512);
+  EXPECT_EQ(ClientToWindow(5, 640, 0), 5);
+}
+
 TEST(ShellPort, OnlyPlainHttpAndHttpsAddressesAreOpened) {
   struct Row {
     const char* url;

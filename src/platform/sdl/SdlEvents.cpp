@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlEvents.h"
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -211,6 +212,39 @@ unsigned VkFromSdlKey(SDL_Keycode key) {
   for (const KeyRow& row : kKeys)
     if (row.key == key) return row.vk;
   return 0;
+}
+
+namespace {
+
+// value * to / from, rounded toward minus infinity (a pointer left of or above the window stays off it).
+int Rescale(int value, int from, int to) {
+  if (from <= 0 || to <= 0 || from == to) return value;
+  const long long product = static_cast<long long>(value) * to;
+  long long q = product / from;
+  if (product % from != 0 && product < 0) --q;
+  return static_cast<int>(q);
+}
+
+}  // namespace
+
+int WindowToClient(int value, int windowSize, int clientSize) {
+  return Rescale(value, windowSize, clientSize);
+}
+
+int ClientToWindow(int value, int clientSize, int windowSize) {
+  return Rescale(value, clientSize, windowSize);
+}
+
+void ScaleMousePoints(std::vector<Msg>& msgs, int windowWidth, int windowHeight, int clientWidth,
+                      int clientHeight) {
+  for (Msg& m : msgs) {
+    if (m.message < kWmMouseMove || m.message > kWmRButtonDblClk) continue;
+    const auto lparam = static_cast<std::uintptr_t>(m.lparam);
+    const int x = static_cast<std::int16_t>(LowWord(lparam));
+    const int y = static_cast<std::int16_t>(HighWord(lparam));
+    m.lparam = MakePointLparam(WindowToClient(x, windowWidth, clientWidth),
+                               WindowToClient(y, windowHeight, clientHeight));
+  }
 }
 
 void TranslateSdlEvent(const SDL_Event& e, WindowHandle window, std::vector<Msg>& out) {

@@ -95,6 +95,9 @@ bool SdlWindowPort::PeekMessage(Msg& out) {
       }
       msgs.clear();
       TranslateSdlEvent(e, handle_, msgs);
+      int windowW = 0, windowH = 0;
+      SDL_GetWindowSize(g_window, &windowW, &windowH);
+      ScaleMousePoints(msgs, windowW, windowH, desc_.width, desc_.height);
       queue_.insert(queue_.end(), msgs.begin(), msgs.end());
     }
   }
@@ -170,7 +173,12 @@ void SdlWindowPort::GetCursorClientPos(WindowHandle, int& x, int& y) {
   }
   // No mouse message yet: the window's own mouse state (kept from its events).
   x = y = 0;
-  if (g_window) SDL_GetMouseState(&x, &y);
+  if (!g_window) return;
+  SDL_GetMouseState(&x, &y);
+  int windowW = 0, windowH = 0;
+  SDL_GetWindowSize(g_window, &windowW, &windowH);
+  x = WindowToClient(x, windowW, desc_.width);
+  y = WindowToClient(y, windowH, desc_.height);
 }
 
 void SdlWindowPort::SetSystemCursor(bool arrow) {
@@ -233,7 +241,12 @@ bool SdlWindowPort::IsTextInputOn(WindowHandle) {
 }
 
 void SdlWindowPort::SetTextInputRect(WindowHandle, int x, int y, int width, int height) {
-  SDL_Rect r{x, y, width, height};
+  // The input method's panel goes by window coordinates.
+  int windowW = 0, windowH = 0;
+  if (g_window) SDL_GetWindowSize(g_window, &windowW, &windowH);
+  const int left = ClientToWindow(x, desc_.width, windowW), top = ClientToWindow(y, desc_.height, windowH);
+  SDL_Rect r{left, top, ClientToWindow(x + width, desc_.width, windowW) - left,
+             ClientToWindow(y + height, desc_.height, windowH) - top};
   SDL_SetTextInputRect(&r);
 }
 
