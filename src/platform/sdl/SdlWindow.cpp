@@ -5,6 +5,7 @@
 #include <deque>
 #include <vector>
 
+#include "platform/api/Device3D.h"
 #include "platform/api/Window.h"
 #include "platform/sdl/SdlEvents.h"
 #include "platform/sdl/SdlWindowPort.h"
@@ -95,9 +96,10 @@ bool SdlWindowPort::PeekMessage(Msg& out) {
       }
       msgs.clear();
       TranslateSdlEvent(e, handle_, msgs);
-      int windowW = 0, windowH = 0;
+      int windowW = 0, windowH = 0, clientW = 0, clientH = 0;
       SDL_GetWindowSize(g_window, &windowW, &windowH);
-      ScaleMousePoints(msgs, windowW, windowH, desc_.width, desc_.height);
+      ClientSize(clientW, clientH);
+      ScaleMousePoints(msgs, windowW, windowH, clientW, clientH);
       queue_.insert(queue_.end(), msgs.begin(), msgs.end());
     }
   }
@@ -175,10 +177,24 @@ void SdlWindowPort::GetCursorClientPos(WindowHandle, int& x, int& y) {
   x = y = 0;
   if (!g_window) return;
   SDL_GetMouseState(&x, &y);
-  int windowW = 0, windowH = 0;
+  int windowW = 0, windowH = 0, clientW = 0, clientH = 0;
   SDL_GetWindowSize(g_window, &windowW, &windowH);
-  x = WindowToClient(x, windowW, desc_.width);
-  y = WindowToClient(y, windowH, desc_.height);
+  ClientSize(clientW, clientH);
+  x = WindowToClient(x, windowW, clientW);
+  y = WindowToClient(y, windowH, clientH);
+}
+
+void SdlWindowPort::ClientSize(int& width, int& height) const {
+  // The game's screen is the display device's picture once it is open (a full-screen run keeps the
+  // window's first size, which is not the picture's), the window's first size before.
+  const IDevice3DPort& device = Device3DPort();
+  if (device.IsOpen() && device.Mode().width > 0 && device.Mode().height > 0) {
+    width = device.Mode().width;
+    height = device.Mode().height;
+    return;
+  }
+  width = desc_.width;
+  height = desc_.height;
 }
 
 void SdlWindowPort::SetSystemCursor(bool arrow) {
@@ -242,11 +258,12 @@ bool SdlWindowPort::IsTextInputOn(WindowHandle) {
 
 void SdlWindowPort::SetTextInputRect(WindowHandle, int x, int y, int width, int height) {
   // The input method's panel goes by window coordinates.
-  int windowW = 0, windowH = 0;
+  int windowW = 0, windowH = 0, clientW = 0, clientH = 0;
   if (g_window) SDL_GetWindowSize(g_window, &windowW, &windowH);
-  const int left = ClientToWindow(x, desc_.width, windowW), top = ClientToWindow(y, desc_.height, windowH);
-  SDL_Rect r{left, top, ClientToWindow(x + width, desc_.width, windowW) - left,
-             ClientToWindow(y + height, desc_.height, windowH) - top};
+  ClientSize(clientW, clientH);
+  const int left = ClientToWindow(x, clientW, windowW), top = ClientToWindow(y, clientH, windowH);
+  SDL_Rect r{left, top, ClientToWindow(x + width, clientW, windowW) - left,
+             ClientToWindow(y + height, clientH, windowH) - top};
   SDL_SetTextInputRect(&r);
 }
 
