@@ -235,15 +235,31 @@ int ClientToWindow(int value, int clientSize, int windowSize) {
   return Rescale(value, clientSize, windowSize);
 }
 
+void WindowPointToClient(int& x, int& y, int windowWidth, int windowHeight, int clientWidth,
+                         int clientHeight) {
+  if (clientWidth <= 0 || clientHeight <= 0 || windowWidth <= 0 || windowHeight <= 0) return;
+  const PictureRect r = FitPictureInWindow(clientWidth, clientHeight, windowWidth, windowHeight);
+  x = WindowToClient(x - r.x, r.width, clientWidth);
+  y = WindowToClient(y - r.y, r.height, clientHeight);
+}
+
+void ClientPointToWindow(int& x, int& y, int clientWidth, int clientHeight, int windowWidth,
+                         int windowHeight) {
+  if (clientWidth <= 0 || clientHeight <= 0 || windowWidth <= 0 || windowHeight <= 0) return;
+  const PictureRect r = FitPictureInWindow(clientWidth, clientHeight, windowWidth, windowHeight);
+  x = ClientToWindow(x, clientWidth, r.width) + r.x;
+  y = ClientToWindow(y, clientHeight, r.height) + r.y;
+}
+
 void ScaleMousePoints(std::vector<Msg>& msgs, int windowWidth, int windowHeight, int clientWidth,
                       int clientHeight) {
   for (Msg& m : msgs) {
     if (m.message < kWmMouseMove || m.message > kWmRButtonDblClk) continue;
     const auto lparam = static_cast<std::uintptr_t>(m.lparam);
-    const int x = static_cast<std::int16_t>(LowWord(lparam));
-    const int y = static_cast<std::int16_t>(HighWord(lparam));
-    m.lparam = MakePointLparam(WindowToClient(x, windowWidth, clientWidth),
-                               WindowToClient(y, windowHeight, clientHeight));
+    int x = static_cast<std::int16_t>(LowWord(lparam));
+    int y = static_cast<std::int16_t>(HighWord(lparam));
+    WindowPointToClient(x, y, windowWidth, windowHeight, clientWidth, clientHeight);
+    m.lparam = MakePointLparam(x, y);
   }
 }
 

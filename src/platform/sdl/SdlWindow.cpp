@@ -180,8 +180,7 @@ void SdlWindowPort::GetCursorClientPos(WindowHandle, int& x, int& y) {
   int windowW = 0, windowH = 0, clientW = 0, clientH = 0;
   SDL_GetWindowSize(g_window, &windowW, &windowH);
   ClientSize(clientW, clientH);
-  x = WindowToClient(x, windowW, clientW);
-  y = WindowToClient(y, windowH, clientH);
+  WindowPointToClient(x, y, windowW, windowH, clientW, clientH);
 }
 
 void SdlWindowPort::ClientSize(int& width, int& height) const {
@@ -261,9 +260,10 @@ void SdlWindowPort::SetTextInputRect(WindowHandle, int x, int y, int width, int 
   int windowW = 0, windowH = 0, clientW = 0, clientH = 0;
   if (g_window) SDL_GetWindowSize(g_window, &windowW, &windowH);
   ClientSize(clientW, clientH);
-  const int left = ClientToWindow(x, clientW, windowW), top = ClientToWindow(y, clientH, windowH);
-  SDL_Rect r{left, top, ClientToWindow(x + width, clientW, windowW) - left,
-             ClientToWindow(y + height, clientH, windowH) - top};
+  int left = x, top = y, right = x + width, bottom = y + height;
+  ClientPointToWindow(left, top, clientW, clientH, windowW, windowH);
+  ClientPointToWindow(right, bottom, clientW, clientH, windowW, windowH);
+  SDL_Rect r{left, top, right - left, bottom - top};
   SDL_SetTextInputRect(&r);
 }
 
