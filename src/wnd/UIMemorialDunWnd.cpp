@@ -53,7 +53,9 @@ void UIMemorialDunWnd::Move(int x, int y) {
   if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) {
     if (x + width_ > mgr->ScreenWidth()) x = 0;
     if (y + height_ > mgr->ScreenHeight()) y = kOffScreenY;
-    UIWindow::Move(x, y);
+    // Then held on the screen as every framed window is: a drag past the left or top edge, and the
+    // fallback row on a screen too short for it, would leave the title strip out of reach.
+    UIFrameWnd::Move(x, y);
     if (WindowInfoRecord* at = mgr->InfoStore().Find(kMemorialRecord)) {
       at->x = x_;
       at->y = y_;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/api/Clipboard.h"
@@ -99,6 +100,96 @@ TEST(WindowPort, SdlEventsBecomeWin32Messages) {
   EXPECT_EQ(out[6].message, kWmActivate);
   EXPECT_EQ(out[7].message, kWmKillFocus);
   EXPECT_EQ(out[8].message, kWmClose);
+}
+
+TEST(WindowPort, MousePointsOfAStretchedWindowMapOntoTheClientArea) {
+  // A 640 x 480 client shown in windows of other sizes (a full-screen desktop, a resized window).
+  struct Row {
+    int windowW, windowH, x, y, clientX, clientY;
+  } rows[] = {
+      {640, 480, 384, 401, 384, 401},      // the window of the client's size: unchanged
+      {1280, 960, 768, 802, 384, 401},     // twice the size
+      {1280, 960, 1279, 959, 639, 479},    // the last pixel stays inside
+      {1280, 1024, 640, 512, 320, 240},    // a taller window: the picture 1280 x 960, 32 rows down
+      {1280, 1024, 0, 32, 0, 0},           // the picture's top-left corner
+      {1280, 1024, 10, 10, 5, -11},        // on the bar above: outside the picture
+      {1920, 1080, 240, 0, 0, 0},          // a wider window: the picture 1440 x 1080, 240 across
+      {1920, 1080, 1679, 1079, 639, 479},  // its last pixel
+      {1920, 1080, 100, 540, -63, 240},    // on the bar at the left: outside the picture
+      {320, 240, 100, 50, 200, 100},       // smaller than the client
+      {1280, 960, -3, -1, -2, -1},         // off the left and top edge stays off it
+      {0, 0, 77, 88, 77, 88},              // no size known: unchanged
+  };
+  for (const Row& r : rows) {
+    std::vector<Msg> msgs;
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = r.x;
+    e.motion.y = r.y;
+    TranslateSdlEvent(e, 1, msgs);
+    e = SDL_Event{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = r.x;
+    e.button.y = r.y;
+    TranslateSdlEvent(e, 1, msgs);
+    e.type = SDL_MOUSEBUTTONUP;
+    e.button.button = SDL_BUTTON_RIGHT;
+    TranslateSdlEvent(e, 1, msgs);
+    e = SDL_Event{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.y = 1;
+    TranslateSdlEvent(e, 1, msgs);
+    ScaleMousePoints(msgs, r.windowW, r.windowH, 640, 480);
+    ASSERT_EQ(msgs.size(), 4u);
+    for (int i = 0; i < 3; ++i) {
+      const auto lparam = static_cast<std::uintptr_t>(msgs[i].lparam);
+      EXPECT_EQ(static_cast<std::int16_t>(LowWord(lparam)), r.clientX)
+          << r.windowW << " " << r.x << " #" << i;
+      EXPECT_EQ(static_cast<std::int16_t>(HighWord(lparam)), r.clientY)
+          << r.windowH << " " << r.y << " #" << i;
+    }
+    EXPECT_EQ(msgs[3].message, kWmMouseWheel);
+    EXPECT_EQ(msgs[3].lparam, 0);  // the wheel carries no point
+  }
+  // Back from the client to the window (the input method's rectangle).
+  EXPECT_EQ(ClientToWindow(384, 640, 1280), 768);
+  EXPECT_EQ(ClientToWindow(240, 480, 1024), 512);
+  EXPECT_EQ(ClientToWindow(5, 640, 0), 5);
+  int x = 320, y = 240;
+  ClientPointToWindow(x, y, 640, 480, 1920, 1080);
+  EXPECT_EQ(x, 960);
+  EXPECT_EQ(y, 540);
+  x = 0, y = 0;
+  ClientPointToWindow(x, y, 640, 480, 1280, 1024);
+  EXPECT_EQ(x, 0);
+  EXPECT_EQ(y, 32);
+}
+
+TEST(WindowPort, ThePictureKeepsItsProportionsInTheWindow) {
+  struct Row {
+    int pictureW, pictureH, windowW, windowH;
+    PictureRect place;
+  } rows[] = {
+      {640, 480, 640, 480, {0, 0, 640, 480}},        // the same size
+      {640, 480, 1280, 960, {0, 0, 1280, 960}},      // the same shape, larger
+      {640, 480, 1920, 1080, {240, 0, 1440, 1080}},  // a wide screen: bars left and right
+      {1280, 1024, 1920, 1080, {285, 0, 1350, 1080}},
+      {1024, 768, 1024, 1000, {0, 116, 1024, 768}},  // a tall window: bars above and below
+      {800, 600, 801, 600, {0, 0, 800, 600}},        // one column more: a bar of one pixel
+      {640, 480, 1, 1, {0, 0, 1, 1}},                // never smaller than a pixel
+      {0, 480, 300, 200, {0, 0, 300, 200}},          // no picture size: the whole window
+      {640, 480, 0, 0, {0, 0, 0, 0}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::to_string(r.pictureW) + "x" + std::to_string(r.pictureH) + " in " +
+                 std::to_string(r.windowW) + "x" + std::to_string(r.windowH));
+    const PictureRect p = FitPictureInWindow(r.pictureW, r.pictureH, r.windowW, r.windowH);
+    EXPECT_EQ(p.x, r.place.x);
+    EXPECT_EQ(p.y, r.place.y);
+    EXPECT_EQ(p.width, r.place.width);
+    EXPECT_EQ(p.height, r.place.height);
+  }
 }
 
 TEST(ShellPort, OnlyPlainHttpAndHttpsAddressesAreOpened) {

@@ -49,6 +49,13 @@ TEST(ToolFailures, EachGivesAMessageAndAnExitCode) {
        1, "no usable font for face 1", "ink"},
       {"setup with a value it does not take", tool, "setup --dir . --registry reg.txt --sound loud", 2,
        "--sound loud: not a value it takes"},
+      // A size the client would not take (it would start at 640 x 480) is refused, not written.
+      {"setup with a screen lower than the client takes", tool,
+       "setup --dir . --registry reg.txt --size 320x240", 2, "--size 320x240: not a value it takes"},
+      {"setup with a screen narrower than the client takes", tool,
+       "setup --dir . --registry reg.txt --size 319x480", 2, "--size 319x480: not a value it takes"},
+      {"setup with a screen wider than the client takes", tool,
+       "setup --dir . --registry reg.txt --size 8193x600", 2, "--size 8193x600: not a value it takes"},
       {"setup with a registry file it cannot write", tool, "setup --dir . --registry empty.xml/registry.txt",
        1, "cannot write the registry file"},
       {"a command that does not exist", tool, "frobnicate", 2, "usage: velmoria-tool COMMAND"},

@@ -248,8 +248,9 @@ int CmdSetup(const ToolArgs& args) {
     } else if (a == "--size") {
       const std::size_t x = value.find('x');
       long w = 0, h = 0;
+      // The sizes the client takes (any other starts it at 640 x 480): 320 to 8192 pixels each way.
       if (!needs(x != std::string::npos && ParseNumber(value.substr(0, x), 320, 8192, w) &&
-                 ParseNumber(value.substr(x + 1), 200, 8192, h)))
+                 ParseNumber(value.substr(x + 1), 320, 8192, h)))
         return 2;
       options["WIDTH"] = w;
       options["HEIGHT"] = h;

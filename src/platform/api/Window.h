@@ -143,6 +143,15 @@ inline int HighWord(std::uintptr_t v) {
   return static_cast<int>((v >> 16) & 0xFFFF);
 }
 
+// Where the game's picture goes in a window of another size (a full-screen window has the desktop's
+// size, and a window manager may resize the window): as large as the window allows with its proportions
+// kept, centred, the bars beside or above and below it black. A size of 0 or less gives the whole
+// window.
+struct PictureRect {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+PictureRect FitPictureInWindow(int pictureWidth, int pictureHeight, int windowWidth, int windowHeight);
+
 struct Msg {
   WindowHandle window = 0;
   unsigned message = 0;

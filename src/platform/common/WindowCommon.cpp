@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <utility>
 
 #include "platform/api/Window.h"
@@ -17,6 +18,28 @@ std::intptr_t MakePointLparam(int x, int y) {
   std::uint32_t v =
       (static_cast<std::uint32_t>(x) & 0xFFFFu) | ((static_cast<std::uint32_t>(y) & 0xFFFFu) << 16);
   return static_cast<std::intptr_t>(v);
+}
+
+PictureRect FitPictureInWindow(int pictureWidth, int pictureHeight, int windowWidth, int windowHeight) {
+  if (pictureWidth <= 0 || pictureHeight <= 0 || windowWidth <= 0 || windowHeight <= 0)
+    return PictureRect{0, 0, windowWidth, windowHeight};
+  // The narrower of the two scales, compared without division: window width / picture width against
+  // window height / picture height.
+  const long long byWidth = static_cast<long long>(windowWidth) * pictureHeight;
+  const long long byHeight = static_cast<long long>(windowHeight) * pictureWidth;
+  PictureRect r;
+  if (byWidth <= byHeight) {
+    r.width = windowWidth;
+    r.height = static_cast<int>(byWidth / pictureWidth);
+  } else {
+    r.width = static_cast<int>(byHeight / pictureHeight);
+    r.height = windowHeight;
+  }
+  r.width = std::max(r.width, 1);
+  r.height = std::max(r.height, 1);
+  r.x = (windowWidth - r.width) / 2;
+  r.y = (windowHeight - r.height) / 2;
+  return r;
 }
 
 bool DeriveSystemCommand(const Msg& in, Msg& out) {

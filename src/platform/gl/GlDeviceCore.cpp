@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/api/Window.h"
 #include "platform/gl/GlStateEnums.h"
 
 namespace plat {
@@ -864,7 +865,16 @@ void GlDeviceCore::BlitToWindow(int width, int height) {
   FlushBatch();
   glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, mode_.width, mode_.height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  // The picture keeps its proportions in a window of another shape; the bars are black.
+  const PictureRect r = FitPictureInWindow(mode_.width, mode_.height, width, height);
+  if (r.width != width || r.height != height) {
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);  // the next clear of a frame sets its own colour
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  // The window's rows count from its bottom.
+  const int bottom = height - r.y - r.height;
+  glBlitFramebuffer(0, 0, mode_.width, mode_.height, r.x, bottom, r.x + r.width, bottom + r.height,
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlEvents.h"
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -211,6 +212,55 @@ unsigned VkFromSdlKey(SDL_Keycode key) {
   for (const KeyRow& row : kKeys)
     if (row.key == key) return row.vk;
   return 0;
+}
+
+namespace {
+
+// value * to / from, rounded toward minus infinity (a pointer left of or above the window stays off it).
+int Rescale(int value, int from, int to) {
+  if (from <= 0 || to <= 0 || from == to) return value;
+  const long long product = static_cast<long long>(value) * to;
+  long long q = product / from;
+  if (product % from != 0 && product < 0) --q;
+  return static_cast<int>(q);
+}
+
+}  // namespace
+
+int WindowToClient(int value, int windowSize, int clientSize) {
+  return Rescale(value, windowSize, clientSize);
+}
+
+int ClientToWindow(int value, int clientSize, int windowSize) {
+  return Rescale(value, clientSize, windowSize);
+}
+
+void WindowPointToClient(int& x, int& y, int windowWidth, int windowHeight, int clientWidth,
+                         int clientHeight) {
+  if (clientWidth <= 0 || clientHeight <= 0 || windowWidth <= 0 || windowHeight <= 0) return;
+  const PictureRect r = FitPictureInWindow(clientWidth, clientHeight, windowWidth, windowHeight);
+  x = WindowToClient(x - r.x, r.width, clientWidth);
+  y = WindowToClient(y - r.y, r.height, clientHeight);
+}
+
+void ClientPointToWindow(int& x, int& y, int clientWidth, int clientHeight, int windowWidth,
+                         int windowHeight) {
+  if (clientWidth <= 0 || clientHeight <= 0 || windowWidth <= 0 || windowHeight <= 0) return;
+  const PictureRect r = FitPictureInWindow(clientWidth, clientHeight, windowWidth, windowHeight);
+  x = ClientToWindow(x, clientWidth, r.width) + r.x;
+  y = ClientToWindow(y, clientHeight, r.height) + r.y;
+}
+
+void ScaleMousePoints(std::vector<Msg>& msgs, int windowWidth, int windowHeight, int clientWidth,
+                      int clientHeight) {
+  for (Msg& m : msgs) {
+    if (m.message < kWmMouseMove || m.message > kWmRButtonDblClk) continue;
+    const auto lparam = static_cast<std::uintptr_t>(m.lparam);
+    int x = static_cast<std::int16_t>(LowWord(lparam));
+    int y = static_cast<std::int16_t>(HighWord(lparam));
+    WindowPointToClient(x, y, windowWidth, windowHeight, clientWidth, clientHeight);
+    m.lparam = MakePointLparam(x, y);
+  }
 }
 
 void TranslateSdlEvent(const SDL_Event& e, WindowHandle window, std::vector<Msg>& out) {

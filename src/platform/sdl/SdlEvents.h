@@ -16,6 +16,24 @@ unsigned VkFromSdlKey(SDL_Keycode key);
 // counterpart). Text input becomes one WM_CHAR per UTF-16 unit.
 void TranslateSdlEvent(const SDL_Event& event, WindowHandle window, std::vector<Msg>& out);
 
+// The picture of the client area (the game's screen) is shown in the whole window, which can have
+// another size: a full-screen window takes the desktop's size, and a window manager may resize the
+// window. The picture keeps its proportions (FitPictureInWindow). WindowToClient and ClientToWindow
+// scale one coordinate by the ratio of two sizes (a size of 0 or less leaves it as it is);
+// WindowPointToClient and ClientPointToWindow map a point between the window and the client area
+// through the picture's place (a point on the bars maps outside the client area).
+int WindowToClient(int value, int windowSize, int clientSize);
+int ClientToWindow(int value, int clientSize, int windowSize);
+void WindowPointToClient(int& x, int& y, int windowWidth, int windowHeight, int clientWidth,
+                         int clientHeight);
+void ClientPointToWindow(int& x, int& y, int clientWidth, int clientHeight, int windowWidth,
+                         int windowHeight);
+
+// Moves the points of the mouse messages among `msgs` (moves, presses, releases, double clicks) from
+// window to client coordinates.
+void ScaleMousePoints(std::vector<Msg>& msgs, int windowWidth, int windowHeight, int clientWidth,
+                      int clientHeight);
+
 // The input method's events, queued with the state each brings: SDL_TEXTEDITING and its extended form
 // (the hint SDL_HINT_IME_SUPPORT_EXTENDED_TEXT lets compositions longer than 31 bytes arrive whole)
 // become WM_IME_STARTCOMPOSITION before the first text, WM_IME_COMPOSITION for every change of text,

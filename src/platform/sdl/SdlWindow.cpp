@@ -5,6 +5,7 @@
 #include <deque>
 #include <vector>
 
+#include "platform/api/Device3D.h"
 #include "platform/api/Window.h"
 #include "platform/sdl/SdlEvents.h"
 #include "platform/sdl/SdlWindowPort.h"
@@ -95,6 +96,10 @@ bool SdlWindowPort::PeekMessage(Msg& out) {
       }
       msgs.clear();
       TranslateSdlEvent(e, handle_, msgs);
+      int windowW = 0, windowH = 0, clientW = 0, clientH = 0;
+      SDL_GetWindowSize(g_window, &windowW, &windowH);
+      ClientSize(clientW, clientH);
+      ScaleMousePoints(msgs, windowW, windowH, clientW, clientH);
       queue_.insert(queue_.end(), msgs.begin(), msgs.end());
     }
   }
@@ -170,7 +175,25 @@ void SdlWindowPort::GetCursorClientPos(WindowHandle, int& x, int& y) {
   }
   // No mouse message yet: the window's own mouse state (kept from its events).
   x = y = 0;
-  if (g_window) SDL_GetMouseState(&x, &y);
+  if (!g_window) return;
+  SDL_GetMouseState(&x, &y);
+  int windowW = 0, windowH = 0, clientW = 0, clientH = 0;
+  SDL_GetWindowSize(g_window, &windowW, &windowH);
+  ClientSize(clientW, clientH);
+  WindowPointToClient(x, y, windowW, windowH, clientW, clientH);
+}
+
+void SdlWindowPort::ClientSize(int& width, int& height) const {
+  // The game's screen is the display device's picture once it is open (a full-screen run keeps the
+  // window's first size, which is not the picture's), the window's first size before.
+  const IDevice3DPort& device = Device3DPort();
+  if (device.IsOpen() && device.Mode().width > 0 && device.Mode().height > 0) {
+    width = device.Mode().width;
+    height = device.Mode().height;
+    return;
+  }
+  width = desc_.width;
+  height = desc_.height;
 }
 
 void SdlWindowPort::SetSystemCursor(bool arrow) {
@@ -233,7 +256,14 @@ bool SdlWindowPort::IsTextInputOn(WindowHandle) {
 }
 
 void SdlWindowPort::SetTextInputRect(WindowHandle, int x, int y, int width, int height) {
-  SDL_Rect r{x, y, width, height};
+  // The input method's panel goes by window coordinates.
+  int windowW = 0, windowH = 0, clientW = 0, clientH = 0;
+  if (g_window) SDL_GetWindowSize(g_window, &windowW, &windowH);
+  ClientSize(clientW, clientH);
+  int left = x, top = y, right = x + width, bottom = y + height;
+  ClientPointToWindow(left, top, clientW, clientH, windowW, windowH);
+  ClientPointToWindow(right, bottom, clientW, clientH, windowW, windowH);
+  SDL_Rect r{left, top, right - left, bottom - top};
   SDL_SetTextInputRect(&r);
 }
 

@@ -35,6 +35,8 @@ class SdlWindowPort : public IWindowPort {
   void CancelComposition(WindowHandle window) override;
 
  private:
+  // The size of the game's screen, onto which the window's points are mapped.
+  void ClientSize(int& width, int& height) const;
   WindowDesc desc_;
   WindowHandle handle_ = 0;
   std::deque<Msg> queue_;

@@ -55,6 +55,50 @@ TEST_F(MemorialTest, AMoveOffTheScreenSnapsBackAndIsRemembered) {
   EXPECT_EQ(at->y, UIMemorialDunWnd::kOffScreenY);
 }
 
+// Dragged by its title strip past the left and top edges, or sent to its fallback row on a screen too
+// short for it, the window stays whole on the screen, and that place is the one remembered.
+TEST_F(MemorialTest, ADragOrAShortScreenKeepsItOnTheScreen) {
+  Open(true);
+  FeedAndPass(Info(1000, 2000));
+  UIWindowMgr* mgr = UIWindowMgr::GetInstance();
+  UIWindow* w = mgr->GetWindow(kMemorialDunWnd);
+  ASSERT_NE(w, nullptr);
+  const int screenW = mgr->ScreenWidth(), screenH = mgr->ScreenHeight();
+  struct Case {
+    const char* what;
+    int screenW, screenH;
+    int grabX, grabY;  // the press, in the window
+    int toX, toY;      // where the pointer is let go, on the screen
+    int x, y;          // where the window ends
+  } cases[] = {
+      {"dragged off the left edge", screenW, screenH, 150, 8, 0, 200, 0, 192},
+      {"dragged off the top edge", screenW, screenH, 20, 12, 100, 0, 80, 0},
+      {"dragged inside", screenW, screenH, 20, 8, 320, 108, 300, 100},
+      {"past the bottom of a short screen", 640, 400, 20, 8, 120, 399, 100, 400 - 150},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    mgr->SetScreenSize(c.screenW, c.screenH);
+    w->Move(100, 100);
+    ASSERT_EQ(w->X(), 100);
+    int sx = 0, sy = 0;
+    At(w, c.grabX, c.grabY, sx, sy);
+    mouse.Press(sx, sy);
+    Process();
+    mouse.Move(c.toX, c.toY);
+    Process();
+    mouse.Release(c.toX, c.toY);
+    Process();
+    EXPECT_EQ(w->X(), c.x);
+    EXPECT_EQ(w->Y(), c.y);
+    const WindowInfoRecord* at = mgr->InfoStore().Find(kMemorialRecord);
+    ASSERT_NE(at, nullptr);
+    EXPECT_EQ(at->x, c.x);
+    EXPECT_EQ(at->y, c.y);
+  }
+  mgr->SetScreenSize(screenW, screenH);
+}
+
 TEST_F(MemorialTest, LeavingSendsTheCommandOfTheStateThroughTheConnection) {
   support::ScriptedPeer peer;
   ASSERT_TRUE(peer.Listening());
