@@ -927,3 +927,18 @@ TEST_F(SampleData, BookingListButtonsHavePictures) {
     EXPECT_EQ(bitmap->height, 20) << name;
   }
 }
+
+namespace {
+
+// The sound window's labels stand at x 18 left of its volume bars, which start at x 58: "Effects" ran
+// under the effect bar's arrow.
+TEST_F(SampleData, SoundWindowLabelsEndBeforeTheirBars) {
+  ScopedValue<int> service(ServiceType, 1);
+  LoadMessageTable();
+  constexpr int kLabelX = 18, kBarX = 58;
+  for (int text : {1495, 1496})
+    EXPECT_LE(kLabelX + EstimatedLabelWidth(GetMessageText(text)), kBarX)
+        << text << " " << GetMessageText(text);
+}
+
+}  // namespace

@@ -920,7 +920,7 @@ constexpr SampleMessage kMessages[] = {
     {1493, "Others"},
     {1494, "Hot keys"},
     {1495, "Music"},
-    {1496, "Effects"},
+    {1496, "Effect"},
     {1497, "Skin"},
     {1518, "None"},
     {1519, "The skill needs the target's consent."},
