@@ -936,9 +936,26 @@ TEST_F(SampleData, SoundWindowLabelsEndBeforeTheirBars) {
   ScopedValue<int> service(ServiceType, 1);
   LoadMessageTable();
   constexpr int kLabelX = 18, kBarX = 58;
-  for (int text : {1495, 1496})
+  for (int text : {1495, 1496}) {
     EXPECT_LE(kLabelX + EstimatedLabelWidth(GetMessageText(text)), kBarX)
         << text << " " << GetMessageText(text);
+    EXPECT_LE(kLabelX + UIWindow::GetTextWidth(GetMessageText(text)), kBarX)
+        << text << " " << GetMessageText(text);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The recording bar's file-name line (151 pixels, its text from x 2) shows text 1972 as its hint while
+// empty: the whole hint, not "Please enter a file nam".
+TEST_F(SampleData, TheRecordingNameHintFitsItsLine) {
+  ScopedValue<int> service(ServiceType, 1);
+  LoadMessageTable();
+  constexpr int kEditWidth = 151, kTextX = 2;
+  EXPECT_LE(kTextX + UIWindow::GetTextWidth(GetMessageText(1972)), kEditWidth) << GetMessageText(1972);
+  EXPECT_LE(kTextX + EstimatedLabelWidth(GetMessageText(1972)), kEditWidth) << GetMessageText(1972);
 }
 
 }  // namespace

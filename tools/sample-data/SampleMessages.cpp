@@ -1230,7 +1230,7 @@ constexpr SampleMessage kMessages[] = {
     {1969, "This replay file cannot be read."},
     {1970, "This replay was recorded on another kind of server."},
     {1971, "Options"},
-    {1972, "Please enter a file name."},
+    {1972, "Enter a file name."},
     {1973, "What to record"},
     {1974, "Manager options"},
     {1975, "%.1f%% (ahead: %02d:%02d:%02d)"},
