@@ -959,3 +959,25 @@ TEST_F(SampleData, TheRecordingNameHintFitsItsLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// The recording bar's two lower boxes set the replay manager's flags: the first makes the start button
+// ask for a file name, the second refuses a name whose file exists. Their labels say so ("Save
+// automatically" labelled the no-overwrite flag), whole in their 150-pixel boxes.
+TEST_F(SampleData, TheRecordingBarsManagerBoxesSayWhatTheyDo) {
+  ScopedValue<int> service(ServiceType, 1);
+  LoadMessageTable();
+  EXPECT_STREQ(GetMessageText(3087), "Ask for a file name");
+  EXPECT_STREQ(GetMessageText(3088), "Never overwrite a file");
+  auto* box = dynamic_cast<CBitmapRes*>(
+      GetResourceCache().GetRes((std::string(kUiFolder) + "checkbox_1.bmp").c_str()));
+  ASSERT_NE(box, nullptr);
+  const int labelX = static_cast<int>(box->width) + UICheckBox::kLabelGap;
+  for (int text : {3087, 3088}) {
+    EXPECT_LE(labelX + UIWindow::GetTextWidth(GetMessageText(text)), 150) << GetMessageText(text);
+    EXPECT_LE(labelX + EstimatedLabelWidth(GetMessageText(text)), 150) << GetMessageText(text);
+  }
+}
+
+}  // namespace
