@@ -1,5 +1,6 @@
 #include "wnd/UIReplayRECControlWnd.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/MsgStringTable.h"
@@ -114,9 +115,11 @@ void UIReplayRECControlWnd::OnCreate(int, int) {
     AddChild(m_indicators[i]);
   }
   m_timeText = new UIStaticText;
-  m_timeText->Create(50, 12);
+  // 50 pixels wide, or as wide as a whole time in the machine's font, whose digits may be wider:
+  // the seconds must not be cut (the start button leaves room up to x 110).
+  m_timeText->Create(std::max(kTimeTextWidth, GetTextWidth(kTimeTextWidest) + 1), 12);
   m_timeText->SetTextColor(255, 255, 255);
-  m_timeText->SetText("000:00:00");
+  m_timeText->SetText(kTimeTextWidest);
   m_timeText->Move(kOffScreen, kOffScreen);
   AddChild(m_timeText);
   m_optionsTitle = new UIStaticText;

@@ -50,6 +50,9 @@ class UIReplayRECControlWnd : public UIFrameWnd {
   static constexpr int kSetupHeight = 200;
   // The time text is brought up to date at most every this many milliseconds.
   static constexpr std::uint32_t kTimeTextStepMs = 200;
+  // The time text's least width, and the widest time it shows ("%03d:%02d:%02d").
+  static constexpr int kTimeTextWidth = 50;
+  static constexpr const char* kTimeTextWidest = "000:00:00";
 
   explicit UIReplayRECControlWnd(int panelState);
 

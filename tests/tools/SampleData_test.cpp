@@ -961,3 +961,57 @@ TEST_F(SampleData, BookingListButtonsHavePictures) {
     EXPECT_EQ(bitmap->height, 20) << name;
   }
 }
+
+namespace {
+
+// The sound window's labels stand at x 18 left of its volume bars, which start at x 58: "Effects" ran
+// under the effect bar's arrow.
+TEST_F(SampleData, SoundWindowLabelsEndBeforeTheirBars) {
+  ScopedValue<int> service(ServiceType, 1);
+  LoadMessageTable();
+  constexpr int kLabelX = 18, kBarX = 58;
+  for (int text : {1495, 1496}) {
+    EXPECT_LE(kLabelX + EstimatedLabelWidth(GetMessageText(text)), kBarX)
+        << text << " " << GetMessageText(text);
+    EXPECT_LE(kLabelX + UIWindow::GetTextWidth(GetMessageText(text)), kBarX)
+        << text << " " << GetMessageText(text);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The recording bar's file-name line (151 pixels, its text from x 2) shows text 1972 as its hint while
+// empty: the whole hint, not "Please enter a file nam".
+TEST_F(SampleData, TheRecordingNameHintFitsItsLine) {
+  ScopedValue<int> service(ServiceType, 1);
+  LoadMessageTable();
+  constexpr int kEditWidth = 151, kTextX = 2;
+  EXPECT_LE(kTextX + UIWindow::GetTextWidth(GetMessageText(1972)), kEditWidth) << GetMessageText(1972);
+  EXPECT_LE(kTextX + EstimatedLabelWidth(GetMessageText(1972)), kEditWidth) << GetMessageText(1972);
+}
+
+}  // namespace
+
+namespace {
+
+// The recording bar's two lower boxes set the replay manager's flags: the first makes the start button
+// ask for a file name, the second refuses a name whose file exists. Their labels say so ("Save
+// automatically" labelled the no-overwrite flag), whole in their 150-pixel boxes.
+TEST_F(SampleData, TheRecordingBarsManagerBoxesSayWhatTheyDo) {
+  ScopedValue<int> service(ServiceType, 1);
+  LoadMessageTable();
+  EXPECT_STREQ(GetMessageText(3087), "Ask for a file name");
+  EXPECT_STREQ(GetMessageText(3088), "Never overwrite a file");
+  auto* box = dynamic_cast<CBitmapRes*>(
+      GetResourceCache().GetRes((std::string(kUiFolder) + "checkbox_1.bmp").c_str()));
+  ASSERT_NE(box, nullptr);
+  const int labelX = static_cast<int>(box->width) + UICheckBox::kLabelGap;
+  for (int text : {3087, 3088}) {
+    EXPECT_LE(labelX + UIWindow::GetTextWidth(GetMessageText(text)), 150) << GetMessageText(text);
+    EXPECT_LE(labelX + EstimatedLabelWidth(GetMessageText(text)), 150) << GetMessageText(text);
+  }
+}
+
+}  // namespace

@@ -365,3 +365,20 @@ TEST_F(RecordingBar, TheRecordingTimeAndTheIndicatorFollowTheClock) {
 }
 
 }  // namespace
+
+namespace {
+
+// The elapsed time is shown whole: its label is as wide as a whole time in the font it is drawn with,
+// and still ends left of the start and stop buttons.
+TEST_F(RecordingBar, TheTimeTextHoldsAWholeTime) {
+  UIReplayRECControlWnd* w = Open();
+  UIStaticText* time = w->TimeText();
+  const int whole = UIWindow::GetTextWidth(UIReplayRECControlWnd::kTimeTextWidest);
+  ASSERT_GT(whole, 0);
+  EXPECT_GE(time->Width(), whole);
+  EXPECT_GE(time->Width(), UIReplayRECControlWnd::kTimeTextWidth);
+  EXPECT_EQ(time->X(), 32);
+  EXPECT_LE(time->X() + time->Width(), w->ButtonById(UIReplayRECControlWnd::kIdStart)->X());
+}
+
+}  // namespace
