@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "core/WindowMessages.h"
 #include "render/DCBitmap.h"
-#include "res/ServiceSettings.h"
-#include "res/TextUtils.h"
 #include "ui/UIEditCtrl.h"
 #include "ui/UIFrameWnd.h"
 #include "ui/UiControlSupport.h"
@@ -203,20 +202,39 @@ void UITabControl::DrawStacked() {
     const int top = TabLeft(i);
     DrawRectOutline(0, top, tabHeight_, tab.width, ColorChipArgb(14, 6));
     FillRect(1, top + 1, tabHeight_ - (i == selected_ ? 1 : 2), tab.width - 2, fill);
-    // The caption runs down the tab, one character under the other, each stepped by its width.
-    const char* text = tab.caption.c_str();
-    const char* end = text + tab.caption.size();
-    int y = top + (tab.width - GetTextWidth(text)) / 2;
-    for (const char* p = text; p < end;) {
-      const char* next = NextChar(static_cast<unsigned>(ServiceCodePage), p, end);
-      const int n = static_cast<int>(next - p);
-      const int w = GetTextWidth(p, n);
-      PrintTextCentred(0, y, std::string(p, next).c_str(), tabHeight_, 0, kDefaultFontHeight, textColour_,
-                       i == selected_);
-      y += std::max(w, 1);
-      p = next;
+    DrawTurnedCaption(tab.caption, top, tab.width, fill, i == selected_);
+  }
+}
+
+void UITabControl::DrawTurnedCaption(const std::string& caption, int top, int length, std::uint32_t fill,
+                                     bool bold) {
+  // The caption runs down the tab turned a quarter to the right (the tops of its letters face right), so
+  // that it takes along the tab the length it takes across a side-by-side one: it is written on a
+  // scratch surface in the tab's colour and copied turned into the tab, inside its outline.
+  if (!surface_ || !surface_->Pixels() || caption.empty() || length < 3 || tabHeight_ < 3) return;
+  const int textWidth = GetTextWidth(caption.c_str(), 0, 0, kDefaultFontHeight, bold);
+  const int scratchWidth = std::max(textWidth, 1);
+  std::unique_ptr<CDCBitmap> own = std::move(surface_);
+  surface_ = std::make_unique<CDCBitmap>(scratchWidth, tabHeight_, fill);
+  PrintText(0, (tabHeight_ - kDefaultFontHeight) / 2, caption.c_str(), 0, 0, kDefaultFontHeight, textColour_,
+            bold);
+  std::unique_ptr<CDCBitmap> scratch = std::move(surface_);
+  surface_ = std::move(own);
+  const std::uint32_t* from = scratch->Pixels();
+  std::uint32_t* to = surface_->Pixels();
+  if (!from) return;
+  const int start = top + (length - textWidth) / 2;
+  const int w = surface_->Width(), h = surface_->Height();
+  for (int sy = 0; sy < tabHeight_; ++sy) {
+    const int x = tabHeight_ - 1 - sy;
+    if (x < 1 || x > tabHeight_ - 2 || x >= w) continue;
+    for (int sx = 0; sx < scratchWidth; ++sx) {
+      const int y = start + sx;
+      if (y <= top || y >= top + length - 1 || y < 0 || y >= h) continue;
+      to[static_cast<std::size_t>(y) * w + x] = from[static_cast<std::size_t>(sy) * scratchWidth + sx];
     }
   }
+  surface_->MarkDirty();
 }
 
 void UITabControl::OnDraw() {
