@@ -607,6 +607,42 @@ TEST_F(SampleData, SkillWindowHasItsPictures) {
   EXPECT_EQ(top->height, 20);
 }
 
+// The tiled box frame (NPC dialogues, menus, the amount window, item notices) joins into one frame:
+// each piece draws the box's outer line only on its outer sides, so no grid of little boxes shows.
+TEST_F(SampleData, BoxFramePiecesJoinIntoOneFrame) {
+  const auto piece = [](const std::string& tile) {
+    return dynamic_cast<CBitmapRes*>(GetResourceCache().GetRes((std::string(kUiFolder) + tile).c_str()));
+  };
+  CBitmapRes* top = piece("sysbox_mu.bmp");
+  CBitmapRes* corner = piece("sysbox_lu.bmp");
+  CBitmapRes* side = piece("sysbox_rm.bmp");
+  CBitmapRes* bottom = piece("sysboxs_rd.bmp");
+  ASSERT_TRUE(top && corner && side && bottom);
+  const std::uint32_t band = top->GetPixel(7, 7);
+  const std::uint32_t line = top->GetPixel(7, 0);
+  EXPECT_NE(band, line);
+  for (int i = 0; i < 14; ++i) {
+    SCOPED_TRACE(i);
+    // The top edge: its line above, the band reaching its left, right and lower sides.
+    EXPECT_EQ(top->GetPixel(i, 0), line);
+    EXPECT_EQ(top->GetPixel(i, 13), band);
+    EXPECT_EQ(top->GetPixel(0, 1 + i % 13), band);
+    EXPECT_EQ(top->GetPixel(13, 1 + i % 13), band);
+    // The upper left corner: lines above and left only.
+    EXPECT_EQ(corner->GetPixel(0, i), line);
+    EXPECT_EQ(corner->GetPixel(i, 0), line);
+    EXPECT_EQ(corner->GetPixel(13, 1 + i % 13), band);
+    EXPECT_EQ(corner->GetPixel(1 + i % 13, 13), band);
+    // The right side: its line on the right only.
+    EXPECT_EQ(side->GetPixel(13, i), line);
+    EXPECT_EQ(side->GetPixel(0, i), band);
+    // The small lower right corner: lines below and right.
+    EXPECT_EQ(bottom->GetPixel(13, i), line);
+    EXPECT_EQ(bottom->GetPixel(i, 13), line);
+    EXPECT_EQ(bottom->GetPixel(0, i % 13), band);
+  }
+}
+
 // The level-up and quest icons have their pictures: without them the 43 x 43 icon windows in the lower
 // corners stay empty.
 TEST_F(SampleData, NoticeIconsHavePictures) {
