@@ -643,6 +643,28 @@ TEST_F(SampleData, BoxFramePiecesJoinIntoOneFrame) {
   }
 }
 
+// The status window's background names what the window writes: a label left of each stat's value
+// (x 38) on each of the six rows, and labels left of the two columns of combat values.
+TEST_F(SampleData, StatusBackgroundLabelsItsRowsAndColumns) {
+  auto* bg = dynamic_cast<CBitmapRes*>(
+      GetResourceCache().GetRes((std::string(kUiFolder) + "basic_interface\\statwin_bg.bmp").c_str()));
+  ASSERT_NE(bg, nullptr);
+  ASSERT_EQ(bg->width, 280);
+  const std::uint32_t fill = bg->GetPixel(40, 110);
+  const auto inked = [&](int x0, int x1, int y0, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) n += bg->GetPixel(x, y) != fill ? 1 : 0;
+    return n;
+  };
+  for (int row = 0; row < 6; ++row) EXPECT_GT(inked(4, 36, 6 + 16 * row, 20 + 16 * row), 20) << row;
+  for (int row = 0; row < 4; ++row) {
+    EXPECT_GT(inked(108, 145, 4 + 16 * row, 18 + 16 * row), 20) << row;
+    EXPECT_GT(inked(196, 235, 4 + 16 * row, 18 + 16 * row), 20) << row;
+  }
+  EXPECT_EQ(inked(40, 100, 6, 100), 0) << "the values' own column stays clear";
+}
+
 // The level-up and quest icons have their pictures: without them the 43 x 43 icon windows in the lower
 // corners stay empty.
 TEST_F(SampleData, NoticeIconsHavePictures) {
