@@ -961,7 +961,9 @@ TEST_F(SampleData, FixedWidthLabelsFitTheirBoxes) {
       GetResourceCache().GetRes((std::string(kUiFolder) + "checkbox_1.bmp").c_str()));
   ASSERT_NE(box, nullptr);
   const int labelX = static_cast<int>(box->width) + UICheckBox::kLabelGap;
-  const std::pair<int, int> checks[] = {{3089, 26}, {1999, 48}, {2000, 48}, {2001, 48}, {2002, 52}};
+  // (1362: the equipment window's open box, 80 wide; 1376: the skill list's description box, 95 wide.)
+  const std::pair<int, int> checks[] = {{3089, 26}, {1999, 48}, {2000, 48}, {2001, 48},
+                                        {2002, 52}, {1362, 80}, {1376, 95}};
   for (const auto& [text, width] : checks)
     EXPECT_LE(labelX + EstimatedLabelWidth(GetMessageText(text)), width)
         << text << " " << GetMessageText(text);
