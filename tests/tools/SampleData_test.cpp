@@ -15,6 +15,7 @@
 #include "core/SoundMgr.h"
 #include "data/BuiltinMessageTable.h"
 #include "data/MessageNumbers.h"
+#include "data/SpriteActionTable.h"
 #include "encoders/SampleFigures.h"
 #include "res/3dWorldRes.h"
 #include "res/ActRes.h"
@@ -925,6 +926,35 @@ TEST_F(SampleData, SmallWorldWindowsHaveCaptionedFaces) {
 }  // namespace
 
 namespace {
+
+// The sample characters' action files hold, in every action, at least the frames the client's compiled
+// sprite table makes the job-0 bodies play (a skill's casting pose plays six frames of action 96 and
+// up): a body or head without the frame being played is not drawn, and the character vanished while it
+// used a skill.
+TEST_F(SampleData, CharacterActionsHoldTheFramesTheSpriteTablePlays) {
+  g_clientState.BuildJobSpriteNameTable();
+  const bool madeNames = CUIResourceMgr::CreateInstance();
+  for (int sex = 0; sex <= 1; ++sex) {
+    const std::string body = g_clientState.GetBodyActName(0, sex);
+    const std::string bare = body.substr(body.rfind('\\') + 1);
+    std::vector<std::int32_t> counts;
+    for (std::size_t i = 0; i < SpriteActionRowCount(); ++i)
+      if (SpriteActionRowAt(i).name == bare) {
+        counts = SpriteActionRowFrameCounts(i);
+        break;
+      }
+    ASSERT_FALSE(counts.empty()) << "the table counts the frames of " << bare;
+    int head = 1;
+    const std::string headName = g_clientState.GetHeadActName(0, sex, head);
+    for (const std::string& name : {body, headName}) {
+      auto* act = dynamic_cast<CActRes*>(GetResourceCache().GetRes(name.c_str()));
+      ASSERT_NE(act, nullptr) << name;
+      for (int a = 0; a < fixtures::kSampleActions && a < static_cast<int>(counts.size()); ++a)
+        EXPECT_GE(act->GetFrameCount(a), counts[static_cast<std::size_t>(a)]) << name << " action " << a;
+    }
+  }
+  if (madeNames) CUIResourceMgr::DestroyInstance();
+}
 
 // The sample monster (class 1002) has frames in every direction of each action a monster shows: standing
 // 0, walking 8, attacking 16, hit 24 and dead 32 (a monster is not laid out as a player, whose hit and
