@@ -194,6 +194,13 @@ void UITabControl::OnLBtnUp(int, int) {
   if (out && tab >= 0 && parent_) parent_->SendMsg(this, kWndMsgTabDraggedOut, tab);
 }
 
+bool UITabControl::CaptionBold(const Tab& tab, int index) const {
+  // The selected tab's caption is bold where the bold caption fits inside the tab's outline; the tabs
+  // are as long as their plain captions, so a longer bold one would run over its neighbours.
+  return index == selected_ &&
+         GetTextWidth(tab.caption.c_str(), 0, 0, kDefaultFontHeight, true) <= tab.width - 2;
+}
+
 void UITabControl::DrawStacked() {
   for (int i = 0; i < GetTabCount(); ++i) {
     const Tab& tab = tabs_[static_cast<std::size_t>(i)];
@@ -202,7 +209,7 @@ void UITabControl::DrawStacked() {
     const int top = TabLeft(i);
     DrawRectOutline(0, top, tabHeight_, tab.width, ColorChipArgb(14, 6));
     FillRect(1, top + 1, tabHeight_ - (i == selected_ ? 1 : 2), tab.width - 2, fill);
-    DrawTurnedCaption(tab.caption, top, tab.width, fill, i == selected_);
+    DrawTurnedCaption(tab.caption, top, tab.width, fill, CaptionBold(tab, i));
   }
 }
 
@@ -249,7 +256,7 @@ void UITabControl::OnDraw() {
     DrawRectOutline(x, 0, tab.width, tabHeight_, ColorChipArgb(14, 6));
     FillRect(x + 1, 1, tab.width - 2, tabHeight_ - (i == selected_ ? 1 : 2), fill);
     PrintTextCentred(x, (tabHeight_ - kDefaultFontHeight) / 2, tab.caption.c_str(), tab.width, 0,
-                     kDefaultFontHeight, textColour_, i == selected_);
+                     kDefaultFontHeight, textColour_, CaptionBold(tab, i));
     x += tab.width;
   }
 }

@@ -173,6 +173,37 @@ TEST_F(Tabs, StackedCaptionsRunDownTheirTabsTurnedAndInsideThem) {
             tabs->DrawnTexts().end());
 }
 
+TEST_F(Tabs, ASelectedCaptionStaysInsideItsTab) {
+  auto* tabs = new UITabControl;
+  tabs->Create(0, 17, 2);
+  parent_->AddChild(tabs);
+  tabs->AddTab("Equipment");  // 54 + 2 wide: the bold caption (63) would not fit
+  tabs->AddTab("Costume");
+  tabs->UpdateSurface();
+  const CDCBitmap* s = tabs->Surface();
+  ASSERT_NE(s, nullptr);
+  // The selected first tab's caption ink lies inside its outline, and none spills over the second.
+  int minX = 999, maxX = -1;
+  for (int y = 1; y < 16; ++y)
+    for (int x = 0; x < s->Width(); ++x)
+      if ((s->Pixel(x, y) & 0xFFFFFF) == 0 && x < 56) minX = std::min(minX, x), maxX = std::max(maxX, x);
+  ASSERT_GE(maxX, 0) << "no caption drawn";
+  EXPECT_GE(minX, 1);
+  EXPECT_LE(maxX, 54);
+  // A caption that fits bold is drawn bold: a wider ink than the plain one.
+  auto* wide = new UITabControl;
+  wide->Create(0, 17, 20);
+  parent_->AddChild(wide);
+  wide->AddTab("Equipment");
+  wide->UpdateSurface();
+  int wideMin = 999, wideMax = -1;
+  for (int y = 1; y < 16; ++y)
+    for (int x = 1; x < 73; ++x)
+      if ((wide->Surface()->Pixel(x, y) & 0xFFFFFF) == 0)
+        wideMin = std::min(wideMin, x), wideMax = std::max(wideMax, x);
+  EXPECT_GT(wideMax - wideMin, maxX - minX);
+}
+
 TEST_F(Tabs, ResizerAsksItsParentForASize) {
   struct Case {
     int direction;
