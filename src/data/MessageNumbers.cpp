@@ -182,7 +182,9 @@ constexpr MessageNumberRange kRanges[] = {
     // The plain message box's default title and the note's close button.
     {3700, 3700}, {3045, 3045},
     // The chat-room make, change and password windows: titles, labels and refusals.
-    {13, 13}, {15, 16}, {125, 125}, {130, 130}, {200, 201},
+    {13, 13}, {15, 16}, {125, 125}, {130, 130}, {200, 201}, {661, 661},
+    // The game mode: the aimed skill's banners (the guild call's name and the hint under the world).
+    {234, 234}, {3573, 3573},
 };
 // clang-format on
 

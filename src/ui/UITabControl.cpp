@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "core/WindowMessages.h"
 #include "render/DCBitmap.h"
-#include "res/ServiceSettings.h"
-#include "res/TextUtils.h"
 #include "ui/UIEditCtrl.h"
 #include "ui/UIFrameWnd.h"
 #include "ui/UiControlSupport.h"
@@ -195,6 +194,13 @@ void UITabControl::OnLBtnUp(int, int) {
   if (out && tab >= 0 && parent_) parent_->SendMsg(this, kWndMsgTabDraggedOut, tab);
 }
 
+bool UITabControl::CaptionBold(const Tab& tab, int index) const {
+  // The selected tab's caption is bold where the bold caption fits inside the tab's outline; the tabs
+  // are as long as their plain captions, so a longer bold one would run over its neighbours.
+  return index == selected_ &&
+         GetTextWidth(tab.caption.c_str(), 0, 0, kDefaultFontHeight, true) <= tab.width - 2;
+}
+
 void UITabControl::DrawStacked() {
   for (int i = 0; i < GetTabCount(); ++i) {
     const Tab& tab = tabs_[static_cast<std::size_t>(i)];
@@ -203,20 +209,39 @@ void UITabControl::DrawStacked() {
     const int top = TabLeft(i);
     DrawRectOutline(0, top, tabHeight_, tab.width, ColorChipArgb(14, 6));
     FillRect(1, top + 1, tabHeight_ - (i == selected_ ? 1 : 2), tab.width - 2, fill);
-    // The caption runs down the tab, one character under the other, each stepped by its width.
-    const char* text = tab.caption.c_str();
-    const char* end = text + tab.caption.size();
-    int y = top + (tab.width - GetTextWidth(text)) / 2;
-    for (const char* p = text; p < end;) {
-      const char* next = NextChar(static_cast<unsigned>(ServiceCodePage), p, end);
-      const int n = static_cast<int>(next - p);
-      const int w = GetTextWidth(p, n);
-      PrintTextCentred(0, y, std::string(p, next).c_str(), tabHeight_, 0, kDefaultFontHeight, textColour_,
-                       i == selected_);
-      y += std::max(w, 1);
-      p = next;
+    DrawTurnedCaption(tab.caption, top, tab.width, fill, CaptionBold(tab, i));
+  }
+}
+
+void UITabControl::DrawTurnedCaption(const std::string& caption, int top, int length, std::uint32_t fill,
+                                     bool bold) {
+  // The caption runs down the tab turned a quarter to the right (the tops of its letters face right), so
+  // that it takes along the tab the length it takes across a side-by-side one: it is written on a
+  // scratch surface in the tab's colour and copied turned into the tab, inside its outline.
+  if (!surface_ || !surface_->Pixels() || caption.empty() || length < 3 || tabHeight_ < 3) return;
+  const int textWidth = GetTextWidth(caption.c_str(), 0, 0, kDefaultFontHeight, bold);
+  const int scratchWidth = std::max(textWidth, 1);
+  std::unique_ptr<CDCBitmap> own = std::move(surface_);
+  surface_ = std::make_unique<CDCBitmap>(scratchWidth, tabHeight_, fill);
+  PrintText(0, (tabHeight_ - kDefaultFontHeight) / 2, caption.c_str(), 0, 0, kDefaultFontHeight, textColour_,
+            bold);
+  std::unique_ptr<CDCBitmap> scratch = std::move(surface_);
+  surface_ = std::move(own);
+  const std::uint32_t* from = scratch->Pixels();
+  std::uint32_t* to = surface_->Pixels();
+  if (!from) return;
+  const int start = top + (length - textWidth) / 2;
+  const int w = surface_->Width(), h = surface_->Height();
+  for (int sy = 0; sy < tabHeight_; ++sy) {
+    const int x = tabHeight_ - 1 - sy;
+    if (x < 1 || x > tabHeight_ - 2 || x >= w) continue;
+    for (int sx = 0; sx < scratchWidth; ++sx) {
+      const int y = start + sx;
+      if (y <= top || y >= top + length - 1 || y < 0 || y >= h) continue;
+      to[static_cast<std::size_t>(y) * w + x] = from[static_cast<std::size_t>(sy) * scratchWidth + sx];
     }
   }
+  surface_->MarkDirty();
 }
 
 void UITabControl::OnDraw() {
@@ -231,7 +256,7 @@ void UITabControl::OnDraw() {
     DrawRectOutline(x, 0, tab.width, tabHeight_, ColorChipArgb(14, 6));
     FillRect(x + 1, 1, tab.width - 2, tabHeight_ - (i == selected_ ? 1 : 2), fill);
     PrintTextCentred(x, (tabHeight_ - kDefaultFontHeight) / 2, tab.caption.c_str(), tab.width, 0,
-                     kDefaultFontHeight, textColour_, i == selected_);
+                     kDefaultFontHeight, textColour_, CaptionBold(tab, i));
     x += tab.width;
   }
 }

@@ -74,6 +74,10 @@ class UITabControl : public UIWindow {
   // Where a tab starts along the strip (x side by side, y stacked).
   int TabLeft(int index) const;
   void DrawStacked();
+  // Whether a tab's caption is drawn bold: the selected tab's, where it fits.
+  bool CaptionBold(const Tab& tab, int index) const;
+  // A stacked tab's caption, turned, centred along the tab that starts at top and is length long.
+  void DrawTurnedCaption(const std::string& caption, int top, int length, std::uint32_t fill, bool bold);
   void EndRename(bool keep);
 
   std::vector<Tab> tabs_;

@@ -139,7 +139,7 @@ SkillEntry* UINewSkillListWnd::FindWorking(std::int32_t skillId) {
 
 void UINewSkillListWnd::OnCreate(int width, int height) {
   m_tabs = new UITabControl;
-  m_tabs->Create(0, 17, 15);
+  m_tabs->Create(UITabControl::kStyleStacked, 17, 15);
   m_tabs->Move(0, 6);
   AddChild(m_tabs);
   AddBaseButton()->Move(22, 5);

@@ -35,8 +35,8 @@ TEST(MessageNumbers, RangesLieInTheTable) {
   EXPECT_FALSE(IsClientMessageNumber(-1));
   EXPECT_FALSE(IsClientMessageNumber(3831));
   EXPECT_TRUE(IsClientMessageNumber(0)) << "message 0 is the notice confirmation's question";
-  // The list as it stands (1517 numbers), printed for whoever writes a message table for the client.
-  EXPECT_EQ(numbers.size(), 1517u) << listed;
+  // The list as it stands (1520 numbers), printed for whoever writes a message table for the client.
+  EXPECT_EQ(numbers.size(), 1520u) << listed;
 }
 
 struct Pattern {
@@ -85,6 +85,22 @@ TEST(MessageNumbers, EveryNumberTheSourcesNameIsListed) {
           const int n = std::stoi((*it)[constant ? 2 : 1].str());
           ++seen;
           if (!IsClientMessageNumber(n)) missing += rel + ": " + p.what + " " + std::to_string(n) + "\n";
+        }
+      }
+    }
+    // A constant of the file passed to GetMessageText by name (kHoverBannerHintText = 234), whatever
+    // the constant is called.
+    {
+      static const std::regex byName(R"(\bGet(?:Raw)?MessageText\(\s*(k\w+)\s*\))");
+      std::set<std::string> names;
+      for (std::sregex_iterator it(text.begin(), text.end(), byName), end; it != end; ++it)
+        names.insert((*it)[1].str());
+      for (const std::string& name : names) {
+        const std::regex value("\\b" + name + R"(\s*=\s*(\d+)\b)");
+        for (std::sregex_iterator it(text.begin(), text.end(), value), end; it != end; ++it) {
+          const int n = std::stoi((*it)[1].str());
+          ++seen;
+          if (!IsClientMessageNumber(n)) missing += rel + ": " + name + " " + std::to_string(n) + "\n";
         }
       }
     }

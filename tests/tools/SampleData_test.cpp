@@ -16,6 +16,7 @@
 #include "core/SoundMgr.h"
 #include "data/BuiltinMessageTable.h"
 #include "data/MessageNumbers.h"
+#include "data/SpriteActionTable.h"
 #include "encoders/SampleFigures.h"
 #include "res/3dWorldRes.h"
 #include "res/ActRes.h"
@@ -641,6 +642,64 @@ TEST_F(SampleData, SkillWindowHasItsPictures) {
   EXPECT_EQ(top->height, 20);
 }
 
+// The tiled box frame (NPC dialogues, menus, the amount window, item notices) joins into one frame:
+// each piece draws the box's outer line only on its outer sides, so no grid of little boxes shows.
+TEST_F(SampleData, BoxFramePiecesJoinIntoOneFrame) {
+  const auto piece = [](const std::string& tile) {
+    return dynamic_cast<CBitmapRes*>(GetResourceCache().GetRes((std::string(kUiFolder) + tile).c_str()));
+  };
+  CBitmapRes* top = piece("sysbox_mu.bmp");
+  CBitmapRes* corner = piece("sysbox_lu.bmp");
+  CBitmapRes* side = piece("sysbox_rm.bmp");
+  CBitmapRes* bottom = piece("sysboxs_rd.bmp");
+  ASSERT_TRUE(top && corner && side && bottom);
+  const std::uint32_t band = top->GetPixel(7, 7);
+  const std::uint32_t line = top->GetPixel(7, 0);
+  EXPECT_NE(band, line);
+  for (int i = 0; i < 14; ++i) {
+    SCOPED_TRACE(i);
+    // The top edge: its line above, the band reaching its left, right and lower sides.
+    EXPECT_EQ(top->GetPixel(i, 0), line);
+    EXPECT_EQ(top->GetPixel(i, 13), band);
+    EXPECT_EQ(top->GetPixel(0, 1 + i % 13), band);
+    EXPECT_EQ(top->GetPixel(13, 1 + i % 13), band);
+    // The upper left corner: lines above and left only.
+    EXPECT_EQ(corner->GetPixel(0, i), line);
+    EXPECT_EQ(corner->GetPixel(i, 0), line);
+    EXPECT_EQ(corner->GetPixel(13, 1 + i % 13), band);
+    EXPECT_EQ(corner->GetPixel(1 + i % 13, 13), band);
+    // The right side: its line on the right only.
+    EXPECT_EQ(side->GetPixel(13, i), line);
+    EXPECT_EQ(side->GetPixel(0, i), band);
+    // The small lower right corner: lines below and right.
+    EXPECT_EQ(bottom->GetPixel(13, i), line);
+    EXPECT_EQ(bottom->GetPixel(i, 13), line);
+    EXPECT_EQ(bottom->GetPixel(0, i % 13), band);
+  }
+}
+
+// The status window's background names what the window writes: a label left of each stat's value
+// (x 38) on each of the six rows, and labels left of the two columns of combat values.
+TEST_F(SampleData, StatusBackgroundLabelsItsRowsAndColumns) {
+  auto* bg = dynamic_cast<CBitmapRes*>(
+      GetResourceCache().GetRes((std::string(kUiFolder) + "basic_interface\\statwin_bg.bmp").c_str()));
+  ASSERT_NE(bg, nullptr);
+  ASSERT_EQ(bg->width, 280);
+  const std::uint32_t fill = bg->GetPixel(40, 110);
+  const auto inked = [&](int x0, int x1, int y0, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) n += bg->GetPixel(x, y) != fill ? 1 : 0;
+    return n;
+  };
+  for (int row = 0; row < 6; ++row) EXPECT_GT(inked(4, 36, 6 + 16 * row, 20 + 16 * row), 20) << row;
+  for (int row = 0; row < 4; ++row) {
+    EXPECT_GT(inked(108, 145, 4 + 16 * row, 18 + 16 * row), 20) << row;
+    EXPECT_GT(inked(196, 235, 4 + 16 * row, 18 + 16 * row), 20) << row;
+  }
+  EXPECT_EQ(inked(40, 100, 6, 100), 0) << "the values' own column stays clear";
+}
+
 // The level-up and quest icons have their pictures: without them the 43 x 43 icon windows in the lower
 // corners stay empty.
 TEST_F(SampleData, NoticeIconsHavePictures) {
@@ -773,7 +832,7 @@ TEST_F(SampleData, MessageTableCoversTheClientsNumbersWithMatchingFormats) {
     EXPECT_STRNE(GetMessageText(n), "NO MSG") << n;
     ++covered;
   }
-  EXPECT_EQ(covered, 1517);
+  EXPECT_EQ(covered, 1520);
   // The conversions of a text, in order ("ds" for "%d ... %s"); "%%" is no conversion.
   auto conversions = [](const std::string& text) {
     std::string out;
@@ -902,6 +961,35 @@ TEST_F(SampleData, SmallWorldWindowsHaveCaptionedFaces) {
 
 namespace {
 
+// The sample characters' action files hold, in every action, at least the frames the client's compiled
+// sprite table makes the job-0 bodies play (a skill's casting pose plays six frames of action 96 and
+// up): a body or head without the frame being played is not drawn, and the character vanished while it
+// used a skill.
+TEST_F(SampleData, CharacterActionsHoldTheFramesTheSpriteTablePlays) {
+  g_clientState.BuildJobSpriteNameTable();
+  const bool madeNames = CUIResourceMgr::CreateInstance();
+  for (int sex = 0; sex <= 1; ++sex) {
+    const std::string body = g_clientState.GetBodyActName(0, sex);
+    const std::string bare = body.substr(body.rfind('\\') + 1);
+    std::vector<std::int32_t> counts;
+    for (std::size_t i = 0; i < SpriteActionRowCount(); ++i)
+      if (SpriteActionRowAt(i).name == bare) {
+        counts = SpriteActionRowFrameCounts(i);
+        break;
+      }
+    ASSERT_FALSE(counts.empty()) << "the table counts the frames of " << bare;
+    int head = 1;
+    const std::string headName = g_clientState.GetHeadActName(0, sex, head);
+    for (const std::string& name : {body, headName}) {
+      auto* act = dynamic_cast<CActRes*>(GetResourceCache().GetRes(name.c_str()));
+      ASSERT_NE(act, nullptr) << name;
+      for (int a = 0; a < fixtures::kSampleActions && a < static_cast<int>(counts.size()); ++a)
+        EXPECT_GE(act->GetFrameCount(a), counts[static_cast<std::size_t>(a)]) << name << " action " << a;
+    }
+  }
+  if (madeNames) CUIResourceMgr::DestroyInstance();
+}
+
 // The sample monster (class 1002) has frames in every direction of each action a monster shows: standing
 // 0, walking 8, attacking 16, hit 24 and dead 32 (a monster is not laid out as a player, whose hit and
 // death lie at 48 and 64): a hit or a fall never leaves the monster without a body.
@@ -937,7 +1025,9 @@ TEST_F(SampleData, FixedWidthLabelsFitTheirBoxes) {
       GetResourceCache().GetRes((std::string(kUiFolder) + "checkbox_1.bmp").c_str()));
   ASSERT_NE(box, nullptr);
   const int labelX = static_cast<int>(box->width) + UICheckBox::kLabelGap;
-  const std::pair<int, int> checks[] = {{3089, 26}, {1999, 48}, {2000, 48}, {2001, 48}, {2002, 52}};
+  // (1362: the equipment window's open box, 80 wide; 1376: the skill list's description box, 95 wide.)
+  const std::pair<int, int> checks[] = {{3089, 26}, {1999, 48}, {2000, 48}, {2001, 48},
+                                        {2002, 52}, {1362, 80}, {1376, 95}};
   for (const auto& [text, width] : checks)
     EXPECT_LE(labelX + EstimatedLabelWidth(GetMessageText(text)), width)
         << text << " " << GetMessageText(text);

@@ -21,6 +21,26 @@ IngameSampleFile CharInfoBox(const std::string& name, int w, int h, std::uint32_
   return IngameSampleFile{name, WriteBmp24(w, h, px)};
 }
 
+// The status window's background: the labels of what the window writes beside them (the six stats
+// down the left, the combat values in two columns, the points left and the guild).
+IngameSampleFile StatusBackground(const std::string& name, std::uint32_t border, std::uint32_t fill) {
+  constexpr int kW = 280, kH = 120;
+  constexpr std::uint32_t kLabel = 0xFF506070u;
+  std::vector<std::uint32_t> px(static_cast<std::size_t>(kW) * kH);
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x)
+      px[static_cast<std::size_t>(y) * kW + x] =
+          (x == 0 || y == 0 || x == kW - 1 || y == kH - 1) ? border : fill;
+  const char* const stats[] = {"STR", "AGI", "VIT", "INT", "DEX", "LUK"};
+  for (int i = 0; i < 6; ++i) PrintPixelText(px, kW, kH, 6, 8 + 16 * i, stats[i], kLabel, 2);
+  const char* const middle[] = {"ATK", "MATK", "HIT", "CRIT"};
+  for (int i = 0; i < 4; ++i) PrintPixelText(px, kW, kH, 110, 6 + 16 * i, middle[i], kLabel, 2);
+  const char* const right[] = {"DEF", "MDEF", "FLEE", "ASPD", "POINTS"};
+  for (int i = 0; i < 5; ++i) PrintPixelText(px, kW, kH, 198, 6 + 16 * i, right[i], kLabel, 2);
+  PrintPixelText(px, kW, kH, 110, 88, "GUILD", kLabel, 2);
+  return IngameSampleFile{name, WriteBmp24(kW, kH, px)};
+}
+
 // A right-pointing arrow on the colour key.
 IngameSampleFile CharInfoArrow(const std::string& name, int side, std::uint32_t colour) {
   std::vector<std::uint32_t> px(static_cast<std::size_t>(side) * side, 0xFFFF00FFu);
@@ -38,7 +58,7 @@ std::vector<IngameSampleFile> DrawCharInfoInterface() {
   const std::string b = "basic_interface\\";
   constexpr std::uint32_t kEdge = 0xFF506070u, kPale = 0xFFEEF2F6u, kButton = 0xFF6A8ABCu;
   out.push_back(CharInfoBox(b + "basewin_bg2.bmp", 220, 144, kEdge, kPale));
-  out.push_back(CharInfoBox(b + "statwin_bg.bmp", 280, 120, kEdge, kPale));
+  out.push_back(StatusBackground(b + "statwin_bg.bmp", kEdge, kPale));
   out.push_back(CharInfoArrow(b + "arw_right.bmp", 11, 0xFF2050A0u));
   for (const char* kind : {"btn_hide", "btn_show"})
     for (int n = 1; n <= 3; ++n)

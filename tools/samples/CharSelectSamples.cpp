@@ -1,10 +1,12 @@
 #include "samples/CharSelectSamples.h"
 
+#include <algorithm>
 #include <array>
 #include <set>
 #include <utility>
 
 #include "core/MsgStringTable.h"
+#include "data/SpriteActionTable.h"
 #include "samples/LoginRoadBitmaps.h"
 #include "state/ClientState.h"
 #include "writers/EffectWriters.h"
@@ -59,9 +61,41 @@ std::array<std::uint8_t, 1024> BasePalette() {
   return p;
 }
 
-// The frames of an action: three in the attack actions, one in every other.
-int FramesOf(int action) {
+// The frames the pose of an action shows: three in the attack actions (the swing), one in every other.
+int PoseFramesOf(int action) {
   return action >= 80 && action <= 95 ? kSampleSwingFrames : 1;
+}
+
+// The most frames the client's compiled sprite table gives an action of the sample bodies (job 0, both
+// sexes); 0 where it gives none.
+int TableFramesOf(int action) {
+  // Kept once the bodies' names are known (they are while the character files are made).
+  static std::vector<int> counts;
+  if (counts.empty()) {
+    std::vector<int> c(static_cast<std::size_t>(kSampleActions), 0);
+    bool found = false;
+    for (int sex = 0; sex <= 1; ++sex) {
+      const std::string path = g_clientState.GetBodyActName(0, sex);
+      const std::string bare = path.substr(path.rfind('\\') + 1);
+      for (std::size_t i = 0; !bare.empty() && i < SpriteActionRowCount(); ++i) {
+        if (SpriteActionRowAt(i).name != bare) continue;
+        const std::vector<std::int32_t> row = SpriteActionRowFrameCounts(i);
+        for (std::size_t a = 0; a < c.size() && a < row.size(); ++a) c[a] = std::max(c[a], row[a]);
+        found = true;
+        break;
+      }
+    }
+    if (!found) return 0;
+    counts = std::move(c);
+  }
+  return action >= 0 && action < kSampleActions ? counts[static_cast<std::size_t>(action)] : 0;
+}
+
+// The frames of an action in every layer of the sample characters: the pose's frames, and at least as
+// many as the client's sprite table makes the bodies play (the table counts the game's own sprites), so
+// that no layer runs out of frames while an action plays; the frames after the pose's repeat its last.
+int FramesOf(int action) {
+  return std::max(PoseFramesOf(action), TableFramesOf(action));
 }
 
 // The character's five views. An action's direction is its number modulo 8: 0 faces the viewer, 1 to 3
@@ -134,7 +168,8 @@ int WeaponLeftEdge(int view) {
   return view >= kViewThreeQuarterBack ? -kSampleBodyWidth / 2 - kWeaponWidth : kSampleBodyWidth / 2;
 }
 void Swing(ActLayerDesc& l, int action, int frame) {
-  if (FramesOf(action) > 1) l.y += 6 * frame - 6;
+  // From above the shoulder down over the action's frames (-6, 0 and 6 over three).
+  if (PoseFramesOf(action) > 1) l.y += 12 * frame / std::max(FramesOf(action) - 1, 1) - 6;
 }
 void WieldWeapon(ActLayerDesc& l, int action, int frame) {
   Face(l, action, WeaponLeftEdge(FacingOf(action).view), kWeaponWidth);

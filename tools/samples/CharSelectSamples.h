@@ -23,7 +23,8 @@ constexpr std::uint32_t kSampleHairColour = 0xFF6A4020u;
 constexpr int kSampleBodyWidth = 20, kSampleBodyHeight = 40;
 constexpr int kSampleNeckY = -40;
 // Actions in the sample action files (every action a player character has; 16 is the deletion pose).
-// The attack actions 80 to 95 have kSampleSwingFrames frames, every other action one.
+// The attack actions 80 to 95 swing over kSampleSwingFrames frames, every other action shows one pose; each
+// action has at least as many frames as the client's sprite table gives the job-0 bodies.
 constexpr int kSampleActions = 104;
 constexpr int kSampleSwingFrames = 3;
 // The colours of the sample headgear, weapon, weapon light and shield (palette entries 5 to 8).

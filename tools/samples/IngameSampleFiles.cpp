@@ -22,6 +22,21 @@ IngameSampleFile Box(const std::string& name, int w, int h, std::uint32_t border
   return IngameSampleFile{name, WriteBmp24(w, h, px)};
 }
 
+// A 14 x 14 piece of the tiled box frame: the frame's band in one colour, with the box's outer line only
+// on the sides the piece names (l, r, m: left, right, neither; u, d, m: up, down, neither), so that the
+// pieces laid side by side join into one frame around the box.
+IngameSampleFile BoxEdge(const std::string& name, const char* place) {
+  constexpr int kSide = 14;
+  constexpr std::uint32_t kLine = 0xFF405070u, kBand = 0xFFC8D0E0u;
+  const bool left = place[0] == 'l', right = place[0] == 'r', up = place[1] == 'u', down = place[1] == 'd';
+  std::vector<std::uint32_t> px(static_cast<std::size_t>(kSide) * kSide, kBand);
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x)
+      if ((left && x == 0) || (right && x == kSide - 1) || (up && y == 0) || (down && y == kSide - 1))
+        px[static_cast<std::size_t>(y) * kSide + x] = kLine;
+  return IngameSampleFile{name, WriteBmp24(kSide, kSide, px)};
+}
+
 // A face filled in one colour inside a one-pixel edge, its caption (if any) centred in white.
 IngameSampleFile FramedFace(const std::string& name, int w, int h, std::uint32_t edge, std::uint32_t fill,
                             const std::string& caption) {
@@ -400,9 +415,9 @@ std::vector<IngameSampleFile> DrawIngameInterface() {
   out.push_back(Box("basic_interface\\itemwin_right.bmp", 20, 8, 0xFF8090A0u, 0xFFB0C0D0u));
   out.push_back(Box("basic_interface\\itemwin_mid.bmp", 32, 32, 0xFF8090A0u, 0xFFD8E0E8u));
   for (const char* tile : {"lu", "mu", "ru", "lm", "rm", "ld", "md", "rd"})
-    out.push_back(Box(std::string("sysbox_") + tile + ".bmp", 14, 14, 0xFF405070u, 0xFFC8D0E0u));
-  out.push_back(Box("sysboxs_ld.bmp", 14, 14, 0xFF405070u, 0xFFC8D0E0u));
-  out.push_back(Box("sysboxs_rd.bmp", 14, 14, 0xFF405070u, 0xFFC8D0E0u));
+    out.push_back(BoxEdge(std::string("sysbox_") + tile + ".bmp", tile));
+  out.push_back(BoxEdge("sysboxs_ld.bmp", "ld"));
+  out.push_back(BoxEdge("sysboxs_rd.bmp", "rd"));
   out.push_back(Box("win_msgbox.bmp", 280, 120, 0xFF506070u, 0xFFF0F0F0u));
   MessengerBitmaps(out);
   // The chat room maker's body under its title bar.

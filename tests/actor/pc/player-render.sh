@@ -5,7 +5,8 @@
 # colour shows at its probe (relative to the anchor): the body, the skin under the hair, the headgear's
 # band over it, the weapon right of the body with its light's rim on both sides of the blade and the
 # shield left of it. In the standing action the weapon,
-# its light and the shield are not drawn. The sheet of action 80 has eight rows of three frames, and the
+# its light and the shield are not drawn. The sheet of action 80 has eight rows of nine frames (the frames
+# the client's sprite table plays for the attack), and the
 # directions differ: facing away his hair shows where his face did and the weapon changes sides; from the
 # side the body is narrower. The pictures and the printed lines stay in OUT_DIR.
 # Usage: player-render.sh SAMPLE_DATA VELMORIA_TOOL OUT_DIR
@@ -37,7 +38,7 @@ order=$(awk '$1 == "quad" && $2 == "layer" { printf "%s ", $3 }' "$out/attack.tx
 [[ $order == "0 1 5 6 7 3 " ]] || fail "the layers are drawn in the order $order"
 standing=$(awk '$1 == "quad" && $2 == "layer" { printf "%s ", $3 }' "$out/stand.txt")
 [[ $standing == "0 1 3 " ]] || fail "standing draws the layers $standing"
-grep -q "sheet of action 80: 8 rows x 3 columns" "$out/sheet.txt" || fail "the sheet is not 8 rows of 3 frames"
+grep -q "sheet of action 80: 8 rows x 9 columns" "$out/sheet.txt" || fail "the sheet is not 8 rows of 9 frames"
 
 probe() { awk -v p="$1" '$1 == "probe" && $2 == p { print $4 }' "$out/attack.txt"; }
 channels() { printf '%d %d %d' "0x${1:0:2}" "0x${1:2:2}" "0x${1:4:2}"; }

@@ -1,10 +1,12 @@
 // The tab strips and the resize grip.
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "ControlsTest.h"
 #include "core/WindowMessages.h"
 #include "platform/api/Window.h"
+#include "render/DCBitmap.h"
 #include "ui/UIEditCtrl.h"
 #include "ui/UIResizer.h"
 #include "ui/UITab.h"
@@ -133,6 +135,73 @@ TEST_F(Tabs, StackedTabsShareTheLongestLengthAndOnePixel) {
   router_.DoubleClick(3 + 5, 18 + 90);
   EXPECT_EQ(tabs->RenameEdit(), nullptr);
   tabs->UpdateSurface();
+}
+
+TEST_F(Tabs, StackedCaptionsRunDownTheirTabsTurnedAndInsideThem) {
+  auto* tabs = new UITabControl;
+  tabs->Create(UITabControl::kStyleStacked, 18, 10);
+  parent_->AddChild(tabs);
+  tabs->AddTab("Use");
+  tabs->AddTab("Equip");  // 30 wide: the tabs are 40 long, the second from y 39 to 78
+  tabs->AddTab("Items");
+  tabs->UpdateSurface();
+  const CDCBitmap* s = tabs->Surface();
+  ASSERT_NE(s, nullptr);
+  // The caption's ink (the text colour, black) of each tab: inside the tab's outline, no longer along
+  // the tab than the caption is wide, and as wide across it as the letters are high (turned letters,
+  // not upright ones stepped down by their widths, which would run longer than the caption).
+  for (int tab = 0; tab < 3; ++tab) {
+    SCOPED_TRACE(tab);
+    const int top = 39 * tab;
+    int minX = 99, maxX = -1, minY = 999, maxY = -1;
+    for (int y = 0; y < s->Height(); ++y)
+      for (int x = 0; x < s->Width(); ++x)
+        if ((s->Pixel(x, y) & 0xFFFFFF) == 0 && y > top && y < top + 39) {
+          minX = std::min(minX, x), maxX = std::max(maxX, x);
+          minY = std::min(minY, y), maxY = std::max(maxY, y);
+        }
+    ASSERT_GE(maxX, 0) << "no caption drawn";
+    EXPECT_GE(minX, 1);
+    EXPECT_LE(maxX, 16);
+    EXPECT_GT(minY, top);
+    EXPECT_LT(maxY, top + 39);
+    const int caption = UIWindow::GetTextWidth(tabs->GetCaption(tab).c_str());
+    EXPECT_LE(maxY - minY + 1, caption + 1) << "a letter may reach a pixel past its advance";
+    EXPECT_GE(maxX - minX + 1, 7) << "the letters stand across the tab";
+  }
+  EXPECT_NE(std::find(tabs->DrawnTexts().begin(), tabs->DrawnTexts().end(), "Equip"),
+            tabs->DrawnTexts().end());
+}
+
+TEST_F(Tabs, ASelectedCaptionStaysInsideItsTab) {
+  auto* tabs = new UITabControl;
+  tabs->Create(0, 17, 2);
+  parent_->AddChild(tabs);
+  tabs->AddTab("Equipment");  // 54 + 2 wide: the bold caption (63) would not fit
+  tabs->AddTab("Costume");
+  tabs->UpdateSurface();
+  const CDCBitmap* s = tabs->Surface();
+  ASSERT_NE(s, nullptr);
+  // The selected first tab's caption ink lies inside its outline, and none spills over the second.
+  int minX = 999, maxX = -1;
+  for (int y = 1; y < 16; ++y)
+    for (int x = 0; x < s->Width(); ++x)
+      if ((s->Pixel(x, y) & 0xFFFFFF) == 0 && x < 56) minX = std::min(minX, x), maxX = std::max(maxX, x);
+  ASSERT_GE(maxX, 0) << "no caption drawn";
+  EXPECT_GE(minX, 1);
+  EXPECT_LE(maxX, 54);
+  // A caption that fits bold is drawn bold: a wider ink than the plain one.
+  auto* wide = new UITabControl;
+  wide->Create(0, 17, 20);
+  parent_->AddChild(wide);
+  wide->AddTab("Equipment");
+  wide->UpdateSurface();
+  int wideMin = 999, wideMax = -1;
+  for (int y = 1; y < 16; ++y)
+    for (int x = 1; x < 73; ++x)
+      if ((wide->Surface()->Pixel(x, y) & 0xFFFFFF) == 0)
+        wideMin = std::min(wideMin, x), wideMax = std::max(wideMax, x);
+  EXPECT_GT(wideMax - wideMin, maxX - minX);
 }
 
 TEST_F(Tabs, ResizerAsksItsParentForASize) {

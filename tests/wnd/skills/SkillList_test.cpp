@@ -29,6 +29,22 @@ TEST_F(SkillWindowTest, SkillPacketsFillOneTabPerTierAndTheOtherSkills) {
   EXPECT_EQ(w.PointsLeft(), 5);
 }
 
+TEST_F(SkillWindowTest, TheTabsStandDownTheLeftEdgeClearOfTheTitle) {
+  UINewSkillListWnd& w = Open(true);
+  UITabControl* strip = w.Tabs();
+  ASSERT_TRUE(strip->Stacked());
+  // A column 17 wide at (0, 6), left of the base button (22, 5) and the title (40, 5); the tabs follow
+  // one another downwards, the content starting right of the column.
+  EXPECT_EQ(strip->X(), 0);
+  EXPECT_EQ(strip->Y(), 6);
+  EXPECT_EQ(strip->Width(), 17);
+  EXPECT_GT(strip->Height(), 3 * 17);
+  EXPECT_EQ(strip->HitTest(8, 2), 0);
+  EXPECT_EQ(strip->HitTest(8, strip->Height() - 2), 2);
+  ClickAt(&w, 45, 8);  // on the title: no tab changes
+  EXPECT_EQ(w.CurrentTab(), 1);
+}
+
 TEST_F(SkillWindowTest, ListViewRaisesStayPendingUntilAppliedThenOneRequestPerLevel) {
   UINewSkillListWnd& w = Open(true);
   ClickTab(w, 0);

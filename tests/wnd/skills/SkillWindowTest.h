@@ -159,10 +159,11 @@ class SkillWindowTest : public GamePacketsTest {
   }
   // Clicks a tab of the window's strip.
   void ClickTab(UINewSkillListWnd& w, int tab) {
+    // The tabs stand one under another down the window's left edge.
     UITabControl* strip = w.Tabs();
-    for (int x = 0; x < strip->Width(); ++x) {
-      if (strip->HitTest(x, strip->Height() / 2) == tab) {
-        ClickAt(strip, x + 2, strip->Height() / 2);
+    for (int y = 0; y < strip->Height(); ++y) {
+      if (strip->HitTest(strip->Width() / 2, y) == tab) {
+        ClickAt(strip, strip->Width() / 2, y + 2);
         return;
       }
     }
