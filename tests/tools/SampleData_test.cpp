@@ -506,13 +506,14 @@ TEST_F(SampleData, CheckBoxBitmapLeavesTheLabelItsWidth) {
   }
 }
 
-// The chat window's title buttons (detach, filter, new tab, close tab), its whisper-name list button,
-// icons and grip have pictures: a button without one has no size and cannot be pressed.
+// The chat window's title buttons (detach, filter, new tab, close tab, and a detached tab's dock
+// button), its whisper-name list button, icons and grip, and the filter window's marks of a shown and a
+// left-out chat kind have pictures: a button without one has no size and cannot be pressed.
 TEST_F(SampleData, ChatWindowButtonsHavePictures) {
-  std::vector<std::string> names = {"dialog_btn0.bmp",    "dialog_btn1.bmp",  "dialog_btn2.bmp",
-                                    "chatmode_on.bmp",    "chatmode_off.bmp", "lock_dragwnd.bmp",
-                                    "unlock_dragwnd.bmp", "dialog_mid.bmp"};
-  for (const char* base : {"stickoff", "battle_option2", "battle_option", "wnd_mini"})
+  std::vector<std::string> names = {
+      "dialog_btn0.bmp",  "dialog_btn1.bmp",    "dialog_btn2.bmp", "chatmode_on.bmp", "chatmode_off.bmp",
+      "lock_dragwnd.bmp", "unlock_dragwnd.bmp", "dialog_mid.bmp",  "grp_online.bmp",  "grp_offline.bmp"};
+  for (const char* base : {"stickoff", "stickon", "battle_option2", "battle_option", "wnd_mini"})
     for (const char* suffix : {"_a.bmp", "_b.bmp"}) names.push_back(std::string(base) + suffix);
   for (const std::string& name : names) {
     const std::string path = std::string(kUiFolder) + "basic_interface\\" + name;

@@ -75,6 +75,8 @@ void MessengerBitmaps(std::vector<IngameSampleFile>& out) {
   for (int k = 0; k < 7; ++k) Button(out, b + "mesbtn_0" + std::to_string(k + 1), "", 24, 20, fills[k]);
   out.push_back(Dot(b + "grp_online.bmp", 0xFF30C040u));
   out.push_back(Dot(b + "grp_leader.bmp", 0xFFE0B020u));
+  // The chat filter window's mark of a chat kind left out of a tab (grp_online marks one shown).
+  out.push_back(Dot(b + "grp_offline.bmp", 0xFF909090u));
 }
 
 // The sample map's minimap: grass with the pond (its centre at 0.275 of the map's width and height,
@@ -108,15 +110,19 @@ IngameSampleFile MinimapArrow() {
 }
 
 // The chat window's small pictures under "basic_interface\": its title buttons (detach, filter, new
-// tab, close tab; "_a" normal, "_b" hover and pressed) with a one-letter glyph, the whisper-name list
+// tab, close tab, and a detached tab's dock button; "_a" normal, "_b" hover and pressed) with a
+// one-letter glyph, the whisper-name list
 // button ("dialog_btn0" to "2") with a down arrow, the chat-mode and lock icons and the bottom grip.
 void ChatWindowBitmaps(std::vector<IngameSampleFile>& out) {
   const std::string folder = "basic_interface\\";
   auto face = [&](const std::string& name, int w, int h, std::uint32_t fill, const std::string& glyph) {
     out.push_back(FramedFace(folder + name, w, h, 0xFF1A2A44u, fill, glyph));
   };
-  const std::pair<const char*, const char*> titleButtons[] = {
-      {"stickoff", "D"}, {"battle_option2", "F"}, {"battle_option", "+"}, {"wnd_mini", "X"}};
+  const std::pair<const char*, const char*> titleButtons[] = {{"stickoff", "D"},
+                                                              {"stickon", "A"},
+                                                              {"battle_option2", "F"},
+                                                              {"battle_option", "+"},
+                                                              {"wnd_mini", "X"}};
   for (const auto& [base, glyph] : titleButtons) {
     face(std::string(base) + "_a.bmp", 11, 11, 0xFF5A7AACu, glyph);
     face(std::string(base) + "_b.bmp", 11, 11, 0xFF86A6D6u, glyph);
