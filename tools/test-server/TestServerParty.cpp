@@ -1,6 +1,6 @@
-// The party in the small world: the party the player makes, and Maren, who joins it when invited,
-// strolls along her row and reports where she is, and becomes a friend when asked. The client's bytes
-// are read only within their packet; names within their 24-byte field.
+// The party in the small world: the party the player makes, and Maren, who joins it when invited (her HP
+// told to the party), strolls along her row and reports where she is, and becomes a friend when asked. The
+// client's bytes are read only within their packet; names within their 24-byte field.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -148,6 +148,9 @@ bool TestServer::MarenAnswers(Link& link, int id, const Bytes& packet) {
              "the party: the player and Maren");
   SendPacket(link, RowPacket(0x07D8, {{"experience sharing", 1}, {"item pickup", 0}, {"item sharing", 1}}),
              "the party's options");
+  // Her HP for the party's gauges.
+  SendPacket(link, RowPacket(0x080E, {{"actor id", kMaren.id}, {"hp", kMarenHp}, {"max hp", kMarenMaxHp}}),
+             "Maren's HP");
   link.marenInParty = true;
   link.nextMarenReportAt = plat::TimeGetTime();
   link.marenFromX = link.marenToX = kMaren.x;

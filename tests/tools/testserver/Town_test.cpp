@@ -291,8 +291,8 @@ TEST_F(ProbesTest, ASecondAfterTheEntry) {
 }
 
 // The party: the player's own (0x01E8: made, the list with the player alone as its leader, the options;
-// a second one refused); Maren joins it when invited, then strolls west and back along her row, a leg
-// every 5 s, and her cell is reported every 2 s.
+// a second one refused); Maren joins it when invited (her HP told), then strolls west and back along her row,
+// a leg every 5 s, and her cell is reported every 2 s.
 TEST_F(TownTest, ThePlayersPartyThatMarenJoinsAndStrollsIn) {
   using serverclient::Id;
   using testserver::kMaren;
@@ -327,6 +327,12 @@ TEST_F(TownTest, ThePlayersPartyThatMarenJoinsAndStrollsIn) {
   const Bytes both = NextOf(client, 0x00FB);
   ASSERT_EQ(both.size(), 28u + 2u * 46u);
   EXPECT_EQ(Text(both, 4), party) << "she joins the player's party";
+  // Her HP for the party's gauges.
+  const Bytes hp = NextOf(client, 0x080E);
+  ASSERT_EQ(hp.size(), 14u);
+  EXPECT_EQ(GetU32(hp.data(), 2), kMaren.id);
+  EXPECT_EQ(GetU32(hp.data(), 6), static_cast<std::uint32_t>(testserver::kMarenHp));
+  EXPECT_EQ(GetU32(hp.data(), 10), static_cast<std::uint32_t>(testserver::kMarenMaxHp));
   // Her reports and her legs (the monster's legs are moves too), by the time since she joined.
   const auto report = [this] {
     const Bytes b = NextOf(client, 0x0107);
