@@ -220,6 +220,8 @@ class TestServer {
     bool marenAnswers = false;
     std::uint32_t marenAnswerAt = 0;
     std::string marenAnswerTo;
+    // The names the player refuses whispers from (0x00CF), in the order refused.
+    std::vector<std::string> refusedWhispers;
     int monsterHits = 0;     // hits taken since it last came back
     bool attacking = false;  // the player attacks it continuously
     std::uint32_t nextHitAt = 0;

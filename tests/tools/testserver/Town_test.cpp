@@ -1,8 +1,10 @@
 // The small world's town on the world's own clock (a fake one here): Maren's lines, answers and
-// whispers, Tova's dialog and shop, the fight with the monster, the probes; hostile shop requests.
+// whispers, the refusals of whispers, Tova's dialog and shop, the fight with the monster, the probes; hostile
+// shop requests.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -99,6 +101,49 @@ TEST_F(TownTest, MarenTalksAnswersALineNamingHerAndTakesWhispers) {
       EXPECT_EQ(Text(NextOf(client, 0x0097), 4), "Maren");
     }
   }
+}
+
+// Refusing whispers: one name (0x00CF, answered 0x00D1 with its kind and result 0), the list of the
+// refused names (0x00D3, answered 0x00D4), allowing the name again, and everyone at once (0x00D0,
+// answered 0x00D2; allowing everyone empties the list).
+TEST_F(TownTest, WhisperRefusalsAreAnsweredAndListed) {
+  using serverclient::Id;
+  using serverclient::Request;
+  const auto refuse = [this](const char* name, int allow) {
+    Bytes b = Request(0x00CF);
+    std::copy(name, name + std::strlen(name), b.begin() + 2);
+    b[26] = static_cast<std::uint8_t>(allow);
+    client.Send(b);
+    return NextOf(client, 0x00D1);
+  };
+  const auto names = [this] {
+    client.Send(Request(0x00D3));
+    const Bytes list = NextOf(client, 0x00D4);
+    std::vector<std::string> out;
+    for (std::size_t at = 4; at + 24 <= list.size(); at += 24) out.push_back(Text(list, at));
+    return out;
+  };
+  Bytes answer = refuse("Maren", 0);
+  ASSERT_EQ(answer.size(), 4u);
+  EXPECT_EQ(answer[2], 0) << "refused";
+  EXPECT_EQ(answer[3], 0) << "done";
+  refuse("Borin", 0);
+  EXPECT_EQ(names(), (std::vector<std::string>{"Maren", "Borin"}));
+  answer = refuse("Maren", 1);
+  ASSERT_EQ(answer.size(), 4u);
+  EXPECT_EQ(answer[2], 1) << "allowed";
+  EXPECT_EQ(answer[3], 0);
+  EXPECT_EQ(names(), std::vector<std::string>{"Borin"});
+  for (int allow : {0, 1}) {
+    Bytes all = Request(0x00D0);
+    all[2] = static_cast<std::uint8_t>(allow);
+    client.Send(all);
+    const Bytes b = NextOf(client, 0x00D2);
+    ASSERT_EQ(b.size(), 4u);
+    EXPECT_EQ(b[2], allow);
+    EXPECT_EQ(b[3], 0);
+  }
+  EXPECT_TRUE(names().empty()) << "allowing everyone empties the list";
 }
 
 TEST_F(TownTest, TovasDialogAndShop) {
