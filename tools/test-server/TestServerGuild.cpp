@@ -1,6 +1,6 @@
 // The guild of the test server: the player leads "Lantern Keepers" with Maren as its one other member.
 // The guild window's requests are answered with the whole guild: the rights for every page (0x014D),
-// and by page type (0x014F) the values and relations (0), the titles and members (1), the positions
+// and by page type (0x014F) the values, relations and notice (0), the titles and members (1), the positions
 // (2), the skills (3) and the expelled list (4). Nothing the window sends back changes the guild.
 #include <cstdint>
 #include <string>
@@ -15,6 +15,8 @@ namespace {
 constexpr std::uint32_t kGuildIdOfTest = 7001;
 constexpr std::uint32_t kGuildMarenChar = 150102;
 constexpr const char* kGuildNameOfTest = "Lantern Keepers";
+constexpr const char* kGuildNoticeSubject = "Lamps at dusk";
+constexpr const char* kGuildNoticeText = "Every keeper lights one lamp by the pond at dusk.";
 
 // A list packet of `count` records of `size` bytes after its 4-byte header.
 Bytes GuildList(int id, std::size_t count, std::size_t size) {
@@ -53,6 +55,10 @@ bool TestServer::HandleGuildRequest(Link& link, int id, const Bytes& packet) {
       Put32(relations, 8, 7002);
       PutText(relations, 12, "Moss Wardens");
       SendPacket(link, relations, "the guild's relations");
+      Bytes notice = FixedPacket(0x016F);
+      PutText(notice, 2, kGuildNoticeSubject);
+      PutText(notice, 62, kGuildNoticeText);
+      SendPacket(link, notice, "the guild's notice");
       return true;
     }
     case 1: {
