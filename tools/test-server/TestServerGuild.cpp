@@ -1,7 +1,7 @@
 // The guild of the test server: the player leads "Lantern Keepers" with Maren as its one other member.
-// The guild window's requests are answered with the whole guild: the rights for every page (0x014D),
-// and by page type (0x014F) the values, relations and notice (0), the titles and members (1), the positions
-// (2), the skills (3) and the expelled list (4). Nothing the window sends back changes the guild.
+// The guild window's requests are answered with the whole guild: the rights for every page and the
+// notice (0x014D), and by page type (0x014F) the values and relations (0), the titles and members (1), the
+// positions (2), the skills (3) and the expelled list (4). Nothing the window sends back changes the guild.
 #include <cstdint>
 #include <string>
 
@@ -30,6 +30,12 @@ bool TestServer::HandleGuildRequest(Link& link, int id, const Bytes& packet) {
     Bytes mask = FixedPacket(0x014E);
     Put32(mask, 2, 0xFF);
     SendPacket(link, mask, "the guild pages' rights: all");
+    // The notice, as a server tells it once when the player comes in (the client asks for the rights
+    // once a map entry).
+    Bytes notice = FixedPacket(0x016F);
+    PutText(notice, 2, kGuildNoticeSubject);
+    PutText(notice, 62, kGuildNoticeText);
+    SendPacket(link, notice, "the guild's notice");
     return true;
   }
   if (id != 0x014F || packet.size() < 6) return false;
@@ -55,10 +61,6 @@ bool TestServer::HandleGuildRequest(Link& link, int id, const Bytes& packet) {
       Put32(relations, 8, 7002);
       PutText(relations, 12, "Moss Wardens");
       SendPacket(link, relations, "the guild's relations");
-      Bytes notice = FixedPacket(0x016F);
-      PutText(notice, 2, kGuildNoticeSubject);
-      PutText(notice, 62, kGuildNoticeText);
-      SendPacket(link, notice, "the guild's notice");
       return true;
     }
     case 1: {

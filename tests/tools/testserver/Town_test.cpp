@@ -411,19 +411,23 @@ TEST_F(TownTest, ThePlayersPartyThatMarenJoinsAndStrollsIn) {
   }
 }
 
-// The guild window's requests: the rights for every page, then each page type's lists (the notice with
-// the values); the player leads the guild and Maren is its other member.
+// The guild window's requests: the rights for every page (with the notice), then each page type's lists;
+// the player leads the guild and Maren is its other member.
 TEST_F(TownTest, TheGuildWindowsRequestsAreAnsweredWithTheWholeGuild) {
   using serverclient::Id;
   client.Send(serverclient::Request(0x014D));
   const Bytes mask = NextOf(client, 0x014E);
   ASSERT_GE(mask.size(), 6u);
   EXPECT_EQ(GetU32(mask.data(), 2), 0xFFu);
+  const Bytes notice = NextOf(client, 0x016F);
+  ASSERT_EQ(notice.size(), 182u) << "the notice with the rights";
+  EXPECT_EQ(Text(notice, 2), "Lamps at dusk") << "the notice page's subject";
+  EXPECT_FALSE(Text(notice, 62).empty()) << "and its text";
   struct Case {
     std::uint32_t page;
     std::vector<int> ids;
   } const cases[] = {
-      {0, {0x01B6, 0x014C, 0x016F}}, {1, {0x0166, 0x0154}}, {2, {0x0160}}, {3, {0x0162}}, {4, {0x0163}}};
+      {0, {0x01B6, 0x014C}}, {1, {0x0166, 0x0154}}, {2, {0x0160}}, {3, {0x0162}}, {4, {0x0163}}};
   for (const Case& c : cases) {
     client.Send(serverclient::WithU32(0x014F, c.page));
     for (int id : c.ids) {
@@ -432,11 +436,6 @@ TEST_F(TownTest, TheGuildWindowsRequestsAreAnsweredWithTheWholeGuild) {
       if (id == 0x01B6) {
         EXPECT_EQ(Text(answer, 46), "Lantern Keepers");
         EXPECT_FALSE(Text(answer, 70).empty()) << "the player is the master";
-      }
-      if (id == 0x016F) {
-        ASSERT_EQ(answer.size(), 182u);
-        EXPECT_EQ(Text(answer, 2), "Lamps at dusk") << "the notice page's subject";
-        EXPECT_FALSE(Text(answer, 62).empty()) << "and its text";
       }
       if (id == 0x0162) {
         EXPECT_EQ(Text(answer, 18), "GD_APPROVAL") << "each skill's id name, the base of its icon";
