@@ -147,6 +147,8 @@ TEST_F(SampleData, ArchiveHoldsTheCursorsTheLogosAndTheSampleMap) {
   expected.insert("data\\LuaFiles514\\Lua Files\\SkillInfoz\\SkillInfo_F.lua");
   // The hot keys of the shortcut bar.
   expected.insert("data\\LuaFiles514\\Lua Files\\HotKey.lua");
+  // Party booking's regions, maps and help.
+  expected.insert("data\\LuaFiles514\\lua files\\seekparty\\party_booking_function.lua");
   // The English message texts of the services that read them from their data.
   expected.insert("data\\msgStringTable.txt");
   // The character windows' bitmaps and sprites.
@@ -536,6 +538,59 @@ TEST_F(SampleData, SkillInfoScriptNamesTheTestServersSkills) {
   EXPECT_EQ(QuerySkillName(&lua, 10000), "Guild Approval") << "the guild's skills too";
   EXPECT_EQ(QuerySkillName(&lua, 10001), "Kafra Contract");
   EXPECT_EQ(QuerySkillName(&lua, 9999), "Unknown-Skill");
+}
+
+// The chat room maker's body under its title bar names its fields beside them: dark label pixels left of
+// the title edit (window y 24 to 40, the body drawn from window y 17) and left of the password edit
+// (window x 182, y 70).
+TEST_F(SampleData, ChatRoomMakerBodyLabelsItsFields) {
+  auto* body = dynamic_cast<CBitmapRes*>(
+      GetResourceCache().GetRes((std::string(kUiFolder) + "basic_interface\\chatwin0_bg.bmp").c_str()));
+  ASSERT_NE(body, nullptr);
+  ASSERT_EQ(body->width, 280);
+  ASSERT_EQ(body->height, 103);
+  const auto darkIn = [&](int x0, int x1, int windowY0, int windowY1) {
+    int dark = 0;
+    for (int y = windowY0 - 17; y < windowY1 - 17; ++y)
+      for (int x = x0; x < x1; ++x) {
+        const std::uint32_t p = body->pixels[static_cast<std::size_t>(y) * 280 + x];
+        if (((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) < 3 * 0x60) ++dark;
+      }
+    return dark;
+  };
+  EXPECT_GT(darkIn(2, 44, 24, 40), 0) << "the title's label";
+  EXPECT_GT(darkIn(140, 181, 70, 86), 0) << "the password's label";
+  EXPECT_EQ(darkIn(46, 270, 25, 39), 0) << "nothing under the title edit";
+}
+
+// The party booking windows list the regions and maps of the booking script (the search window's drop-
+// downs were empty without it) and its help window shows the script's help text.
+TEST_F(SampleData, PartyBookingScriptNamesRegionsMapsAndHelp) {
+  CLuaBridge lua;
+  lua.Open();
+  ASSERT_EQ(lua.LoadScriptFile("lua files\\seekparty\\party_booking_function", true, false),
+            ScriptLoad::kLoaded);
+  const auto region = [&](int n) {
+    int number = 0;
+    std::optional<std::string> name;
+    EXPECT_TRUE(lua.CallFunction("queryRegionInfo", "d>ds", n, &number, &name));
+    return name;
+  };
+  const auto map = [&](int r, int m) {
+    int a = 0, b = 0, c = 0, d = 0, e = 0;
+    std::optional<std::string> name;
+    EXPECT_TRUE(lua.CallFunction("queryMapInfo", "dd>ddsddd", r, m, &a, &b, &name, &c, &d, &e));
+    return name;
+  };
+  EXPECT_EQ(region(1).value_or(""), "All regions") << "the search's choice of every region";
+  EXPECT_EQ(region(2).value_or(""), "Velmoria");
+  EXPECT_FALSE(region(3)) << "the list ends";
+  EXPECT_EQ(map(2, 1).value_or(""), "Sample Field");
+  EXPECT_FALSE(map(2, 2));
+  EXPECT_FALSE(map(9, 1)) << "no region, no maps";
+  std::optional<std::string> help;
+  ASSERT_TRUE(lua.CallFunction("GetPartyBookingHelp", "d>s", -1, &help));
+  EXPECT_NE(help.value_or("").find("FIND"), std::string::npos);
 }
 
 // The hot-key script puts the shortcut bar's first row on F1..F9: the window manager asks it for the

@@ -79,6 +79,23 @@ void MessengerBitmaps(std::vector<IngameSampleFile>& out) {
   out.push_back(Dot(b + "grp_offline.bmp", 0xFF909090u));
 }
 
+// The chat room maker's body under its title bar (drawn 17 pixels down the window), with the labels of
+// its fields beside them: the title edit, the user limit and the room kind, the password edit.
+IngameSampleFile ChatRoomMakerBody() {
+  constexpr int kW = 280, kH = 103, kTitleBar = 17;
+  std::vector<std::uint32_t> px(static_cast<std::size_t>(kW) * kH);
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x)
+      px[static_cast<std::size_t>(y) * kW + x] =
+          (x == 0 || y == 0 || x == kW - 1 || y == kH - 1) ? 0xFF506070u : 0xFFE8ECF0u;
+  const struct {
+    int x, windowY;
+    const char* text;
+  } labels[] = {{8, 29, "TITLE"}, {8, 53, "USERS"}, {150, 53, "KIND"}, {146, 75, "PASS"}};
+  for (const auto& l : labels) PrintPixelText(px, kW, kH, l.x, l.windowY - kTitleBar, l.text, 0xFF303848u);
+  return IngameSampleFile{"basic_interface\\chatwin0_bg.bmp", WriteBmp24(kW, kH, px)};
+}
+
 // The sample map's minimap: grass with the pond (its centre at 0.275 of the map's width and height,
 // its radius 0.1125 of the width, as the sample map makes it), the map's first row at the bottom as the
 // minimap reads it.
@@ -411,8 +428,7 @@ std::vector<IngameSampleFile> DrawIngameInterface() {
   out.push_back(Box("sysboxs_rd.bmp", 14, 14, 0xFF405070u, 0xFFC8D0E0u));
   out.push_back(Box("win_msgbox.bmp", 280, 120, 0xFF506070u, 0xFFF0F0F0u));
   MessengerBitmaps(out);
-  // The chat room maker's body under its title bar.
-  out.push_back(Box("basic_interface\\chatwin0_bg.bmp", 280, 103, 0xFF506070u, 0xFFE8ECF0u));
+  out.push_back(ChatRoomMakerBody());
   const std::pair<const char*, const char*> buttons[] = {
       {"btn_del", "DELETE"}, {"btn_skill", "SKILL"}, {"btn_feed", "FEED"},   {"btn_fired", "FIRE"},
       {"btn_back", "BACK"},  {"btn_next", "NEXT"},   {"btn_close", "CLOSE"}, {"btn_exchange", "TRADE"},
