@@ -1,5 +1,6 @@
-// The party in the small world: the party the player makes, and Maren, who joins it when invited (her HP
-// told to the party), strolls along her row and reports where she is, and becomes a friend when asked. The
+// The party in the small world: the party the player makes (and leaves), and Maren, who joins it when
+// invited (her HP told to the party), strolls along her row and reports where she is until she leaves
+// with the player or is expelled, and becomes a friend when asked (and is removed as one). The
 // client's bytes are read only within their packet; names within their 24-byte field.
 #include <algorithm>
 #include <cstdint>
@@ -73,13 +74,14 @@ Bytes RowPacket(int id, std::initializer_list<RowValue> values, std::size_t leng
 }
 
 // One member record of the party list (46 bytes: account id, name, map, role, state 0 online).
-std::string PartyListRecord(std::uint32_t accountId, const std::string& name, const std::string& map,
-                            int role) {
-  Bytes r(46, 0);
+std::string PartyListRecord(std::uint32_t accountId, std::uint32_t characterId, const std::string& name,
+                            const std::string& map, int role) {
+  Bytes r(54, 0);
   Put32(r, 0, accountId);
-  PutText(r, 4, name.substr(0, 23));
-  PutText(r, 28, map.substr(0, 15));
-  Put8(r, 44, static_cast<std::uint32_t>(role));
+  Put32(r, 4, characterId);
+  PutText(r, 8, name.substr(0, 23));
+  PutText(r, 32, map.substr(0, 15));
+  Put8(r, 48, static_cast<std::uint32_t>(role));
   return std::string(r.begin(), r.end());
 }
 
@@ -104,20 +106,49 @@ bool TestServer::HandlePartyRequest(Link& link, int id, const Bytes& packet) {
     }
     link.partyName = name;
     SendPacket(link, RowPacket(0x00FA, {{"result", 0}}), "the party " + name + " made");
-    const std::string members =
-        PartyListRecord(static_cast<std::uint32_t>(settings_.accountId), playerName_, settings_.mapText, 0);
-    SendPacket(link,
-               RowPacket(0x00FB,
-                         {{"party name", name},
-                          {"members of 46 bytes (account id, name, map, role, state)", members}},
-                         28 + members.size()),
-               "the party: the player alone");
+    const std::string members = PartyListRecord(static_cast<std::uint32_t>(settings_.accountId),
+                                                playerCharId_, playerName_, settings_.mapText, 0);
+    SendPacket(
+        link,
+        RowPacket(0x0AE5,
+                  {{"party name", name},
+                   {"members of 54 bytes (account id, character id, name, map, role, state)", members}},
+                  28 + members.size()),
+        "the party: the player alone");
     // Even shares of experience; the item rules the player chose.
     SendPacket(link,
                RowPacket(0x07D8, {{"experience sharing", 1},
                                   {"item pickup", packet.size() > 27 ? packet[27] : 0},
                                   {"item sharing", packet.size() > 26 ? packet[26] : 0}}),
                "the party's options");
+    return true;
+  }
+  if (id == 0x0100) {
+    // Leaving the party: the player's own leave (result 0); Maren leaves with it.
+    if (link.partyName.empty()) return true;
+    SendPacket(link,
+               RowPacket(0x0105, {{"actor id", static_cast<std::uint32_t>(settings_.accountId)},
+                                  {"name", playerName_},
+                                  {"result", 0}}),
+               "the player left the party " + link.partyName);
+    link.partyName.clear();
+    link.marenInParty = false;
+    return true;
+  }
+  if (id == 0x0103) {
+    // Expelling a member: only Maren, while she is in the party (result 1: expelled).
+    if (FieldText(packet, 6, 24) != kMaren.name || !link.marenInParty) return true;
+    SendPacket(
+        link, RowPacket(0x0105, {{"actor id", kMaren.id}, {"name", std::string(kMaren.name)}, {"result", 1}}),
+        "Maren is expelled from the party");
+    link.marenInParty = false;
+    return true;
+  }
+  if (id == 0x0203) {
+    // Removing a friend: the friend named by the account and character ids goes.
+    if (packet.size() < 10) return true;
+    SendPacket(link, RowPacket(0x020A, {{"account id", U32(packet, 2)}, {"character id", U32(packet, 6)}}),
+               "the friend removed");
     return true;
   }
   return settings_.smallWorld && MarenAnswers(link, id, packet);
@@ -138,12 +169,13 @@ bool TestServer::MarenAnswers(Link& link, int id, const Bytes& packet) {
              "Maren joins the party");
   if (link.partyName.empty()) link.partyName = kMarenPartyName;
   const std::string members =
-      PartyListRecord(static_cast<std::uint32_t>(settings_.accountId), playerName_, settings_.mapText, 0) +
-      PartyListRecord(kMaren.id, kMaren.name, settings_.mapText, 1);
+      PartyListRecord(static_cast<std::uint32_t>(settings_.accountId), playerCharId_, playerName_,
+                      settings_.mapText, 0) +
+      PartyListRecord(kMaren.id, kMarenCharacterId, kMaren.name, settings_.mapText, 1);
   SendPacket(link,
-             RowPacket(0x00FB,
+             RowPacket(0x0AE5,
                        {{"party name", link.partyName},
-                        {"members of 46 bytes (account id, name, map, role, state)", members}},
+                        {"members of 54 bytes (account id, character id, name, map, role, state)", members}},
                        28 + members.size()),
              "the party: the player and Maren");
   SendPacket(link, RowPacket(0x07D8, {{"experience sharing", 1}, {"item pickup", 0}, {"item sharing", 1}}),

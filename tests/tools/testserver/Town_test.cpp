@@ -335,7 +335,8 @@ TEST_F(ProbesTest, ASecondAfterTheEntry) {
   EXPECT_EQ(serverclient::Id(client.Next()), 0x0074);
 }
 
-// The party: the player's own (0x01E8: made, the list with the player alone as its leader, the options;
+// The party: the player's own (0x01E8: made, the list (0x0AE5, with the character ids) with the player
+// alone as its leader, the options;
 // a second one refused); Maren joins it when invited (her HP told), then strolls west and back along her row,
 // a leg every 5 s, and her cell is reported every 2 s.
 TEST_F(TownTest, ThePlayersPartyThatMarenJoinsAndStrollsIn) {
@@ -350,11 +351,13 @@ TEST_F(TownTest, ThePlayersPartyThatMarenJoinsAndStrollsIn) {
   ASSERT_EQ(made.size(), 3u);
   EXPECT_EQ(made[2], 0);
   const Bytes alone = client.Next();
-  ASSERT_EQ(Id(alone), 0x00FB);
-  ASSERT_EQ(alone.size(), 28u + 46u);
+  ASSERT_EQ(Id(alone), 0x0AE5);
+  ASSERT_EQ(alone.size(), 28u + 54u);
   EXPECT_EQ(Text(alone, 4), party);
   EXPECT_EQ(GetU32(alone.data(), 28), static_cast<std::uint32_t>(Settings().accountId));
-  EXPECT_EQ(alone[28 + 44], 0) << "the player leads";
+  EXPECT_EQ(GetU32(alone.data(), 32), 150001u) << "the player's character (the messenger finds its own row)";
+  EXPECT_EQ(Text(alone, 36), "Aria");
+  EXPECT_EQ(alone[28 + 48], 0) << "the player leads";
   const Bytes options = client.Next();
   ASSERT_EQ(Id(options), 0x07D8);
   EXPECT_EQ(GetU32(options.data(), 2), 1u) << "even shares of experience";
@@ -369,9 +372,12 @@ TEST_F(TownTest, ThePlayersPartyThatMarenJoinsAndStrollsIn) {
   std::copy(kMaren.name, kMaren.name + 5, invite.begin() + 2);
   client.Send(invite);
   ASSERT_FALSE(NextOf(client, 0x02C5).empty());
-  const Bytes both = NextOf(client, 0x00FB);
-  ASSERT_EQ(both.size(), 28u + 2u * 46u);
+  const Bytes both = NextOf(client, 0x0AE5);
+  ASSERT_EQ(both.size(), 28u + 2u * 54u);
   EXPECT_EQ(Text(both, 4), party) << "she joins the player's party";
+  EXPECT_EQ(GetU32(both.data(), 28 + 54), kMaren.id);
+  EXPECT_EQ(GetU32(both.data(), 28 + 54 + 4), 150102u) << "her character";
+  EXPECT_EQ(Text(both, 28 + 54 + 8), "Maren");
   // Her HP for the party's gauges.
   const Bytes hp = NextOf(client, 0x080E);
   ASSERT_EQ(hp.size(), 14u);
@@ -409,6 +415,57 @@ TEST_F(TownTest, ThePlayersPartyThatMarenJoinsAndStrollsIn) {
       EXPECT_EQ(report(), beat.reported);
     }
   }
+}
+
+// The messenger's requests: expelling Maren from the party (0x0103, answered by her leave, result 1, and
+// her reports stop), leaving the party (0x0100, the player's own leave, result 0), and removing a friend
+// (0x0203, answered 0x020A with the same ids). Expelling someone not in the party, or leaving without a
+// party, gets no answer.
+TEST_F(TownTest, ExpellingLeavingAndRemovingAFriendAreAnswered) {
+  using serverclient::Id;
+  using serverclient::Request;
+  using testserver::kMaren;
+  const auto named = [](int id, const char* name, std::size_t at) {
+    Bytes b = Request(id);
+    std::copy(name, name + std::strlen(name), b.begin() + static_cast<std::ptrdiff_t>(at));
+    return b;
+  };
+  const auto leave = [this] {
+    const Bytes b = NextOf(client, 0x0105);
+    return b.size() == 31u ? std::pair{Text(b, 6), static_cast<int>(b[30])} : std::pair{std::string(), -1};
+  };
+  Bytes make = named(0x01E8, "Ripples", 2);
+  client.Send(make);
+  ASSERT_FALSE(NextOf(client, 0x07D8).empty());
+  client.Send(named(0x02C4, kMaren.name, 2));
+  ASSERT_FALSE(NextOf(client, 0x0107).empty()) << "she joined and reports";
+  Bytes expel = named(0x0103, kMaren.name, 6);
+  for (std::size_t i = 0; i < 4; ++i) expel[2 + i] = static_cast<std::uint8_t>(kMaren.id >> (8 * i));
+  client.Send(expel);
+  EXPECT_EQ(leave(), std::pair(std::string(kMaren.name), 1)) << "expelled";
+  Pass(5000);
+  client.Send(expel);
+  client.Send(Request(0x0100));
+  EXPECT_EQ(leave(), std::pair(std::string("Aria"), 0)) << "the player's own leave, the only answer";
+  Pass(5000);
+  client.Send(Request(0x0100));
+  client.Send(serverclient::WithU32(0x014D, 0));
+  for (Bytes b = client.Next(); !b.empty(); b = client.Next()) {
+    EXPECT_NE(Id(b), 0x0107) << "Maren reports no more";
+    EXPECT_NE(Id(b), 0x0105) << "no party left to leave";
+    if (Id(b) == 0x014E) break;
+  }
+
+  Bytes remove = Request(0x0203);
+  for (std::size_t i = 0; i < 4; ++i) {
+    remove[2 + i] = static_cast<std::uint8_t>(kMaren.id >> (8 * i));
+    remove[6 + i] = static_cast<std::uint8_t>(150102u >> (8 * i));
+  }
+  client.Send(remove);
+  const Bytes removed = NextOf(client, 0x020A);
+  ASSERT_EQ(removed.size(), 10u);
+  EXPECT_EQ(GetU32(removed.data(), 2), kMaren.id);
+  EXPECT_EQ(GetU32(removed.data(), 6), 150102u);
 }
 
 // The guild window's requests: the rights for every page (with the notice), then each page type's lists;
