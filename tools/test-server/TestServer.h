@@ -60,6 +60,9 @@ inline constexpr SmallWorldActor kTova = {110001, 46, 6, 43, 45, 0, 0, 0, "Tova"
 inline constexpr SmallWorldActor kMaren = {2000002, 0, 0, 37, 42, 2, 0, 5, "Maren"};
 // The level the small world's people show (Maren's in the guild list too).
 inline constexpr int kMarenLevel = 10;
+// Maren's character id (her actor id is her account's): in the party and friend lists and the result of
+// a whisper to her.
+inline constexpr std::uint32_t kMarenCharacterId = 150102;
 // Maren's HP, which the server tells her party (0x080E) when she joins it.
 inline constexpr int kMarenHp = 140, kMarenMaxHp = 160;
 // Tova turns toward the player (0x009C) and greets it with a line over her head (0x08B3) a moment

@@ -13,7 +13,6 @@ namespace testserver {
 namespace {
 
 constexpr std::uint32_t kGuildIdOfTest = 7001;
-constexpr std::uint32_t kGuildMarenChar = 150102;
 constexpr const char* kGuildNameOfTest = "Lantern Keepers";
 constexpr const char* kGuildNoticeSubject = "Lamps at dusk";
 constexpr const char* kGuildNoticeText = "Every keeper lights one lamp by the pond at dusk.";
@@ -77,7 +76,7 @@ bool TestServer::HandleGuildRequest(Link& link, int id, const Bytes& packet) {
       Put32(members, 26, 1);  // online
       PutText(members, 84, playerName_);
       Put32(members, 108, kMaren.id);
-      Put32(members, 112, kGuildMarenChar);
+      Put32(members, 112, kMarenCharacterId);
       Put16(members, 124, kMarenLevel);
       Put32(members, 134, 1);  // position 1
       PutText(members, 138, "Fetches lamp oil");

@@ -20,8 +20,6 @@ namespace testserver {
 
 namespace {
 
-constexpr std::uint32_t kMarenCharacterId = 150102;
-
 // One value of a packet's field, named by its label in the packet table's row.
 struct RowValue {
   RowValue(std::string_view l, std::int64_t n) : label(l), number(n) {}

@@ -66,7 +66,7 @@ bool TestServer::HandleTownRequest(Link& link, int id, const Bytes& packet) {
       const bool maren = recipient == kMaren.name;
       Bytes result = FixedPacket(0x09DF);
       Put8(result, 2, maren ? 0 : 1);
-      Put32(result, 3, maren ? kMaren.id : 0);
+      Put32(result, 3, maren ? kMarenCharacterId : 0);  // the recipient's character
       SendPacket(link, result, maren ? "the whisper reached Maren" : "no one named " + recipient);
       if (maren) {
         const std::string text = "I'm by the pond, come and say hello!";

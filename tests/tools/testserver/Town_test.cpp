@@ -97,6 +97,8 @@ TEST_F(TownTest, MarenTalksAnswersALineNamingHerAndTakesWhispers) {
     client.Send(whisper);
     const Bytes result = NextOf(client, 0x09DF);
     EXPECT_EQ(result[2], c.result) << c.to;
+    EXPECT_EQ(GetU32(result.data(), 3), c.result == 0 ? testserver::kMarenCharacterId : 0u)
+        << "the recipient's character id";
     if (c.result == 0) {
       EXPECT_EQ(Text(NextOf(client, 0x0097), 4), "Maren");
     }
@@ -376,7 +378,7 @@ TEST_F(TownTest, ThePlayersPartyThatMarenJoinsAndStrollsIn) {
   ASSERT_EQ(both.size(), 28u + 2u * 54u);
   EXPECT_EQ(Text(both, 4), party) << "she joins the player's party";
   EXPECT_EQ(GetU32(both.data(), 28 + 54), kMaren.id);
-  EXPECT_EQ(GetU32(both.data(), 28 + 54 + 4), 150102u) << "her character";
+  EXPECT_EQ(GetU32(both.data(), 28 + 54 + 4), testserver::kMarenCharacterId) << "her character";
   EXPECT_EQ(Text(both, 28 + 54 + 8), "Maren");
   // Her HP for the party's gauges.
   const Bytes hp = NextOf(client, 0x080E);
@@ -459,13 +461,13 @@ TEST_F(TownTest, ExpellingLeavingAndRemovingAFriendAreAnswered) {
   Bytes remove = Request(0x0203);
   for (std::size_t i = 0; i < 4; ++i) {
     remove[2 + i] = static_cast<std::uint8_t>(kMaren.id >> (8 * i));
-    remove[6 + i] = static_cast<std::uint8_t>(150102u >> (8 * i));
+    remove[6 + i] = static_cast<std::uint8_t>(testserver::kMarenCharacterId >> (8 * i));
   }
   client.Send(remove);
   const Bytes removed = NextOf(client, 0x020A);
   ASSERT_EQ(removed.size(), 10u);
   EXPECT_EQ(GetU32(removed.data(), 2), kMaren.id);
-  EXPECT_EQ(GetU32(removed.data(), 6), 150102u);
+  EXPECT_EQ(GetU32(removed.data(), 6), testserver::kMarenCharacterId);
 }
 
 // The guild window's requests: the rights for every page (with the notice), then each page type's lists;
