@@ -281,12 +281,12 @@ class TestServer {
   void SellToTova(Link& link, const Bytes& packet);
   // The party requests (TestServerParty.cpp): the player makes a party (0x01E8: 0x00FA result 0, the
   // list 0x0AE5 with the player alone as its leader and the options 0x07D8; a second one is refused with
-  // result 2) and leaves it (0x0100: 0x0105 result 0); a friend is removed (0x0203: 0x020A). In the
-  // small world Maren answers: she accepts a party invitation (0x02C4: 0x02C5 result 2, the party list
-  // 0x0AE5 with both, its options 0x07D8 and her HP 0x080E), then strolls between her cell and
-  // kMarenStrollX and back, a leg every kMarenStrollEveryMs, and reports the cell she is on (0x0107)
-  // every kMarenReportMs until she is expelled (0x0103: 0x0105 result 1) or the player leaves; she
-  // accepts a friend request (0x0202: 0x0209 result 0). False for other ids.
+  // result 2), changes its options (0x07D7: 0x07D8) and leaves it (0x0100: 0x0105 result 0); a friend is
+  // removed (0x0203: 0x020A). In the small world Maren answers: she accepts a party invitation (0x02C4:
+  // 0x02C5 result 2, the party list 0x0AE5 with both, its options 0x07D8 and her HP 0x080E), then strolls
+  // between her cell and kMarenStrollX and back, a leg every kMarenStrollEveryMs, and reports the cell she is
+  // on (0x0107) every kMarenReportMs until she is expelled (0x0103: 0x0105 result 1) or the player leaves;
+  // she accepts a friend request (0x0202: 0x0209 result 0). False for other ids.
   bool HandlePartyRequest(Link& link, int id, const Bytes& packet);
   // The mailbox (TestServerMail.cpp): one mail from Tova, listed on opening and refreshing the mailbox
   // and its text sent when asked for; false for other ids.

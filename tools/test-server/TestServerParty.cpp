@@ -1,7 +1,8 @@
-// The party in the small world: the party the player makes (and leaves), and Maren, who joins it when
-// invited (her HP told to the party), strolls along her row and reports where she is until she leaves
-// with the player or is expelled, and becomes a friend when asked (and is removed as one). The
-// client's bytes are read only within their packet; names within their 24-byte field.
+// The party in the small world: the party the player makes (its options changed, and left), and
+// Maren, who joins it when invited (her HP told to the party), strolls along her row and reports where
+// she is until she leaves with the player or is expelled, and becomes a friend when asked (and is
+// removed as one). The client's bytes are read only within their packet; names within their 24-byte
+// field.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -119,6 +120,16 @@ bool TestServer::HandlePartyRequest(Link& link, int id, const Bytes& packet) {
                                   {"item pickup", packet.size() > 27 ? packet[27] : 0},
                                   {"item sharing", packet.size() > 26 ? packet[26] : 0}}),
                "the party's options");
+    return true;
+  }
+  if (id == 0x07D7) {
+    // The leader's new options: taken as asked and told back (0x07D8).
+    if (link.partyName.empty() || packet.size() < 8) return true;
+    SendPacket(link,
+               RowPacket(0x07D8, {{"experience sharing", U32(packet, 2) != 0 ? 1 : 0},
+                                  {"item pickup", packet[7] != 0 ? 1 : 0},
+                                  {"item sharing", packet[6] != 0 ? 1 : 0}}),
+               "the party's new options");
     return true;
   }
   if (id == 0x0100) {

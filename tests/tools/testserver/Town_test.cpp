@@ -365,6 +365,16 @@ TEST_F(TownTest, ThePlayersPartyThatMarenJoinsAndStrollsIn) {
   EXPECT_EQ(GetU32(options.data(), 2), 1u) << "even shares of experience";
   EXPECT_EQ(options[6], 0);
   EXPECT_EQ(options[7], 1) << "items shared as asked";
+  // The leader's new options are told back: experience shared, items each take, picked by the party.
+  Bytes change = serverclient::WithU32(0x07D7, 1);
+  change[6] = 0;
+  change[7] = 1;
+  client.Send(change);
+  const Bytes changed = NextOf(client, 0x07D8);
+  ASSERT_EQ(changed.size(), 8u);
+  EXPECT_EQ(GetU32(changed.data(), 2), 1u);
+  EXPECT_EQ(changed[6], 1) << "item pickup";
+  EXPECT_EQ(changed[7], 0) << "item sharing";
   client.Send(make);
   const Bytes again = NextOf(client, 0x00FA);
   ASSERT_EQ(again.size(), 3u);
