@@ -195,7 +195,7 @@ constexpr PacketRow kGamePacketRows[] = {
     {0x0244, kToServer, 0, 0, "mail request 0x0244", "value=i32@2"},
     {0x02BA, kToServer, 0, 0, "shortcut slot", "slot=u16@2; record=bytes7@4"},
     {0x02D8, kToServer, 0, 0, "equipment-open option", "zero=i32@2; value=i32@6"},
-    {0x0A08, kToServer, 0, 0, "name request 0x0A08", "name=str24@2"},
+    {0x0A08, kToServer, 0, 0, "write a mail to", "name=str24@2"},
     {0x097C, kToServer, 0, 0, "ranking request", "list=u16@2"},
     {0x0A8B, kToServer, 0, 0, "request 0x0A8B", ""},
     {0x0A8E, kToServer, 0, 0, "request 0x0A8E", ""},

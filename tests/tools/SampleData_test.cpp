@@ -722,6 +722,14 @@ TEST_F(SampleData, SampleMapTypeIsNoPvpMap) {
   EXPECT_EQ(cell(1, 9), 1) << "the instance row is kept";
 }
 
+// The popup menu's and the messenger's entry of text 2808 starts a mail to the name (the compose
+// request): the sample text says so (it read "Copy the name", which the entry does not do).
+TEST_F(SampleData, MailEntryTextSaysItSendsAMail) {
+  ScopedValue<int> service(ServiceType, 1);
+  LoadMessageTable();
+  EXPECT_NE(std::string(GetMessageText(2808)).find("mail"), std::string::npos) << GetMessageText(2808);
+}
+
 // A chat line starting with "/" that names no command is answered with text 95 (as is a chat command
 // the player may not use): the sample text says so, not that an action is refused where the player is.
 TEST_F(SampleData, UnknownChatCommandTextNamesTheCommand) {

@@ -1429,7 +1429,7 @@ constexpr SampleMessage kMessages[] = {
     {2759, "%s [%d options] %d %s %s %s"},
     {2760, "%s [%d options] %d -> %s %s"},
     {2761, "%s [%d options] %s %s"},
-    {2808, "Copy the name"},
+    {2808, "Send a mail"},
     {2849, "Refresh"},
     {2850, "%d min"},
     {2851, "%d h"},
