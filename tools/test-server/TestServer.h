@@ -238,6 +238,8 @@ class TestServer {
     // The party the player made (empty: none yet) and Maren's stroll once she joined: the leg she walks
     // (from, to, when it started) and when the next one starts (TestServerParty.cpp).
     std::string partyName;
+    // The party's options (experience sharing, item pickup, item sharing), told again when Maren joins.
+    int partyExp = 1, partyPickup = 0, partySharing = 1;
     int marenFromX = kMaren.x, marenFromY = kMaren.y, marenToX = kMaren.x, marenToY = kMaren.y;
     std::uint32_t marenLegAt = 0, nextMarenStrollAt = 0;
     // Tova's quest: given once, the kills counted.
@@ -288,6 +290,8 @@ class TestServer {
   // on (0x0107) every kMarenReportMs until she is expelled (0x0103: 0x0105 result 1) or the player leaves;
   // she accepts a friend request (0x0202: 0x0209 result 0). False for other ids.
   bool HandlePartyRequest(Link& link, int id, const Bytes& packet);
+  // The party's options as the link keeps them (0x07D8).
+  void SendPartyOptions(Link& link, const std::string& what);
   // The mailbox (TestServerMail.cpp): one mail from Tova, listed on opening and refreshing the mailbox
   // and its text sent when asked for; false for other ids.
   bool HandleMailRequest(Link& link, int id, const Bytes& packet);

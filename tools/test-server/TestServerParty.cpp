@@ -95,6 +95,14 @@ void PartyStrollCell(int fromX, int fromY, int toX, int toY, std::uint32_t elaps
 
 }  // namespace
 
+void TestServer::SendPartyOptions(Link& link, const std::string& what) {
+  SendPacket(link,
+             RowPacket(0x07D8, {{"experience sharing", link.partyExp},
+                                {"item pickup", link.partyPickup},
+                                {"item sharing", link.partySharing}}),
+             what);
+}
+
 bool TestServer::HandlePartyRequest(Link& link, int id, const Bytes& packet) {
   if (id == 0x01E8) {
     const std::string name = FieldText(packet, 2, 24);
@@ -115,21 +123,19 @@ bool TestServer::HandlePartyRequest(Link& link, int id, const Bytes& packet) {
                   28 + members.size()),
         "the party: the player alone");
     // Even shares of experience; the item rules the player chose.
-    SendPacket(link,
-               RowPacket(0x07D8, {{"experience sharing", 1},
-                                  {"item pickup", packet.size() > 27 ? packet[27] : 0},
-                                  {"item sharing", packet.size() > 26 ? packet[26] : 0}}),
-               "the party's options");
+    link.partyExp = 1;
+    link.partyPickup = packet.size() > 27 ? packet[27] : 0;
+    link.partySharing = packet.size() > 26 ? packet[26] : 0;
+    SendPartyOptions(link, "the party's options");
     return true;
   }
   if (id == 0x07D7) {
     // The leader's new options: taken as asked and told back (0x07D8).
     if (link.partyName.empty() || packet.size() < 8) return true;
-    SendPacket(link,
-               RowPacket(0x07D8, {{"experience sharing", U32(packet, 2) != 0 ? 1 : 0},
-                                  {"item pickup", packet[7] != 0 ? 1 : 0},
-                                  {"item sharing", packet[6] != 0 ? 1 : 0}}),
-               "the party's new options");
+    link.partyExp = U32(packet, 2) != 0 ? 1 : 0;
+    link.partyPickup = packet[7] != 0 ? 1 : 0;
+    link.partySharing = packet[6] != 0 ? 1 : 0;
+    SendPartyOptions(link, "the party's new options");
     return true;
   }
   if (id == 0x0100) {
@@ -176,7 +182,8 @@ bool TestServer::MarenAnswers(Link& link, int id, const Bytes& packet) {
   }
   SendPacket(link, RowPacket(0x02C5, {{"name", std::string(kMaren.name)}, {"result", 2}}),
              "Maren joins the party");
-  if (link.partyName.empty()) link.partyName = kMarenPartyName;
+  const bool herParty = link.partyName.empty();
+  if (herParty) link.partyName = kMarenPartyName;
   const std::string members =
       PartyListRecord(static_cast<std::uint32_t>(settings_.accountId), playerCharId_, playerName_,
                       settings_.mapText, 0) +
@@ -187,8 +194,13 @@ bool TestServer::MarenAnswers(Link& link, int id, const Bytes& packet) {
                         {"members of 54 bytes (account id, character id, name, map, role, state)", members}},
                        28 + members.size()),
              "the party: the player and Maren");
-  SendPacket(link, RowPacket(0x07D8, {{"experience sharing", 1}, {"item pickup", 0}, {"item sharing", 1}}),
-             "the party's options");
+  if (herParty) {
+    // Her own party: even shares of experience and items, each taking what it picks up.
+    link.partyExp = 1;
+    link.partyPickup = 0;
+    link.partySharing = 1;
+  }
+  SendPartyOptions(link, "the party's options");
   // Her HP for the party's gauges.
   SendPacket(link, RowPacket(0x080E, {{"actor id", kMaren.id}, {"hp", kMarenHp}, {"max hp", kMarenMaxHp}}),
              "Maren's HP");

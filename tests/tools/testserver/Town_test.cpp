@@ -390,6 +390,12 @@ TEST_F(TownTest, ThePlayersPartyThatMarenJoinsAndStrollsIn) {
   EXPECT_EQ(GetU32(both.data(), 28 + 54), kMaren.id);
   EXPECT_EQ(GetU32(both.data(), 28 + 54 + 4), testserver::kMarenCharacterId) << "her character";
   EXPECT_EQ(Text(both, 28 + 54 + 8), "Maren");
+  // The party's options stay as the leader last set them.
+  const Bytes kept = NextOf(client, 0x07D8);
+  ASSERT_EQ(kept.size(), 8u);
+  EXPECT_EQ(GetU32(kept.data(), 2), 1u);
+  EXPECT_EQ(kept[6], 1) << "item pickup as changed";
+  EXPECT_EQ(kept[7], 0) << "item sharing as changed";
   // Her HP for the party's gauges.
   const Bytes hp = NextOf(client, 0x080E);
   ASSERT_EQ(hp.size(), 14u);
