@@ -78,6 +78,7 @@ bool TestServer::HandleGuildRequest(Link& link, int id, const Bytes& packet) {
       Put32(members, 108, kMaren.id);
       Put32(members, 112, kMarenCharacterId);
       Put16(members, 124, kMarenLevel);
+      Put32(members, 130, 1);  // online: she stands in the world
       Put32(members, 134, 1);  // position 1
       PutText(members, 138, "Fetches lamp oil");
       PutText(members, 188, "Maren");

@@ -523,6 +523,8 @@ TEST_F(TownTest, TheGuildWindowsRequestsAreAnsweredWithTheWholeGuild) {
         EXPECT_EQ(Text(answer, 188), "Maren");
         EXPECT_EQ(GetU16(answer.data(), 20), testserver::kBaseLevel) << "the player's level";
         EXPECT_EQ(GetU16(answer.data(), 124), testserver::kMarenLevel) << "Maren's level";
+        EXPECT_EQ(GetU32(answer.data(), 26), 1u) << "the player online";
+        EXPECT_EQ(GetU32(answer.data(), 130), 1u) << "Maren online, as she stands in the world";
       }
     }
   }
