@@ -722,6 +722,20 @@ TEST_F(SampleData, SampleMapTypeIsNoPvpMap) {
   EXPECT_EQ(cell(1, 9), 1) << "the instance row is kept";
 }
 
+// The information entries of the messenger (its third button's tooltip, text 100, and its menu's text
+// 129), of the chat room's member menu and of the guild's member menu (129) and the box they show (191)
+// speak of information: the messenger's tooltip read "The server has no room for more players right
+// now." and its menu's box "Only the room owner can change the room.".
+TEST_F(SampleData, InformationEntriesSpeakOfInformation) {
+  ScopedValue<int> service(ServiceType, 1);
+  LoadMessageTable();
+  for (int number : {100, 129, 191}) {
+    const std::string text = GetMessageText(number);
+    EXPECT_NE(text.find("nformation"), std::string::npos) << number << ": " << text;
+    EXPECT_EQ(text.find("room"), std::string::npos) << number << ": " << text;
+  }
+}
+
 // The popup menu's and the messenger's entry of text 2808 starts a mail to the name (the compose
 // request): the sample text says so (it read "Copy the name", which the entry does not do).
 TEST_F(SampleData, MailEntryTextSaysItSendsAMail) {
