@@ -255,8 +255,11 @@ void UITabControl::OnDraw() {
     if (tab.colour != kStripColour) fill = static_cast<std::uint32_t>(tab.colour);
     DrawRectOutline(x, 0, tab.width, tabHeight_, ColorChipArgb(14, 6));
     FillRect(x + 1, 1, tab.width - 2, tabHeight_ - (i == selected_ ? 1 : 2), fill);
-    PrintTextCentred(x, (tabHeight_ - kDefaultFontHeight) / 2, tab.caption.c_str(), tab.width, 0,
-                     kDefaultFontHeight, textColour_, CaptionBold(tab, i));
+    // Centred on the font's own cell, which some languages draw taller than the height asked for.
+    const bool bold = CaptionBold(tab, i);
+    const int cell = GetTextHeight(tab.caption.c_str(), 0, 0, kDefaultFontHeight, bold);
+    PrintTextCentred(x, std::max(0, (tabHeight_ - cell) / 2), tab.caption.c_str(), tab.width, 0,
+                     kDefaultFontHeight, textColour_, bold);
     x += tab.width;
   }
 }

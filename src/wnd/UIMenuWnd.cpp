@@ -29,6 +29,21 @@ bool UIMenuWnd::IsSeparator(int entry) const {
          m_separator[static_cast<std::size_t>(entry)];
 }
 
+int UIMenuWnd::LastItemEntry() const {
+  // The items as drawing walks them: an item's two entries, or one where a separator follows.
+  int last = -1;
+  const int count = static_cast<int>(m_entries.size());
+  for (int f = 0; f < count;) {
+    if (IsSeparator(f)) {
+      ++f;
+      continue;
+    }
+    last = f;
+    f += f + 1 < count && !IsSeparator(f + 1) ? 2 : 1;
+  }
+  return last;
+}
+
 int UIMenuWnd::EntryAt(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_ || m_entries.empty()) return -1;
   return std::clamp(y / kEntryHeight, 0, static_cast<int>(m_entries.size()) - 1);
@@ -114,8 +129,14 @@ std::int64_t UIMenuWnd::SendMsg(UIWindow* sender, int message, std::int64_t v1, 
       int widest = kMinTextWidth;
       for (const std::string& e : m_entries)
         widest = std::max(widest, GetTextWidth(e.c_str(), 0, 0, kMenuTextHeight));
-      // Held to what a surface can be: the texts may come from outside (names).
-      const std::size_t height = m_entries.size() * kItemHeight / 2;
+      // Held to what a surface can be: the texts may come from outside (names). A font taller than an
+      // item (the larger font of some languages) still shows the last item's text whole.
+      std::size_t height = m_entries.size() * kItemHeight / 2;
+      if (const int last = LastItemEntry(); last >= 0) {
+        const std::string& text = m_entries[static_cast<std::size_t>(last)];
+        const int cell = GetTextHeight(text.c_str(), 0, 0, kMenuTextHeight);
+        height = std::max(height, static_cast<std::size_t>(last) * kEntryHeight + 1 + std::max(cell, 0));
+      }
       Resize(std::min(widest + kTextPad, CDCBitmap::kMaxSide),
              static_cast<int>(std::clamp<std::size_t>(height, 1, CDCBitmap::kMaxSide)));
       Invalidate();

@@ -45,6 +45,8 @@ class UIMenuWnd : public UIFrameWnd {
 
  private:
   bool IsSeparator(int entry) const;
+  // The first entry of the last item (-1 without items): where its text is drawn.
+  int LastItemEntry() const;
 
   int m_ownerWindowId = kOwnerGameWorld;
   int m_hoverEntry = -1;

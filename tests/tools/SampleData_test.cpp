@@ -149,6 +149,8 @@ TEST_F(SampleData, ArchiveHoldsTheCursorsTheLogosAndTheSampleMap) {
   expected.insert("data\\LuaFiles514\\Lua Files\\SkillInfoz\\SkillInfo_F.lua");
   // The hot keys of the shortcut bar.
   expected.insert("data\\LuaFiles514\\Lua Files\\HotKey.lua");
+  // Party booking's regions, maps and help.
+  expected.insert("data\\LuaFiles514\\lua files\\seekparty\\party_booking_function.lua");
   // The English message texts of the services that read them from their data.
   expected.insert("data\\msgStringTable.txt");
   // The character windows' bitmaps and sprites.
@@ -508,13 +510,14 @@ TEST_F(SampleData, CheckBoxBitmapLeavesTheLabelItsWidth) {
   }
 }
 
-// The chat window's title buttons (detach, filter, new tab, close tab), its whisper-name list button,
-// icons and grip have pictures: a button without one has no size and cannot be pressed.
+// The chat window's title buttons (detach, filter, new tab, close tab, and a detached tab's dock
+// button), its whisper-name list button, icons and grip, and the filter window's marks of a shown and a
+// left-out chat kind have pictures: a button without one has no size and cannot be pressed.
 TEST_F(SampleData, ChatWindowButtonsHavePictures) {
-  std::vector<std::string> names = {"dialog_btn0.bmp",    "dialog_btn1.bmp",  "dialog_btn2.bmp",
-                                    "chatmode_on.bmp",    "chatmode_off.bmp", "lock_dragwnd.bmp",
-                                    "unlock_dragwnd.bmp", "dialog_mid.bmp"};
-  for (const char* base : {"stickoff", "battle_option2", "battle_option", "wnd_mini"})
+  std::vector<std::string> names = {
+      "dialog_btn0.bmp",  "dialog_btn1.bmp",    "dialog_btn2.bmp", "chatmode_on.bmp", "chatmode_off.bmp",
+      "lock_dragwnd.bmp", "unlock_dragwnd.bmp", "dialog_mid.bmp",  "grp_online.bmp",  "grp_offline.bmp"};
+  for (const char* base : {"stickoff", "stickon", "battle_option2", "battle_option", "wnd_mini"})
     for (const char* suffix : {"_a.bmp", "_b.bmp"}) names.push_back(std::string(base) + suffix);
   for (const std::string& name : names) {
     const std::string path = std::string(kUiFolder) + "basic_interface\\" + name;
@@ -537,6 +540,59 @@ TEST_F(SampleData, SkillInfoScriptNamesTheTestServersSkills) {
   EXPECT_EQ(QuerySkillName(&lua, 10000), "Guild Approval") << "the guild's skills too";
   EXPECT_EQ(QuerySkillName(&lua, 10001), "Kafra Contract");
   EXPECT_EQ(QuerySkillName(&lua, 9999), "Unknown-Skill");
+}
+
+// The chat room maker's body under its title bar names its fields beside them: dark label pixels left of
+// the title edit (window y 24 to 40, the body drawn from window y 17) and left of the password edit
+// (window x 182, y 70).
+TEST_F(SampleData, ChatRoomMakerBodyLabelsItsFields) {
+  auto* body = dynamic_cast<CBitmapRes*>(
+      GetResourceCache().GetRes((std::string(kUiFolder) + "basic_interface\\chatwin0_bg.bmp").c_str()));
+  ASSERT_NE(body, nullptr);
+  ASSERT_EQ(body->width, 280);
+  ASSERT_EQ(body->height, 103);
+  const auto darkIn = [&](int x0, int x1, int windowY0, int windowY1) {
+    int dark = 0;
+    for (int y = windowY0 - 17; y < windowY1 - 17; ++y)
+      for (int x = x0; x < x1; ++x) {
+        const std::uint32_t p = body->pixels[static_cast<std::size_t>(y) * 280 + x];
+        if (((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) < 3 * 0x60) ++dark;
+      }
+    return dark;
+  };
+  EXPECT_GT(darkIn(2, 44, 24, 40), 0) << "the title's label";
+  EXPECT_GT(darkIn(140, 181, 70, 86), 0) << "the password's label";
+  EXPECT_EQ(darkIn(46, 270, 25, 39), 0) << "nothing under the title edit";
+}
+
+// The party booking windows list the regions and maps of the booking script (the search window's drop-
+// downs were empty without it) and its help window shows the script's help text.
+TEST_F(SampleData, PartyBookingScriptNamesRegionsMapsAndHelp) {
+  CLuaBridge lua;
+  lua.Open();
+  ASSERT_EQ(lua.LoadScriptFile("lua files\\seekparty\\party_booking_function", true, false),
+            ScriptLoad::kLoaded);
+  const auto region = [&](int n) {
+    int number = 0;
+    std::optional<std::string> name;
+    EXPECT_TRUE(lua.CallFunction("queryRegionInfo", "d>ds", n, &number, &name));
+    return name;
+  };
+  const auto map = [&](int r, int m) {
+    int a = 0, b = 0, c = 0, d = 0, e = 0;
+    std::optional<std::string> name;
+    EXPECT_TRUE(lua.CallFunction("queryMapInfo", "dd>ddsddd", r, m, &a, &b, &name, &c, &d, &e));
+    return name;
+  };
+  EXPECT_EQ(region(1).value_or(""), "All regions") << "the search's choice of every region";
+  EXPECT_EQ(region(2).value_or(""), "Velmoria");
+  EXPECT_FALSE(region(3)) << "the list ends";
+  EXPECT_EQ(map(2, 1).value_or(""), "Sample Field");
+  EXPECT_FALSE(map(2, 2));
+  EXPECT_FALSE(map(9, 1)) << "no region, no maps";
+  std::optional<std::string> help;
+  ASSERT_TRUE(lua.CallFunction("GetPartyBookingHelp", "d>s", -1, &help));
+  EXPECT_NE(help.value_or("").find("FIND"), std::string::npos);
 }
 
 // The hot-key script puts the shortcut bar's first row on F1..F9: the window manager asks it for the
@@ -757,6 +813,28 @@ TEST_F(SampleData, SampleMapTypeIsNoPvpMap) {
   EXPECT_EQ(cell(0, 7), 0);
   EXPECT_EQ(cell(0, 8), 0);
   EXPECT_EQ(cell(1, 9), 1) << "the instance row is kept";
+}
+
+// The information entries of the messenger (its third button's tooltip, text 100, and its menu's text
+// 129), of the chat room's member menu and of the guild's member menu (129) and the box they show (191)
+// speak of information: the messenger's tooltip read "The server has no room for more players right
+// now." and its menu's box "Only the room owner can change the room.".
+TEST_F(SampleData, InformationEntriesSpeakOfInformation) {
+  ScopedValue<int> service(ServiceType, 1);
+  LoadMessageTable();
+  for (int number : {100, 129, 191}) {
+    const std::string text = GetMessageText(number);
+    EXPECT_NE(text.find("nformation"), std::string::npos) << number << ": " << text;
+    EXPECT_EQ(text.find("room"), std::string::npos) << number << ": " << text;
+  }
+}
+
+// The popup menu's and the messenger's entry of text 2808 starts a mail to the name (the compose
+// request): the sample text says so (it read "Copy the name", which the entry does not do).
+TEST_F(SampleData, MailEntryTextSaysItSendsAMail) {
+  ScopedValue<int> service(ServiceType, 1);
+  LoadMessageTable();
+  EXPECT_NE(std::string(GetMessageText(2808)).find("mail"), std::string::npos) << GetMessageText(2808);
 }
 
 // A chat line starting with "/" that names no command is answered with text 95 (as is a chat command

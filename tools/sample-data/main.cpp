@@ -303,6 +303,23 @@ int main(int argc, char** argv) {
              "  AddEntryQueue(2, 'bat_b01', 'Tower Siege', 5, 5, 0, 0, 0, 0, 3, 50, 99,\n"
              "    '5 badges', '2 badges', '1 badge', 'Break the other team\\'s tower.', 'bat_b01.bmp')\n"
              "end\n");
+  // Party booking's regions and maps (region 1 stands for every region in a search; the recruitment
+  // window lists the regions from 2 on) and the text of its help window.
+  tables.Lua("lua files\\seekparty\\party_booking_function",
+             "local Regions = {'All regions', 'Velmoria'}\n"
+             "local Maps = {{'All maps'}, {'Sample Field'}}\n"
+             "function queryRegionInfo(region)\n"
+             "  return region, Regions[region]\n"
+             "end\n"
+             "function queryMapInfo(region, map)\n"
+             "  local maps = Maps[region] or {}\n"
+             "  return region, map, maps[map], 0, 0, 0\n"
+             "end\n"
+             "function GetPartyBookingHelp(page)\n"
+             "  return 'Type a level, choose a region, a map and a job, and press FIND: the parties that '\n"
+             "    .. 'recruit for them are listed. A double-click on one whispers to its leader. Recruit '\n"
+             "    .. 'opens the window that posts your own party.'\n"
+             "end\n");
   // The hot keys: the shortcut bar's first row on F1..F9 (its other rows start without a key), as the
   // hot-key window lists them and the window manager asks for the behaviour of a pressed key. The
   // window's OK has the script write the changed keys as assignments to UserHotKeys into the key file,

@@ -90,6 +90,25 @@ void MessengerBitmaps(std::vector<IngameSampleFile>& out) {
   for (int k = 0; k < 7; ++k) Button(out, b + "mesbtn_0" + std::to_string(k + 1), "", 24, 20, fills[k]);
   out.push_back(Dot(b + "grp_online.bmp", 0xFF30C040u));
   out.push_back(Dot(b + "grp_leader.bmp", 0xFFE0B020u));
+  // The chat filter window's mark of a chat kind left out of a tab (grp_online marks one shown).
+  out.push_back(Dot(b + "grp_offline.bmp", 0xFF909090u));
+}
+
+// The chat room maker's body under its title bar (drawn 17 pixels down the window), with the labels of
+// its fields beside them: the title edit, the user limit and the room kind, the password edit.
+IngameSampleFile ChatRoomMakerBody() {
+  constexpr int kW = 280, kH = 103, kTitleBar = 17;
+  std::vector<std::uint32_t> px(static_cast<std::size_t>(kW) * kH);
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x)
+      px[static_cast<std::size_t>(y) * kW + x] =
+          (x == 0 || y == 0 || x == kW - 1 || y == kH - 1) ? 0xFF506070u : 0xFFE8ECF0u;
+  const struct {
+    int x, windowY;
+    const char* text;
+  } labels[] = {{8, 29, "TITLE"}, {8, 53, "USERS"}, {150, 53, "KIND"}, {146, 75, "PASS"}};
+  for (const auto& l : labels) PrintPixelText(px, kW, kH, l.x, l.windowY - kTitleBar, l.text, 0xFF303848u);
+  return IngameSampleFile{"basic_interface\\chatwin0_bg.bmp", WriteBmp24(kW, kH, px)};
 }
 
 // The sample map's minimap: grass with the pond (its centre at 0.275 of the map's width and height,
@@ -123,15 +142,19 @@ IngameSampleFile MinimapArrow() {
 }
 
 // The chat window's small pictures under "basic_interface\": its title buttons (detach, filter, new
-// tab, close tab; "_a" normal, "_b" hover and pressed) with a one-letter glyph, the whisper-name list
+// tab, close tab, and a detached tab's dock button; "_a" normal, "_b" hover and pressed) with a
+// one-letter glyph, the whisper-name list
 // button ("dialog_btn0" to "2") with a down arrow, the chat-mode and lock icons and the bottom grip.
 void ChatWindowBitmaps(std::vector<IngameSampleFile>& out) {
   const std::string folder = "basic_interface\\";
   auto face = [&](const std::string& name, int w, int h, std::uint32_t fill, const std::string& glyph) {
     out.push_back(FramedFace(folder + name, w, h, 0xFF1A2A44u, fill, glyph));
   };
-  const std::pair<const char*, const char*> titleButtons[] = {
-      {"stickoff", "D"}, {"battle_option2", "F"}, {"battle_option", "+"}, {"wnd_mini", "X"}};
+  const std::pair<const char*, const char*> titleButtons[] = {{"stickoff", "D"},
+                                                              {"stickon", "A"},
+                                                              {"battle_option2", "F"},
+                                                              {"battle_option", "+"},
+                                                              {"wnd_mini", "X"}};
   for (const auto& [base, glyph] : titleButtons) {
     face(std::string(base) + "_a.bmp", 11, 11, 0xFF5A7AACu, glyph);
     face(std::string(base) + "_b.bmp", 11, 11, 0xFF86A6D6u, glyph);
@@ -420,8 +443,7 @@ std::vector<IngameSampleFile> DrawIngameInterface() {
   out.push_back(BoxEdge("sysboxs_rd.bmp", "rd"));
   out.push_back(Box("win_msgbox.bmp", 280, 120, 0xFF506070u, 0xFFF0F0F0u));
   MessengerBitmaps(out);
-  // The chat room maker's body under its title bar.
-  out.push_back(Box("basic_interface\\chatwin0_bg.bmp", 280, 103, 0xFF506070u, 0xFFE8ECF0u));
+  out.push_back(ChatRoomMakerBody());
   const std::pair<const char*, const char*> buttons[] = {
       {"btn_del", "DELETE"}, {"btn_skill", "SKILL"}, {"btn_feed", "FEED"},   {"btn_fired", "FIRE"},
       {"btn_back", "BACK"},  {"btn_next", "NEXT"},   {"btn_close", "CLOSE"}, {"btn_exchange", "TRADE"},

@@ -366,6 +366,7 @@ void TestServer::HandleCharacter(Link& link, int id, const Bytes& packet) {
     case 0x0066: {
       const int slot = packet.size() > 2 ? packet[2] : 0;
       playerName_ = FieldText(CharacterRecordBytes(slot), 78, 24);
+      playerCharId_ = static_cast<std::uint32_t>(150001 + slot);
       Bytes b = FixedPacket(0x0071);
       Put32(b, 2, static_cast<std::uint32_t>(150001 + slot));
       PutText(b, 6, settings_.mapText.substr(0, 15));

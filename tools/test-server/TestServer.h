@@ -60,6 +60,11 @@ inline constexpr SmallWorldActor kTova = {110001, 46, 6, 43, 45, 0, 0, 0, "Tova"
 inline constexpr SmallWorldActor kMaren = {2000002, 0, 0, 37, 42, 2, 0, 5, "Maren"};
 // The level the small world's people show (Maren's in the guild list too).
 inline constexpr int kMarenLevel = 10;
+// Maren's character id (her actor id is her account's): in the party and friend lists and the result of
+// a whisper to her.
+inline constexpr std::uint32_t kMarenCharacterId = 150102;
+// Maren's HP, which the server tells her party (0x080E) when she joins it.
+inline constexpr int kMarenHp = 140, kMarenMaxHp = 160;
 // Tova turns toward the player (0x009C) and greets it with a line over her head (0x08B3) a moment
 // after the map entry, when the map shows her, and again every minute.
 // Maren's party (her invitation answered, her place reported this often) with the player.
@@ -218,6 +223,8 @@ class TestServer {
     bool marenAnswers = false;
     std::uint32_t marenAnswerAt = 0;
     std::string marenAnswerTo;
+    // The names the player refuses whispers from (0x00CF), in the order refused.
+    std::vector<std::string> refusedWhispers;
     int monsterHits = 0;     // hits taken since it last came back
     bool attacking = false;  // the player attacks it continuously
     std::uint32_t nextHitAt = 0;
@@ -231,6 +238,8 @@ class TestServer {
     // The party the player made (empty: none yet) and Maren's stroll once she joined: the leg she walks
     // (from, to, when it started) and when the next one starts (TestServerParty.cpp).
     std::string partyName;
+    // The party's options (experience sharing, item pickup, item sharing), told again when Maren joins.
+    int partyExp = 1, partyPickup = 0, partySharing = 1;
     int marenFromX = kMaren.x, marenFromY = kMaren.y, marenToX = kMaren.x, marenToY = kMaren.y;
     std::uint32_t marenLegAt = 0, nextMarenStrollAt = 0;
     // Tova's quest: given once, the kills counted.
@@ -273,12 +282,16 @@ class TestServer {
   void BuyFromTova(Link& link, const Bytes& packet);
   void SellToTova(Link& link, const Bytes& packet);
   // The party requests (TestServerParty.cpp): the player makes a party (0x01E8: 0x00FA result 0, the
-  // list 0x00FB with the player alone as its leader and the options 0x07D8; a second one is refused with
-  // result 2). In the small world Maren answers: she accepts a party invitation (0x02C4: 0x02C5 result
-  // 2, the party list 0x00FB with both and its options 0x07D8), then strolls between her cell and
-  // kMarenStrollX and back, a leg every kMarenStrollEveryMs, and reports the cell she is on (0x0107)
-  // every kMarenReportMs; she accepts a friend request (0x0202: 0x0209 result 0). False for other ids.
+  // list 0x0AE5 with the player alone as its leader and the options 0x07D8; a second one is refused with
+  // result 2), changes its options (0x07D7: 0x07D8) and leaves it (0x0100: 0x0105 result 0); a friend is
+  // removed (0x0203: 0x020A). In the small world Maren answers: she accepts a party invitation (0x02C4:
+  // 0x02C5 result 2, the party list 0x0AE5 with both, its options 0x07D8 and her HP 0x080E), then strolls
+  // between her cell and kMarenStrollX and back, a leg every kMarenStrollEveryMs, and reports the cell she is
+  // on (0x0107) every kMarenReportMs until she is expelled (0x0103: 0x0105 result 1) or the player leaves;
+  // she accepts a friend request (0x0202: 0x0209 result 0). False for other ids.
   bool HandlePartyRequest(Link& link, int id, const Bytes& packet);
+  // The party's options as the link keeps them (0x07D8).
+  void SendPartyOptions(Link& link, const std::string& what);
   // The mailbox (TestServerMail.cpp): one mail from Tova, listed on opening and refreshing the mailbox
   // and its text sent when asked for; false for other ids.
   bool HandleMailRequest(Link& link, int id, const Bytes& packet);
@@ -292,6 +305,7 @@ class TestServer {
   void MarenReports();
   // The name of the character the player chose last (the party list names the player by it).
   std::string playerName_ = "Aria";
+  std::uint32_t playerCharId_ = 150001;  // the character chosen (0x0066)
   // Tova's quest: given at the first talk (a dialog, or a chat line that starts with her name, which
   // she answers in the chat); each fall of the monster counts. The monster's walk into the world.
   void GiveTovaQuest(Link& link);

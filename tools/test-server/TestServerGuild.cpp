@@ -1,7 +1,7 @@
 // The guild of the test server: the player leads "Lantern Keepers" with Maren as its one other member.
-// The guild window's requests are answered with the whole guild: the rights for every page (0x014D),
-// and by page type (0x014F) the values and relations (0), the titles and members (1), the positions
-// (2), the skills (3) and the expelled list (4). Nothing the window sends back changes the guild.
+// The guild window's requests are answered with the whole guild: the rights for every page and the
+// notice (0x014D), and by page type (0x014F) the values and relations (0), the titles and members (1), the
+// positions (2), the skills (3) and the expelled list (4). Nothing the window sends back changes the guild.
 #include <cstdint>
 #include <string>
 
@@ -13,8 +13,9 @@ namespace testserver {
 namespace {
 
 constexpr std::uint32_t kGuildIdOfTest = 7001;
-constexpr std::uint32_t kGuildMarenChar = 150102;
 constexpr const char* kGuildNameOfTest = "Lantern Keepers";
+constexpr const char* kGuildNoticeSubject = "Lamps at dusk";
+constexpr const char* kGuildNoticeText = "Every keeper lights one lamp by the pond at dusk.";
 
 // A list packet of `count` records of `size` bytes after its 4-byte header.
 Bytes GuildList(int id, std::size_t count, std::size_t size) {
@@ -28,6 +29,12 @@ bool TestServer::HandleGuildRequest(Link& link, int id, const Bytes& packet) {
     Bytes mask = FixedPacket(0x014E);
     Put32(mask, 2, 0xFF);
     SendPacket(link, mask, "the guild pages' rights: all");
+    // The notice, as a server tells it once when the player comes in (the client asks for the rights
+    // once a map entry).
+    Bytes notice = FixedPacket(0x016F);
+    PutText(notice, 2, kGuildNoticeSubject);
+    PutText(notice, 62, kGuildNoticeText);
+    SendPacket(link, notice, "the guild's notice");
     return true;
   }
   if (id != 0x014F || packet.size() < 6) return false;
@@ -69,8 +76,9 @@ bool TestServer::HandleGuildRequest(Link& link, int id, const Bytes& packet) {
       Put32(members, 26, 1);  // online
       PutText(members, 84, playerName_);
       Put32(members, 108, kMaren.id);
-      Put32(members, 112, kGuildMarenChar);
+      Put32(members, 112, kMarenCharacterId);
       Put16(members, 124, kMarenLevel);
+      Put32(members, 130, 1);  // online: she stands in the world
       Put32(members, 134, 1);  // position 1
       PutText(members, 138, "Fetches lamp oil");
       PutText(members, 188, "Maren");

@@ -1,6 +1,8 @@
-// The party in the small world: the party the player makes, and Maren, who joins it when invited,
-// strolls along her row and reports where she is, and becomes a friend when asked. The client's bytes
-// are read only within their packet; names within their 24-byte field.
+// The party in the small world: the party the player makes (its options changed, and left), and
+// Maren, who joins it when invited (her HP told to the party), strolls along her row and reports where
+// she is until she leaves with the player or is expelled, and becomes a friend when asked (and is
+// removed as one). The client's bytes are read only within their packet; names within their 24-byte
+// field.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -18,8 +20,6 @@
 namespace testserver {
 
 namespace {
-
-constexpr std::uint32_t kMarenCharacterId = 150102;
 
 // One value of a packet's field, named by its label in the packet table's row.
 struct RowValue {
@@ -73,13 +73,14 @@ Bytes RowPacket(int id, std::initializer_list<RowValue> values, std::size_t leng
 }
 
 // One member record of the party list (46 bytes: account id, name, map, role, state 0 online).
-std::string PartyListRecord(std::uint32_t accountId, const std::string& name, const std::string& map,
-                            int role) {
-  Bytes r(46, 0);
+std::string PartyListRecord(std::uint32_t accountId, std::uint32_t characterId, const std::string& name,
+                            const std::string& map, int role) {
+  Bytes r(54, 0);
   Put32(r, 0, accountId);
-  PutText(r, 4, name.substr(0, 23));
-  PutText(r, 28, map.substr(0, 15));
-  Put8(r, 44, static_cast<std::uint32_t>(role));
+  Put32(r, 4, characterId);
+  PutText(r, 8, name.substr(0, 23));
+  PutText(r, 32, map.substr(0, 15));
+  Put8(r, 48, static_cast<std::uint32_t>(role));
   return std::string(r.begin(), r.end());
 }
 
@@ -94,6 +95,14 @@ void PartyStrollCell(int fromX, int fromY, int toX, int toY, std::uint32_t elaps
 
 }  // namespace
 
+void TestServer::SendPartyOptions(Link& link, const std::string& what) {
+  SendPacket(link,
+             RowPacket(0x07D8, {{"experience sharing", link.partyExp},
+                                {"item pickup", link.partyPickup},
+                                {"item sharing", link.partySharing}}),
+             what);
+}
+
 bool TestServer::HandlePartyRequest(Link& link, int id, const Bytes& packet) {
   if (id == 0x01E8) {
     const std::string name = FieldText(packet, 2, 24);
@@ -104,20 +113,57 @@ bool TestServer::HandlePartyRequest(Link& link, int id, const Bytes& packet) {
     }
     link.partyName = name;
     SendPacket(link, RowPacket(0x00FA, {{"result", 0}}), "the party " + name + " made");
-    const std::string members =
-        PartyListRecord(static_cast<std::uint32_t>(settings_.accountId), playerName_, settings_.mapText, 0);
-    SendPacket(link,
-               RowPacket(0x00FB,
-                         {{"party name", name},
-                          {"members of 46 bytes (account id, name, map, role, state)", members}},
-                         28 + members.size()),
-               "the party: the player alone");
+    const std::string members = PartyListRecord(static_cast<std::uint32_t>(settings_.accountId),
+                                                playerCharId_, playerName_, settings_.mapText, 0);
+    SendPacket(
+        link,
+        RowPacket(0x0AE5,
+                  {{"party name", name},
+                   {"members of 54 bytes (account id, character id, name, map, role, state)", members}},
+                  28 + members.size()),
+        "the party: the player alone");
     // Even shares of experience; the item rules the player chose.
+    link.partyExp = 1;
+    link.partyPickup = packet.size() > 27 ? packet[27] : 0;
+    link.partySharing = packet.size() > 26 ? packet[26] : 0;
+    SendPartyOptions(link, "the party's options");
+    return true;
+  }
+  if (id == 0x07D7) {
+    // The leader's new options: taken as asked and told back (0x07D8).
+    if (link.partyName.empty() || packet.size() < 8) return true;
+    link.partyExp = U32(packet, 2) != 0 ? 1 : 0;
+    link.partyPickup = packet[7] != 0 ? 1 : 0;
+    link.partySharing = packet[6] != 0 ? 1 : 0;
+    SendPartyOptions(link, "the party's new options");
+    return true;
+  }
+  if (id == 0x0100) {
+    // Leaving the party: the player's own leave (result 0); Maren leaves with it.
+    if (link.partyName.empty()) return true;
     SendPacket(link,
-               RowPacket(0x07D8, {{"experience sharing", 1},
-                                  {"item pickup", packet.size() > 27 ? packet[27] : 0},
-                                  {"item sharing", packet.size() > 26 ? packet[26] : 0}}),
-               "the party's options");
+               RowPacket(0x0105, {{"actor id", static_cast<std::uint32_t>(settings_.accountId)},
+                                  {"name", playerName_},
+                                  {"result", 0}}),
+               "the player left the party " + link.partyName);
+    link.partyName.clear();
+    link.marenInParty = false;
+    return true;
+  }
+  if (id == 0x0103) {
+    // Expelling a member: only Maren, while she is in the party (result 1: expelled).
+    if (FieldText(packet, 6, 24) != kMaren.name || !link.marenInParty) return true;
+    SendPacket(
+        link, RowPacket(0x0105, {{"actor id", kMaren.id}, {"name", std::string(kMaren.name)}, {"result", 1}}),
+        "Maren is expelled from the party");
+    link.marenInParty = false;
+    return true;
+  }
+  if (id == 0x0203) {
+    // Removing a friend: the friend named by the account and character ids goes.
+    if (packet.size() < 10) return true;
+    SendPacket(link, RowPacket(0x020A, {{"account id", U32(packet, 2)}, {"character id", U32(packet, 6)}}),
+               "the friend removed");
     return true;
   }
   return settings_.smallWorld && MarenAnswers(link, id, packet);
@@ -136,18 +182,28 @@ bool TestServer::MarenAnswers(Link& link, int id, const Bytes& packet) {
   }
   SendPacket(link, RowPacket(0x02C5, {{"name", std::string(kMaren.name)}, {"result", 2}}),
              "Maren joins the party");
-  if (link.partyName.empty()) link.partyName = kMarenPartyName;
+  const bool herParty = link.partyName.empty();
+  if (herParty) link.partyName = kMarenPartyName;
   const std::string members =
-      PartyListRecord(static_cast<std::uint32_t>(settings_.accountId), playerName_, settings_.mapText, 0) +
-      PartyListRecord(kMaren.id, kMaren.name, settings_.mapText, 1);
+      PartyListRecord(static_cast<std::uint32_t>(settings_.accountId), playerCharId_, playerName_,
+                      settings_.mapText, 0) +
+      PartyListRecord(kMaren.id, kMarenCharacterId, kMaren.name, settings_.mapText, 1);
   SendPacket(link,
-             RowPacket(0x00FB,
+             RowPacket(0x0AE5,
                        {{"party name", link.partyName},
-                        {"members of 46 bytes (account id, name, map, role, state)", members}},
+                        {"members of 54 bytes (account id, character id, name, map, role, state)", members}},
                        28 + members.size()),
              "the party: the player and Maren");
-  SendPacket(link, RowPacket(0x07D8, {{"experience sharing", 1}, {"item pickup", 0}, {"item sharing", 1}}),
-             "the party's options");
+  if (herParty) {
+    // Her own party: even shares of experience and items, each taking what it picks up.
+    link.partyExp = 1;
+    link.partyPickup = 0;
+    link.partySharing = 1;
+  }
+  SendPartyOptions(link, "the party's options");
+  // Her HP for the party's gauges.
+  SendPacket(link, RowPacket(0x080E, {{"actor id", kMaren.id}, {"hp", kMarenHp}, {"max hp", kMarenMaxHp}}),
+             "Maren's HP");
   link.marenInParty = true;
   link.nextMarenReportAt = plat::TimeGetTime();
   link.marenFromX = link.marenToX = kMaren.x;

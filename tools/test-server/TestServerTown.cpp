@@ -1,6 +1,6 @@
-// The town of the small world: Maren's lines and whispers, Tova's dialog and shop, the fight with the
-// monster by the pond and the probes. The client's bytes are read only within their packet; counts
-// and sums from them are clamped.
+// The town of the small world: Maren's lines and whispers, the player's refusals of whispers, Tova's
+// dialog and shop, the fight with the monster by the pond and the probes. The client's bytes are read only
+// within their packet; counts and sums from them are clamped.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -66,7 +66,7 @@ bool TestServer::HandleTownRequest(Link& link, int id, const Bytes& packet) {
       const bool maren = recipient == kMaren.name;
       Bytes result = FixedPacket(0x09DF);
       Put8(result, 2, maren ? 0 : 1);
-      Put32(result, 3, maren ? kMaren.id : 0);
+      Put32(result, 3, maren ? kMarenCharacterId : 0);  // the recipient's character
       SendPacket(link, result, maren ? "the whisper reached Maren" : "no one named " + recipient);
       if (maren) {
         const std::string text = "I'm by the pond, come and say hello!";
@@ -75,6 +75,35 @@ bool TestServer::HandleTownRequest(Link& link, int id, const Bytes& packet) {
         PutText(whisper, 32, text);
         SendPacket(link, whisper, "Maren whispers back");
       }
+      return true;
+    }
+    case 0x00CF: {
+      // Refusing (0) or allowing (1) one name's whispers: done at once (result 0).
+      const std::string name = FieldText(packet, 2, 24);
+      const int allow = packet.size() > 26 && packet[26] != 0 ? 1 : 0;
+      auto& names = link.refusedWhispers;
+      names.erase(std::remove(names.begin(), names.end(), name), names.end());
+      if (!allow && !name.empty()) names.push_back(name);
+      Bytes answer = FixedPacket(0x00D1);
+      Put8(answer, 2, static_cast<std::uint32_t>(allow));
+      SendPacket(link, answer, (allow ? "whispers allowed from " : "whispers refused from ") + name);
+      return true;
+    }
+    case 0x00D0: {
+      // Refusing or allowing everyone's whispers; allowing them clears the list of names.
+      const int allow = packet.size() > 2 && packet[2] != 0 ? 1 : 0;
+      if (allow) link.refusedWhispers.clear();
+      Bytes answer = FixedPacket(0x00D2);
+      Put8(answer, 2, static_cast<std::uint32_t>(allow));
+      SendPacket(link, answer, allow ? "everyone's whispers allowed" : "everyone's whispers refused");
+      return true;
+    }
+    case 0x00D3: {
+      // The names refused, 24 bytes each.
+      Bytes list = VariablePacket(0x00D4, 4 + 24 * link.refusedWhispers.size());
+      for (std::size_t i = 0; i < link.refusedWhispers.size(); ++i)
+        PutText(list, 4 + 24 * i, link.refusedWhispers[i].substr(0, 23));
+      SendPacket(link, list, "the names whose whispers are refused");
       return true;
     }
     case 0x0090:

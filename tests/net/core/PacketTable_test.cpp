@@ -324,3 +324,24 @@ TEST(PacketText, NamesAnIdOnlyForTheWayItTravels) {
 }
 
 }  // namespace
+
+namespace {
+
+// The mail list window's requests are named in the logs and decoded: opening and refreshing the mailbox
+// (the newest mail id of each box, 64 bits each) and closing it (they were "unknown"), and writing a mail
+// to a name.
+TEST(PacketText, NamesTheMailboxRequests) {
+  EXPECT_STREQ(PacketName(0x0AC0, kToServer), "open the mailbox");
+  EXPECT_STREQ(PacketName(0x0AC1, kToServer), "refresh the mailbox");
+  EXPECT_STREQ(PacketName(0x09E9, kToServer), "close the mailbox");
+  EXPECT_STREQ(PacketName(0x0A08, kToServer), "write a mail to") << "the compose request with its name";
+  std::vector<std::uint8_t> open = Packet(0x0AC0, 26, false);
+  open[2] = 12;  // box 0's newest mail
+  open[10] = 7;  // box 2's
+  const std::string text = DescribePacket(open.data(), 26, kToServer);
+  EXPECT_NE(text.find("box 0 newest: 12\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("box 2 newest: 7\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("box 1 newest: 0\n"), std::string::npos) << text;
+}
+
+}  // namespace

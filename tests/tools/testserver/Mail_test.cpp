@@ -1,5 +1,5 @@
-// The test server's mailbox: opening it lists Tova's one mail, complete; asking for that mail sends its
-// text; another mail id gets nothing.
+// The test server's mailbox: opening it tells the mail count and lists Tova's one mail, complete; asking for
+// that mail sends its text; another mail id gets nothing.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -39,6 +39,13 @@ class ServerMailTest : public ::testing::Test {
 
 TEST_F(ServerMailTest, TheMailboxListsTovasMailAndSendsItsText) {
   client.Send(Request(0x0AC0, 26));
+  // The count of mails the list shows: status 824 of the player, its second value.
+  const Bytes count = NextOf(client, 0x0983);
+  ASSERT_EQ(count.size(), 29u);
+  EXPECT_EQ(count[2] | count[3] << 8, 824);
+  EXPECT_EQ(GetU32(count.data(), 4), static_cast<std::uint32_t>(testserver::Settings{}.accountId));
+  EXPECT_EQ(count[8], 1) << "on";
+  EXPECT_EQ(GetU32(count.data(), 21), 1u) << "one mail";
   const Bytes list = NextOf(client, 0x0A7D);
   ASSERT_GE(list.size(), 58u);
   EXPECT_EQ(list[2] | list[3] << 8, static_cast<int>(list.size()));

@@ -1,8 +1,10 @@
 // The small world's town on the world's own clock (a fake one here): Maren's lines, answers and
-// whispers, Tova's dialog and shop, the fight with the monster, the probes; hostile shop requests.
+// whispers, the refusals of whispers, Tova's dialog and shop, the fight with the monster, the probes; hostile
+// shop requests.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -95,10 +97,55 @@ TEST_F(TownTest, MarenTalksAnswersALineNamingHerAndTakesWhispers) {
     client.Send(whisper);
     const Bytes result = NextOf(client, 0x09DF);
     EXPECT_EQ(result[2], c.result) << c.to;
+    EXPECT_EQ(GetU32(result.data(), 3), c.result == 0 ? testserver::kMarenCharacterId : 0u)
+        << "the recipient's character id";
     if (c.result == 0) {
       EXPECT_EQ(Text(NextOf(client, 0x0097), 4), "Maren");
     }
   }
+}
+
+// Refusing whispers: one name (0x00CF, answered 0x00D1 with its kind and result 0), the list of the
+// refused names (0x00D3, answered 0x00D4), allowing the name again, and everyone at once (0x00D0,
+// answered 0x00D2; allowing everyone empties the list).
+TEST_F(TownTest, WhisperRefusalsAreAnsweredAndListed) {
+  using serverclient::Id;
+  using serverclient::Request;
+  const auto refuse = [this](const char* name, int allow) {
+    Bytes b = Request(0x00CF);
+    std::copy(name, name + std::strlen(name), b.begin() + 2);
+    b[26] = static_cast<std::uint8_t>(allow);
+    client.Send(b);
+    return NextOf(client, 0x00D1);
+  };
+  const auto names = [this] {
+    client.Send(Request(0x00D3));
+    const Bytes list = NextOf(client, 0x00D4);
+    std::vector<std::string> out;
+    for (std::size_t at = 4; at + 24 <= list.size(); at += 24) out.push_back(Text(list, at));
+    return out;
+  };
+  Bytes answer = refuse("Maren", 0);
+  ASSERT_EQ(answer.size(), 4u);
+  EXPECT_EQ(answer[2], 0) << "refused";
+  EXPECT_EQ(answer[3], 0) << "done";
+  refuse("Borin", 0);
+  EXPECT_EQ(names(), (std::vector<std::string>{"Maren", "Borin"}));
+  answer = refuse("Maren", 1);
+  ASSERT_EQ(answer.size(), 4u);
+  EXPECT_EQ(answer[2], 1) << "allowed";
+  EXPECT_EQ(answer[3], 0);
+  EXPECT_EQ(names(), std::vector<std::string>{"Borin"});
+  for (int allow : {0, 1}) {
+    Bytes all = Request(0x00D0);
+    all[2] = static_cast<std::uint8_t>(allow);
+    client.Send(all);
+    const Bytes b = NextOf(client, 0x00D2);
+    ASSERT_EQ(b.size(), 4u);
+    EXPECT_EQ(b[2], allow);
+    EXPECT_EQ(b[3], 0);
+  }
+  EXPECT_TRUE(names().empty()) << "allowing everyone empties the list";
 }
 
 TEST_F(TownTest, TovasDialogAndShop) {
@@ -290,9 +337,10 @@ TEST_F(ProbesTest, ASecondAfterTheEntry) {
   EXPECT_EQ(serverclient::Id(client.Next()), 0x0074);
 }
 
-// The party: the player's own (0x01E8: made, the list with the player alone as its leader, the options;
-// a second one refused); Maren joins it when invited, then strolls west and back along her row, a leg
-// every 5 s, and her cell is reported every 2 s.
+// The party: the player's own (0x01E8: made, the list (0x0AE5, with the character ids) with the player
+// alone as its leader, the options;
+// a second one refused); Maren joins it when invited (her HP told), then strolls west and back along her row,
+// a leg every 5 s, and her cell is reported every 2 s.
 TEST_F(TownTest, ThePlayersPartyThatMarenJoinsAndStrollsIn) {
   using serverclient::Id;
   using testserver::kMaren;
@@ -305,16 +353,28 @@ TEST_F(TownTest, ThePlayersPartyThatMarenJoinsAndStrollsIn) {
   ASSERT_EQ(made.size(), 3u);
   EXPECT_EQ(made[2], 0);
   const Bytes alone = client.Next();
-  ASSERT_EQ(Id(alone), 0x00FB);
-  ASSERT_EQ(alone.size(), 28u + 46u);
+  ASSERT_EQ(Id(alone), 0x0AE5);
+  ASSERT_EQ(alone.size(), 28u + 54u);
   EXPECT_EQ(Text(alone, 4), party);
   EXPECT_EQ(GetU32(alone.data(), 28), static_cast<std::uint32_t>(Settings().accountId));
-  EXPECT_EQ(alone[28 + 44], 0) << "the player leads";
+  EXPECT_EQ(GetU32(alone.data(), 32), 150001u) << "the player's character (the messenger finds its own row)";
+  EXPECT_EQ(Text(alone, 36), "Aria");
+  EXPECT_EQ(alone[28 + 48], 0) << "the player leads";
   const Bytes options = client.Next();
   ASSERT_EQ(Id(options), 0x07D8);
   EXPECT_EQ(GetU32(options.data(), 2), 1u) << "even shares of experience";
   EXPECT_EQ(options[6], 0);
   EXPECT_EQ(options[7], 1) << "items shared as asked";
+  // The leader's new options are told back: experience shared, items each take, picked by the party.
+  Bytes change = serverclient::WithU32(0x07D7, 1);
+  change[6] = 0;
+  change[7] = 1;
+  client.Send(change);
+  const Bytes changed = NextOf(client, 0x07D8);
+  ASSERT_EQ(changed.size(), 8u);
+  EXPECT_EQ(GetU32(changed.data(), 2), 1u);
+  EXPECT_EQ(changed[6], 1) << "item pickup";
+  EXPECT_EQ(changed[7], 0) << "item sharing";
   client.Send(make);
   const Bytes again = NextOf(client, 0x00FA);
   ASSERT_EQ(again.size(), 3u);
@@ -324,9 +384,24 @@ TEST_F(TownTest, ThePlayersPartyThatMarenJoinsAndStrollsIn) {
   std::copy(kMaren.name, kMaren.name + 5, invite.begin() + 2);
   client.Send(invite);
   ASSERT_FALSE(NextOf(client, 0x02C5).empty());
-  const Bytes both = NextOf(client, 0x00FB);
-  ASSERT_EQ(both.size(), 28u + 2u * 46u);
+  const Bytes both = NextOf(client, 0x0AE5);
+  ASSERT_EQ(both.size(), 28u + 2u * 54u);
   EXPECT_EQ(Text(both, 4), party) << "she joins the player's party";
+  EXPECT_EQ(GetU32(both.data(), 28 + 54), kMaren.id);
+  EXPECT_EQ(GetU32(both.data(), 28 + 54 + 4), testserver::kMarenCharacterId) << "her character";
+  EXPECT_EQ(Text(both, 28 + 54 + 8), "Maren");
+  // The party's options stay as the leader last set them.
+  const Bytes kept = NextOf(client, 0x07D8);
+  ASSERT_EQ(kept.size(), 8u);
+  EXPECT_EQ(GetU32(kept.data(), 2), 1u);
+  EXPECT_EQ(kept[6], 1) << "item pickup as changed";
+  EXPECT_EQ(kept[7], 0) << "item sharing as changed";
+  // Her HP for the party's gauges.
+  const Bytes hp = NextOf(client, 0x080E);
+  ASSERT_EQ(hp.size(), 14u);
+  EXPECT_EQ(GetU32(hp.data(), 2), kMaren.id);
+  EXPECT_EQ(GetU32(hp.data(), 6), static_cast<std::uint32_t>(testserver::kMarenHp));
+  EXPECT_EQ(GetU32(hp.data(), 10), static_cast<std::uint32_t>(testserver::kMarenMaxHp));
   // Her reports and her legs (the monster's legs are moves too), by the time since she joined.
   const auto report = [this] {
     const Bytes b = NextOf(client, 0x0107);
@@ -360,14 +435,69 @@ TEST_F(TownTest, ThePlayersPartyThatMarenJoinsAndStrollsIn) {
   }
 }
 
-// The guild window's requests: the rights for every page, then each page type's lists; the player leads
-// the guild and Maren is its other member.
+// The messenger's requests: expelling Maren from the party (0x0103, answered by her leave, result 1, and
+// her reports stop), leaving the party (0x0100, the player's own leave, result 0), and removing a friend
+// (0x0203, answered 0x020A with the same ids). Expelling someone not in the party, or leaving without a
+// party, gets no answer.
+TEST_F(TownTest, ExpellingLeavingAndRemovingAFriendAreAnswered) {
+  using serverclient::Id;
+  using serverclient::Request;
+  using testserver::kMaren;
+  const auto named = [](int id, const char* name, std::size_t at) {
+    Bytes b = Request(id);
+    std::copy(name, name + std::strlen(name), b.begin() + static_cast<std::ptrdiff_t>(at));
+    return b;
+  };
+  const auto leave = [this] {
+    const Bytes b = NextOf(client, 0x0105);
+    return b.size() == 31u ? std::pair{Text(b, 6), static_cast<int>(b[30])} : std::pair{std::string(), -1};
+  };
+  Bytes make = named(0x01E8, "Ripples", 2);
+  client.Send(make);
+  ASSERT_FALSE(NextOf(client, 0x07D8).empty());
+  client.Send(named(0x02C4, kMaren.name, 2));
+  ASSERT_FALSE(NextOf(client, 0x0107).empty()) << "she joined and reports";
+  Bytes expel = named(0x0103, kMaren.name, 6);
+  for (std::size_t i = 0; i < 4; ++i) expel[2 + i] = static_cast<std::uint8_t>(kMaren.id >> (8 * i));
+  client.Send(expel);
+  EXPECT_EQ(leave(), std::pair(std::string(kMaren.name), 1)) << "expelled";
+  Pass(5000);
+  client.Send(expel);
+  client.Send(Request(0x0100));
+  EXPECT_EQ(leave(), std::pair(std::string("Aria"), 0)) << "the player's own leave, the only answer";
+  Pass(5000);
+  client.Send(Request(0x0100));
+  client.Send(serverclient::WithU32(0x014D, 0));
+  for (Bytes b = client.Next(); !b.empty(); b = client.Next()) {
+    EXPECT_NE(Id(b), 0x0107) << "Maren reports no more";
+    EXPECT_NE(Id(b), 0x0105) << "no party left to leave";
+    if (Id(b) == 0x014E) break;
+  }
+
+  Bytes remove = Request(0x0203);
+  for (std::size_t i = 0; i < 4; ++i) {
+    remove[2 + i] = static_cast<std::uint8_t>(kMaren.id >> (8 * i));
+    remove[6 + i] = static_cast<std::uint8_t>(testserver::kMarenCharacterId >> (8 * i));
+  }
+  client.Send(remove);
+  const Bytes removed = NextOf(client, 0x020A);
+  ASSERT_EQ(removed.size(), 10u);
+  EXPECT_EQ(GetU32(removed.data(), 2), kMaren.id);
+  EXPECT_EQ(GetU32(removed.data(), 6), testserver::kMarenCharacterId);
+}
+
+// The guild window's requests: the rights for every page (with the notice), then each page type's lists;
+// the player leads the guild and Maren is its other member.
 TEST_F(TownTest, TheGuildWindowsRequestsAreAnsweredWithTheWholeGuild) {
   using serverclient::Id;
   client.Send(serverclient::Request(0x014D));
   const Bytes mask = NextOf(client, 0x014E);
   ASSERT_GE(mask.size(), 6u);
   EXPECT_EQ(GetU32(mask.data(), 2), 0xFFu);
+  const Bytes notice = NextOf(client, 0x016F);
+  ASSERT_EQ(notice.size(), 182u) << "the notice with the rights";
+  EXPECT_EQ(Text(notice, 2), "Lamps at dusk") << "the notice page's subject";
+  EXPECT_FALSE(Text(notice, 62).empty()) << "and its text";
   struct Case {
     std::uint32_t page;
     std::vector<int> ids;
@@ -393,6 +523,8 @@ TEST_F(TownTest, TheGuildWindowsRequestsAreAnsweredWithTheWholeGuild) {
         EXPECT_EQ(Text(answer, 188), "Maren");
         EXPECT_EQ(GetU16(answer.data(), 20), testserver::kBaseLevel) << "the player's level";
         EXPECT_EQ(GetU16(answer.data(), 124), testserver::kMarenLevel) << "Maren's level";
+        EXPECT_EQ(GetU32(answer.data(), 26), 1u) << "the player online";
+        EXPECT_EQ(GetU32(answer.data(), 130), 1u) << "Maren online, as she stands in the world";
       }
     }
   }

@@ -7,6 +7,8 @@
 #include "core/WindowMessages.h"
 #include "platform/api/Window.h"
 #include "render/DCBitmap.h"
+#include "res/ResGlobals.h"
+#include "support/ScopedValue.h"
 #include "ui/UIEditCtrl.h"
 #include "ui/UIResizer.h"
 #include "ui/UITab.h"
@@ -65,6 +67,37 @@ TEST_F(Tabs, TabControlSelectsRemovesAndHitTests) {
   tabs->RemoveTab(0);
   EXPECT_EQ(tabs->GetSelected(), -1);
   tabs->UpdateSurface();
+}
+
+// A caption's whole text cell stands inside its tab, also where the language's font is taller than
+// the 12 pixels asked for (the English font is 15 high in a 16-pixel tab): the cell's last row, where an
+// underscore lies ("NewTab_2"), was cut off under the tab.
+TEST_F(Tabs, TabCaptionCellStaysInsideATallerFont) {
+  for (int language : {0, 1}) {
+    SCOPED_TRACE(language);
+    ScopedValue<int> kind(LanguageKind, language);
+    const int cell = UIWindow::GetTextHeight("NewTab_2", 0, 0, 12);
+    ASSERT_EQ(cell, language == 1 ? 15 : 12);
+    auto* tabs = new UITabControl;
+    tabs->Create(0);
+    parent_->AddChild(tabs);
+    tabs->AddTab("NewTab_2");
+    tabs->UpdateSurface();
+    // The rows that hold the caption's ink (the fixed font's glyphs fill their cell but its first and
+    // last rows), inside the tab's outline.
+    int first = -1, last = -1;
+    for (int y = 0; y < tabs->Height(); ++y)
+      for (int x = 2; x < tabs->Width() - 2; ++x)
+        if ((tabs->Surface()->Pixel(x, y) & 0xFFFFFFu) == 0u) {
+          if (first < 0) first = y;
+          last = y;
+        }
+    ASSERT_GE(first, 0) << "the caption is drawn";
+    EXPECT_EQ(last - first + 1, cell - 2) << "the whole glyph rows";
+    EXPECT_LE(last + 1, tabs->Height() - 1) << "the cell's last row inside the tab";
+    EXPECT_GE(first - 1, 0) << "the cell's first row inside the tab";
+    parent_->RemoveChild(tabs, true);
+  }
 }
 
 TEST_F(Tabs, TabControlDragOutRenameAndDrop) {

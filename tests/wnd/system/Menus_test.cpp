@@ -2,6 +2,7 @@
 // or to the mode as its message 24, the flip at the screen's edges) and the quit and restart windows'
 // choices as mode messages.
 #include "SystemWindowsTest.h"
+#include "res/ResGlobals.h"
 #include "ui/UiState.h"
 #include "wnd/UIMenuWnd.h"
 #include "wnd/UIQuitWnd.h"
@@ -102,6 +103,27 @@ TEST_F(MenusTest, MenuFlipsAtTheScreensEdgesAndHighlightsTheItemUnderThePointer)
   EXPECT_EQ(GetCaptureWindow(), nullptr);
   mouse_.Release(x + 5, y + 3);
   Mgr().ProcessMouse();
+}
+
+// A font taller than an item (the English services draw the menu's 12-pixel font 3 pixels taller) still
+// shows the last item's text whole: the menu reaches below it (its bottom was cut off).
+TEST_F(MenusTest, MenuOfATallerFontShowsItsLastItemWhole) {
+  ScopedValue<int> language(LanguageKind, 1);
+  const int cell = UIWindow::GetTextHeight("[C-Code] : 1333-331", 0, 0, 12);
+  ASSERT_GT(cell, UIMenuWnd::kItemHeight) << "the taller font";
+  UIMenuWnd* menu = OpenMenu(-1);
+  ASSERT_NE(menu, nullptr);
+  // "Beta" is drawn from 1 under the top of its first entry (entry 3, 7 pixels an entry).
+  EXPECT_GE(menu->Height(), 3 * UIMenuWnd::kItemHeight / 2 + 1 + cell);
+  // The items are still chosen by the same rows.
+  int x = 0, y = 0;
+  menu->GetAbsolutePos(x, y);
+  Hover(x + 5, y + 30);
+  EXPECT_EQ(menu->ItemOfEntry(menu->HoverEntry()), 1);
+  Hover(x + 5, y + menu->Height() - 1);
+  EXPECT_EQ(menu->ItemOfEntry(menu->HoverEntry()), 1) << "below the last row: still the last item";
+  Mgr().DeleteWindow(kMenuWnd);
+  Flush();
 }
 
 // Each button of the quit and restart windows: the mode messages it sends, and whether the window was
