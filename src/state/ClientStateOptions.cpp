@@ -224,6 +224,8 @@ void CClientState::LoadOptions() {
   }
 
   g_setupRegistry.trilinearFilter = GetLuaOptionValue("Trilinear", 0);
+  // The display device sets its filtering from the renderer's copy when it is made, after this.
+  TrilinearFilterOption = g_setupRegistry.trilinearFilter != 0 ? 1 : 0;
 
   // The music first: the stream takes the value, and the music setting what the stream holds now.
   m_effectVolume = ClampVolume(GetLuaOptionValue("Effect_Volume", 100));

@@ -118,6 +118,7 @@ TEST(Options, ValuesDefaultsAndLimits) {
          EXPECT_EQ(s.m_mouseExclusive, 1);
          EXPECT_EQ(g_changeChatMode, 1);
          EXPECT_EQ(TextureQualityDivisor, 1);
+         EXPECT_EQ(TrilinearFilterOption, 0);
        }},
       {"latitude -80", "OptionInfoList.Indoor_ViewLatitude = -80 OptionInfoList.Outdoor_ViewLatitude = -80",
        [](const CClientState& s) {
@@ -196,6 +197,7 @@ TEST(Options, ValuesDefaultsAndLimits) {
          EXPECT_FALSE(g_mainWindow.mouseExclusive);
          EXPECT_EQ(s.m_bLockItemDropFromItemWnd, 1);
          EXPECT_EQ(g_setupRegistry.trilinearFilter, 1);
+         EXPECT_EQ(TrilinearFilterOption, 1) << "the display device's filtering follows it";
          EXPECT_EQ(s.m_channelCopId, 2);
        }},
       {"skin name", "OptionInfoList.SkinName = 'Dusk'",
