@@ -952,6 +952,9 @@ class CClientState {
   // script), and its first byte, or -1 when the name switches nothing.
   void SetCmdOnOffValue(const std::string& name, int value);
   int FindCmdOnOffValue(const std::string& name);
+  // A switch the player changed (a chat command, a check box) is saved with the others even when the
+  // option script listed no name for it: it is recorded under the first word of its command.
+  void KeepCmdOnOffSwitch(ChatCommandId id);
   // ---- Chat shortcut texts ----
   // The ten texts: messages 544 to 547 and 549 to 554, replaced by registry values "0" to "9" under
   // "<program key>\ShortCutList\" (a text of 1 to 49 bytes); a stored old default shows as its message.
