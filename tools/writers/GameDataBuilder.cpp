@@ -211,6 +211,25 @@ GameDataBuilder& GameDataBuilder::OptionScripts() {
   return *this;
 }
 
+GameDataBuilder& GameDataBuilder::ChatLayoutScripts() {
+  // The layout files are the player's: a value of another type is taken as an empty name or a 0.
+  Lua("Lua Files\\ChatWndInfo\\ChatWndInfo_F",
+      "-- The chat tabs of the layout, in their order: docked (\"On\") and detached ones.\n"
+      "for n = 1, 10 do\n"
+      "  local tab = _G[\"ChatSubWnd_\" .. n]\n"
+      "  if type(tab) ~= \"table\" then break end\n"
+      "  local state = tab.TabState == \"On\" and \"On\" or \"Off\"\n"
+      "  local name = tab.TabName\n"
+      "  if type(name) ~= \"string\" then name = \"\" end\n"
+      "  local index = SetSubChatWndList(state, name, tonumber(tab.XPos) or 0, tonumber(tab.YPos) or 0,\n"
+      "                                  tonumber(tab.Width) or 0, tonumber(tab.Height) or 0)\n"
+      "  for k = 1, 20 do\n"
+      "    SetSubChatWndOption(state, index, k, tonumber(tab[\"option\" .. k]) or 0)\n"
+      "  end\n"
+      "end\n");
+  return *this;
+}
+
 bool GameDataBuilder::WriteFolder(const std::string& hostFolder) const {
   namespace fs = std::filesystem;
   for (const auto& [name, bytes] : files_) {
