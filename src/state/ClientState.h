@@ -1261,7 +1261,7 @@ class CClientState {
   std::int32_t m_isAutoReply = 0;
   std::int32_t m_isStateInfo = 0;
   std::int32_t m_bShowBattleFieldIcon = 0;
-  std::int32_t m_bLockMouse = 0;
+  std::int32_t m_bLockMouse = 0;  // "LockMouse" as read; the messenger's lock starts from it and is saved
   std::uint8_t m_mouseExclusive = 0;
   std::uint8_t m_bLockItemDropFromItemWnd = 0;
   std::int32_t m_channelCopId = 0;

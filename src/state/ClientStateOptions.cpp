@@ -245,6 +245,7 @@ void CClientState::LoadOptions() {
 
   g_changeChatMode = Flag(GetLuaOptionValue("ChangeChatMode", 1));
   m_bLockMouse = Flag(GetLuaOptionValue("LockMouse", 0));
+  m_messengerLock = m_bLockMouse;  // the messenger's lock starts as it was left
   m_channelCopId = GetLuaOptionValue("ChannelCopID", 0);
 
   m_outdoorViewLatitude = GetLuaOptionFloat("Outdoor_ViewLatitude", -45.0f);
@@ -353,7 +354,7 @@ std::string CClientState::FormatOptionLines() const {
   WriteOptionInt(s, "Simplicity_SkillList", m_isSimpleSkillWnd);
   WriteOptionInt(s, "Show_SkillDescript", m_bShowSkillDescript);
   WriteOptionInt(s, "ChangeChatMode", Flag(g_changeChatMode));
-  WriteOptionInt(s, "LockMouse", Flag(m_bLockMouse));
+  WriteOptionInt(s, "LockMouse", Flag(m_messengerLock));
   WriteOptionInt(s, "ShowBattleFieldIcon", Flag(m_bShowBattleFieldIcon));
   WriteOptionInt(s, "MouseExclusive", Flag(m_mouseExclusive));
   WriteOptionInt(s, "ISFULLSCREENMODE", m_isFullScreenMode);

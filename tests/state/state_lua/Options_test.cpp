@@ -192,6 +192,7 @@ TEST(Options, ValuesDefaultsAndLimits) {
        "OptionInfoList.ChannelCopID = 2",
        [](const CClientState& s) {
          EXPECT_EQ(s.m_bLockMouse, 1);
+         EXPECT_EQ(s.m_messengerLock, 1) << "the messenger opens locked";
          EXPECT_EQ(g_changeChatMode, 0);
          EXPECT_EQ(s.m_mouseExclusive, 0);
          EXPECT_FALSE(g_mainWindow.mouseExclusive);
@@ -303,9 +304,30 @@ TEST(Options, SavesRoundTripAndDoNotGrow) {
   next.state->LoadOptions();
   EXPECT_EQ(next.state->m_screenWidth, 1024);
   EXPECT_EQ(next.state->m_bLockMouse, 1);
+  EXPECT_EQ(next.state->m_messengerLock, 1);
   EXPECT_EQ(GetLuaBridge().GetTableInt("CmdOnOff", "/effect"), 1);
   next.state->SaveOptions();
   EXPECT_EQ(next.Read("SaveData/OptionInfo.lua"), first);
+}
+
+// The messenger's lock as the player left it (its lock and unlock buttons) is saved and comes back.
+TEST(Options, TheMessengersLockIsKeptForTheNextStart) {
+  for (int lock : {1, 0}) {
+    SCOPED_TRACE(lock);
+    LuaStateFixture f;
+    Start(f, lock ? "" : "OptionInfoList.LockMouse = 1");
+    f.state->m_messengerLock = lock;  // the button pressed
+    f.state->SaveOptions();
+    const std::string saved = f.Read("SaveData/OptionInfo.lua");
+    EXPECT_NE(saved.find("OptionInfoList[\"LockMouse\"] = " + std::to_string(lock) + "\r\n"),
+              std::string::npos)
+        << saved;
+
+    LuaStateFixture next;
+    next.state->m_messengerLock = 1 - lock;
+    Start(next, saved);
+    EXPECT_EQ(next.state->m_messengerLock, lock);
+  }
 }
 
 // The window's position at the moment of the save; without a window the position the file held.
