@@ -396,7 +396,9 @@ void CClientState::SetCmdOnOffValue(const std::string& name, int value) {
   ChatCommandId id = kChatCommandUnknown;
   std::int32_t* variable = FindCmdOnOffVariable(name, &id);
   if (!variable) return;
-  *variable = value;
+  // Every switch is on or off: the commands turn it as 1 - value, so another number (a hand-edited
+  // options file) would leave a switch that no command can turn off.
+  *variable = value != 0 ? 1 : 0;
   // Snapping is on while either monster snap is.
   if (id == 45 || id == 46) m_isSnapEnabled = (m_monsterSnapOn_Skill || m_monsterSnapOn_NoSkill) ? 1 : 0;
   // One entry per command: a script that sets the same switch again (or in a loop) replaces it.

@@ -565,6 +565,23 @@ TEST(Options, ChatCommandSwitchesAreSavedAndComeBack) {
   }
 }
 
+// A saved switch of another value than 0 or 1 (a hand-edited file) loads as on, so that its command
+// turns it off; the next save writes 1.
+TEST(Options, SavedSwitchesOutsideOnAndOffLoadAsOn) {
+  LuaStateFixture f;
+  f.state->BuildChatCommandTable();
+  Start(f,
+        "CmdOnOffList = CmdOnOffList or {}\r\nCmdOnOffList[\"/aura\"] = 5\r\n"
+        "CmdOnOffList[\"/notrade\"] = -3\r\nCmdOnOffList[\"/itemsnap\"] = 0\r\n");
+  EXPECT_EQ(f.state->m_isAuraOn, 1);
+  EXPECT_EQ(f.state->m_isNoTrade, 1);
+  EXPECT_EQ(f.state->m_isItemSnap, 0);
+  f.state->SaveOptions();
+  const std::string saved = f.Read("SaveData/OptionInfo.lua");
+  EXPECT_NE(saved.find("CmdOnOffList[\"/aura\"] = 1\r\n"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("CmdOnOffList[\"/notrade\"] = 1\r\n"), std::string::npos) << saved;
+}
+
 // A script asks for the switches by command name only: a name that the chat parser would act on
 // ("/str+" raises a stat at the server, "/hi" sets the pending chat text) switches nothing and acts on
 // nothing, even while the game runs.
