@@ -582,6 +582,34 @@ TEST(Options, SavedSwitchesOutsideOnAndOffLoadAsOn) {
   EXPECT_NE(saved.find("CmdOnOffList[\"/notrade\"] = 1\r\n"), std::string::npos) << saved;
 }
 
+// The sample data's option scripts over a hand-edited file: entries of other types are left out
+// without an error box, the others applied.
+TEST(Options, TheSampleScriptsSkipSwitchesOfOtherTypes) {
+  const struct {
+    const char* saved;
+    int aura;
+  } rows[] = {
+      {"CmdOnOffList = { ['/itemsnap'] = 'yes', [5] = 1, ['/aura'] = 0, ['/notrade'] = {} }", 0},
+      {"CmdOnOffList = 7", 1},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.saved);
+    LuaStateFixture f;
+    f.state->BuildChatCommandTable();
+    f.state->m_isAuraOn = 1;
+    fixtures::GameDataBuilder data;
+    data.OptionScripts();
+    ASSERT_TRUE(f.Mount(data));
+    ASSERT_TRUE(f.folder.Write("SaveData/OptionInfo.lua", std::string(row.saved)));
+    f.state->LoadLuaDataFiles();
+    f.state->LoadOptions();
+    EXPECT_EQ(f.state->m_isAuraOn, row.aura);
+    EXPECT_EQ(f.state->m_isItemSnap, 0);
+    EXPECT_EQ(f.state->m_isNoTrade, 0);
+    EXPECT_TRUE(f.boxes.shown.empty());
+  }
+}
+
 // A script asks for the switches by command name only: a name that the chat parser would act on
 // ("/str+" raises a stat at the server, "/hi" sets the pending chat text) switches nothing and acts on
 // nothing, even while the game runs.
