@@ -29,6 +29,7 @@ void CModeController::Run(int modeType, const char* worldName) {
   currentType = pendingType = modeType;
   CopyWorldName(currentWorld, worldName);
   CopyWorldName(pendingWorld, worldName);
+  bool first = true;
   while (running == 1 && !g_mainWindow.windowClosed) {
     currentType = pendingType;
     std::memcpy(currentWorld, pendingWorld, sizeof currentWorld);
@@ -39,6 +40,10 @@ void CModeController::Run(int modeType, const char* worldName) {
       running = 0;
       break;
     }
+    // The mode before faded the picture and the music out: this one fades both in again (the music to
+    // the player's music volume) at its first drawn frame. The first mode starts at full volume.
+    if (!first) current->fadeInPending = true;
+    first = false;
     current->OnInit(currentWorld);
     current->Run();
     current->OnExit();

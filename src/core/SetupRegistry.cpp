@@ -2,6 +2,7 @@
 
 #include "core/ScriptBudget.h"
 #include "platform/api/Registry.h"
+#include "render/RenderGlobals.h"
 
 SetupRegistryValues g_setupRegistry;
 const char* const kProgramRegistryKey = "Software\\Quandor Soft\\Velmoria";
@@ -28,6 +29,7 @@ bool ReadSetupRegistry() {
   ReadDword("SHOWTIPSATSTARTUP", v.showTipsAtStartup);
   if (v.showTipsAtStartup != 0 && v.showTipsAtStartup != 1) v.showTipsAtStartup = 1;
   ReadDword("TRILINEARFILTER", v.trilinearFilter);
+  TrilinearFilterOption = v.trilinearFilter != 0 ? 1 : 0;  // until the options replace it
   plat::RegGetBinary(kLm, kProgramRegistryKey, "GUIDDEVICE", v.deviceGuid, 16);
   plat::RegGetBinary(kLm, kProgramRegistryKey, "GUIDDRIVER", v.driverGuid, 16);
   IsVoodooFlag = v.isVoodoo;

@@ -952,6 +952,9 @@ class CClientState {
   // script), and its first byte, or -1 when the name switches nothing.
   void SetCmdOnOffValue(const std::string& name, int value);
   int FindCmdOnOffValue(const std::string& name);
+  // A switch the player changed (a chat command, a check box) is saved with the others even when the
+  // option script listed no name for it: it is recorded under the first word of its command.
+  void KeepCmdOnOffSwitch(ChatCommandId id);
   // ---- Chat shortcut texts ----
   // The ten texts: messages 544 to 547 and 549 to 554, replaced by registry values "0" to "9" under
   // "<program key>\ShortCutList\" (a text of 1 to 49 bytes); a stored old default shows as its message.
@@ -1258,7 +1261,7 @@ class CClientState {
   std::int32_t m_isAutoReply = 0;
   std::int32_t m_isStateInfo = 0;
   std::int32_t m_bShowBattleFieldIcon = 0;
-  std::int32_t m_bLockMouse = 0;
+  std::int32_t m_bLockMouse = 0;  // "LockMouse" as read; the messenger's lock starts from it and is saved
   std::uint8_t m_mouseExclusive = 0;
   std::uint8_t m_bLockItemDropFromItemWnd = 0;
   std::int32_t m_channelCopId = 0;

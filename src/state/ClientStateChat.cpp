@@ -396,7 +396,9 @@ void CClientState::SetCmdOnOffValue(const std::string& name, int value) {
   ChatCommandId id = kChatCommandUnknown;
   std::int32_t* variable = FindCmdOnOffVariable(name, &id);
   if (!variable) return;
-  *variable = value;
+  // Every switch is on or off: the commands turn it as 1 - value, so another number (a hand-edited
+  // options file) would leave a switch that no command can turn off.
+  *variable = value != 0 ? 1 : 0;
   // Snapping is on while either monster snap is.
   if (id == 45 || id == 46) m_isSnapEnabled = (m_monsterSnapOn_Skill || m_monsterSnapOn_NoSkill) ? 1 : 0;
   // One entry per command: a script that sets the same switch again (or in a loop) replaces it.
@@ -407,6 +409,28 @@ void CClientState::SetCmdOnOffValue(const std::string& name, int value) {
     }
   }
   m_cmdOnOffList.push_back({name, id, variable});
+}
+
+void CClientState::KeepCmdOnOffSwitch(ChatCommandId id) {
+  for (const CmdOnOffEntry& e : m_cmdOnOffList)
+    if (e.id == id) return;  // recorded already, under the script's name
+  // The words in the order the rows list them ("/effect" before its Korean-keyboard spelling), then the
+  // table's, which holds the message-based words too.
+  std::vector<const char*> words;
+  std::size_t count = 0;
+  const ChatCommandRow* rows = ChatCommandRows(count);
+  for (std::size_t i = 0; i < count; ++i)
+    if (rows[i].id == id && rows[i].text) words.push_back(rows[i].text);
+  for (const ChatCommandEntry& command : m_chatCommandTable)
+    if (command.id == id) words.push_back(command.text);
+  for (const char* word : words) {
+    ChatCommandId parsed = kChatCommandUnknown;
+    std::int32_t* variable = FindCmdOnOffVariable(word, &parsed);
+    if (variable && parsed == id) {
+      m_cmdOnOffList.push_back({word, id, variable});
+      return;
+    }
+  }
 }
 
 int CClientState::FindCmdOnOffValue(const std::string& name) {

@@ -224,6 +224,8 @@ void CClientState::LoadOptions() {
   }
 
   g_setupRegistry.trilinearFilter = GetLuaOptionValue("Trilinear", 0);
+  // The display device sets its filtering from the renderer's copy when it is made, after this.
+  TrilinearFilterOption = g_setupRegistry.trilinearFilter != 0 ? 1 : 0;
 
   // The music first: the stream takes the value, and the music setting what the stream holds now.
   m_effectVolume = ClampVolume(GetLuaOptionValue("Effect_Volume", 100));
@@ -243,6 +245,7 @@ void CClientState::LoadOptions() {
 
   g_changeChatMode = Flag(GetLuaOptionValue("ChangeChatMode", 1));
   m_bLockMouse = Flag(GetLuaOptionValue("LockMouse", 0));
+  m_messengerLock = m_bLockMouse;  // the messenger's lock starts as it was left
   m_channelCopId = GetLuaOptionValue("ChannelCopID", 0);
 
   m_outdoorViewLatitude = GetLuaOptionFloat("Outdoor_ViewLatitude", -45.0f);
@@ -351,7 +354,7 @@ std::string CClientState::FormatOptionLines() const {
   WriteOptionInt(s, "Simplicity_SkillList", m_isSimpleSkillWnd);
   WriteOptionInt(s, "Show_SkillDescript", m_bShowSkillDescript);
   WriteOptionInt(s, "ChangeChatMode", Flag(g_changeChatMode));
-  WriteOptionInt(s, "LockMouse", Flag(m_bLockMouse));
+  WriteOptionInt(s, "LockMouse", Flag(m_messengerLock));
   WriteOptionInt(s, "ShowBattleFieldIcon", Flag(m_bShowBattleFieldIcon));
   WriteOptionInt(s, "MouseExclusive", Flag(m_mouseExclusive));
   WriteOptionInt(s, "ISFULLSCREENMODE", m_isFullScreenMode);

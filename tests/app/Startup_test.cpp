@@ -455,6 +455,8 @@ TEST(Startup, SetupRegistryValuesAndDefaults) {
   plat::RegSetDword(plat::RegRoot::kLocalMachine, kProgramRegistryKey, "SHOWTIPSATSTARTUP", 7);
   plat::RegSetDword(plat::RegRoot::kLocalMachine, kProgramRegistryKey, "ISVOODOO", 1);
   plat::RegSetDword(plat::RegRoot::kLocalMachine, kProgramRegistryKey, "SOUNDMODE", 2);
+  plat::RegSetDword(plat::RegRoot::kLocalMachine, kProgramRegistryKey, "TRILINEARFILTER", 1);
+  ScopedValue<int> trilinearOption{TrilinearFilterOption, 0};
   std::uint8_t shortGuid[8] = {9, 9, 9, 9, 9, 9, 9, 9};
   plat::RegSetBinary(plat::RegRoot::kLocalMachine, kProgramRegistryKey, "GUIDDEVICE", shortGuid, 8);
   g_setupRegistry = SetupRegistryValues();
@@ -463,6 +465,8 @@ TEST(Startup, SetupRegistryValuesAndDefaults) {
   EXPECT_EQ(IsVoodooFlag, 1);
   EXPECT_EQ(g_setupRegistry.soundMode, 2);
   EXPECT_EQ(g_setupRegistry.numSampleType, 2);
+  EXPECT_EQ(g_setupRegistry.trilinearFilter, 1);
+  EXPECT_EQ(TrilinearFilterOption, 1) << "the display device made next filters by it";
   EXPECT_EQ(g_setupRegistry.deviceGuid[0], 0);  // a value of the wrong size is not taken
   // The fresh-install values fill in what is missing and keep what the player chose.
   ASSERT_TRUE(WriteSetupDefaults());

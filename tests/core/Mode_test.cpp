@@ -18,10 +18,12 @@ namespace {
 struct ScriptedMode : CMode {
   static std::vector<std::string>* journal;
   static std::vector<std::pair<int, std::string>> script;  // switches to make, one per run
+  static std::vector<bool> fadesIn;                        // the fade-in flag each mode starts with
   int type;
   explicit ScriptedMode(int t) : type(t) {}
   void OnInit(const char* world) override {
     journal->push_back("init " + std::to_string(type) + " " + world);
+    fadesIn.push_back(fadeInPending);
   }
   int Run() override {
     if (script.empty()) {
@@ -38,6 +40,7 @@ struct ScriptedMode : CMode {
 };
 std::vector<std::string>* ScriptedMode::journal = nullptr;
 std::vector<std::pair<int, std::string>> ScriptedMode::script;
+std::vector<bool> ScriptedMode::fadesIn;
 
 }  // namespace
 
@@ -62,6 +65,20 @@ TEST(ModeController, SwitchModePassesTheWorldNameToTheNextInit) {
                                       "init 0 login.rsw", "run ends, loop flag 0", "exit 0"}));
   EXPECT_EQ(g_modeController.running, 0);
   EXPECT_EQ(g_modeController.GetCurrentMode(), nullptr);
+}
+
+// The first mode starts as the program does; every later one follows a mode that faded out, and fades
+// in (picture and music) at its first frame.
+TEST(ModeController, ModesAfterTheFirstFadeIn) {
+  CoreFixture f;
+  std::vector<std::string> journal;
+  ScriptedMode::journal = &journal;
+  ScriptedMode::fadesIn.clear();
+  ScriptedMode::script = {{1, "prontera.rsw"}, {0, "login.rsw"}};
+  SetModeFactory(&TestModeFactory);
+  g_modeController.Run(0, "login.rsw");
+  SetModeFactory(nullptr);
+  EXPECT_EQ(ScriptedMode::fadesIn, (std::vector<bool>{false, true, true}));
 }
 
 TEST(ModeController, UnknownModeTypeAndClosedWindowEndTheLoop) {

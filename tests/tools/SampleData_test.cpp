@@ -131,10 +131,11 @@ TEST_F(SampleData, ArchiveHoldsTheCursorsTheLogosAndTheSampleMap) {
   const mapfiles::SampleMap map = mapfiles::MakeSampleMap();
   for (const auto& file : map.files) expected.insert("data\\" + file.first);
   EXPECT_EQ(map.files.size(), 3u + 3u + 32u + 1u + 1u + 4u + 6u);
-  // The game data tables and the option scripts of the data folder; the Korean service's tip file lies
-  // beside the archive.
+  // The game data tables, the option scripts and the chat layout's script of the data folder; the Korean
+  // service's tip file lies beside the archive.
   fixtures::GameDataBuilder tables = fixtures::GameDataBuilder::Sample();
   tables.OptionScripts();
+  tables.ChatLayoutScripts();
   // The job name scripts that name the 3D job by its model.
   for (const fixtures::SampleScript& script : fixtures::SampleJobNameScripts())
     tables.Lua(script.name, script.text);

@@ -286,6 +286,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> looseFiles;
   fixtures::GameDataBuilder tables = fixtures::GameDataBuilder::Sample();
   tables.OptionScripts();
+  tables.ChatLayoutScripts();
   // The sample map on the world map.
   tables.MapPos(0, "sample.rsw", 430, 350, 495, 415);
   // The test server's quest that Tova gives.

@@ -194,8 +194,13 @@ GameDataBuilder& GameDataBuilder::OptionScripts() {
   Lua("Lua Files\\OptionInfo\\CmdInfo",
       "-- The chat commands' on/off values the client keeps: name = value.\n"
       "CmdOnOffList = CmdOnOffList or {}\n"
+      "-- The saved file is the player's: an entry of another type is left out.\n"
       "function SetCmdOnOffList()\n"
-      "  for name, value in pairs(CmdOnOffList) do c_SetCmdOnOffList(name, value) end\n"
+      "  if type(CmdOnOffList) ~= \"table\" then return end\n"
+      "  for name, value in pairs(CmdOnOffList) do\n"
+      "    if type(name) == \"string\" and type(value) == \"number\" then c_SetCmdOnOffList(name, value) "
+      "end\n"
+      "  end\n"
       "end\n"
       "-- The client writes the options file itself.\n"
       "function SaveToFileCmdOnOffValue()\n"
@@ -207,6 +212,25 @@ GameDataBuilder& GameDataBuilder::OptionScripts() {
       "  local value = OptionInfoList[key]\n"
       "  if value == nil then return -1 end\n"
       "  return value\n"
+      "end\n");
+  return *this;
+}
+
+GameDataBuilder& GameDataBuilder::ChatLayoutScripts() {
+  // The layout files are the player's: a value of another type is taken as an empty name or a 0.
+  Lua("Lua Files\\ChatWndInfo\\ChatWndInfo_F",
+      "-- The chat tabs of the layout, in their order: docked (\"On\") and detached ones.\n"
+      "for n = 1, 10 do\n"
+      "  local tab = _G[\"ChatSubWnd_\" .. n]\n"
+      "  if type(tab) ~= \"table\" then break end\n"
+      "  local state = tab.TabState == \"On\" and \"On\" or \"Off\"\n"
+      "  local name = tab.TabName\n"
+      "  if type(name) ~= \"string\" then name = \"\" end\n"
+      "  local index = SetSubChatWndList(state, name, tonumber(tab.XPos) or 0, tonumber(tab.YPos) or 0,\n"
+      "                                  tonumber(tab.Width) or 0, tonumber(tab.Height) or 0)\n"
+      "  for k = 1, 20 do\n"
+      "    SetSubChatWndOption(state, index, k, tonumber(tab[\"option\" .. k]) or 0)\n"
+      "  end\n"
       "end\n");
   return *this;
 }

@@ -65,6 +65,10 @@ class GameDataBuilder {
   // SaveToFileCmdOnOffValue, which writes nothing: data scripts have no file access) and
   // "Lua Files\OptionInfo\OptionInfo_F" (the table OptionInfoList and l_GetOptionValue over it).
   GameDataBuilder& OptionScripts();
+  // The chat layout's companion script "Lua Files\ChatWndInfo\ChatWndInfo_F": hands every table
+  // ChatSubWnd_1, ChatSubWnd_2, ... that the saved (or the default) layout defined to the client's
+  // SetSubChatWndList and SetSubChatWndOption, so that the tabs come back at the next start.
+  GameDataBuilder& ChatLayoutScripts();
 
   // Every file by its path under the working folder ("data\\item.txt", "tipOfTheday.txt").
   const std::map<std::string, std::string>& Files() const { return files_; }

@@ -217,6 +217,7 @@ void CGameMode::OnMapChange(const PacketView& packet) {
     ResetWorldForSameMap();
     EnterMap();
     FadeOut(0);
+    fadeInPending = true;  // the same map again: the picture and the music come back at the next frame
   }
   // A map change ends the first status entry of kind 200 or 201.
   if (UIWindowMgr* windows = UIWindowMgr::GetInstance()) {

@@ -307,6 +307,8 @@ void CGameMode::ExecuteChatCommand(int command, const std::string* args) {
   CClientState& state = g_clientState;
   if (ServiceType == 4 && command == kCcCommandWho) command = kCcCommandUnknown;
   if (command < 0 || command > kCcLastCommand) return;
+  // A switch the command turns is saved at exit with the others (nothing for the other commands).
+  state.KeepCmdOnOffSwitch(command);
 
   for (const CcForward& f : kCcForwards) {
     if (f.command != command) continue;

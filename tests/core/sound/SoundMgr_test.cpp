@@ -3,10 +3,13 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <thread>
 
 #include "SoundTestSupport.h"
 #include "core/ClientInfo.h"
+#include "core/Mode.h"
+#include "core/ModeController.h"
 #include "math/AngleTables.h"
 #include "support/core/CoreLinkDoubles.h"
 #include "support/platform/RecordingSoundPort.h"
@@ -434,6 +437,57 @@ TEST_F(FadeTest, ManyFadesAtOnceEndWithTheNewest) {
   Run(3000);
   EXPECT_EQ(mgr->GetFadeCount(), 0);  // none waits for ever
   EXPECT_EQ(mgr->GetStreamVolume(), 99);
+}
+
+namespace {
+
+// Two modes as the login and the game mode use the music: the first fades it out when its loop ends;
+// the second draws its frames, each calling the base's fade-in, while the fades are stepped.
+struct FadingMode : CMode {
+  static std::function<void(std::uint32_t)> run;
+  static std::vector<int> volumesAtInit;
+  int type;
+  explicit FadingMode(int t) : type(t) {}
+  void OnInit(const char*) override { volumesAtInit.push_back(GetSoundMgr()->GetStreamVolume()); }
+  int Run() override {
+    if (type == 0) {
+      g_modeController.SwitchMode(1, "sample.rsw");
+      StartBgmFade(0);  // what the fade-out at the end of the loop does to the music
+      run(1100);
+    } else {
+      for (int frame = 0; frame < 80; ++frame) {
+        FadeIn();
+        run(16);
+      }
+      SendMsg(kModeMsgQuit);
+    }
+    return 1;
+  }
+};
+std::function<void(std::uint32_t)> FadingMode::run;
+std::vector<int> FadingMode::volumesAtInit;
+
+CMode* FadingModeFactory(int type) {
+  return type == 0 || type == 1 ? new FadingMode(type) : nullptr;
+}
+
+}  // namespace
+
+// The music a mode faded out comes back in the next mode, up to the player's music volume (the saved
+// setting, not the volume the fade-out left).
+TEST_F(FadeTest, TheNextModeFadesTheMusicBackToTheSetting) {
+  mgr->SetBgmVolume(80);
+  FadingMode::run = [this](std::uint32_t ms) { Run(ms); };
+  FadingMode::volumesAtInit.clear();
+  SetModeFactory(&FadingModeFactory);
+  g_modeController = CModeController();
+  g_modeController.Run(0, "login.rsw");
+  SetModeFactory(nullptr);
+  g_modeController = CModeController();
+  EXPECT_EQ(FadingMode::volumesAtInit, (std::vector<int>{100, 1})) << "faded out between the modes";
+  EXPECT_EQ(mgr->GetStreamVolume(), 79);
+  EXPECT_FALSE(sound.streams[stream].paused);
+  EXPECT_EQ(mgr->GetBgmVolume(), 80);
 }
 
 TEST_F(FadeTest, AFadeAtVolumeZeroEndsAtOnceAndBlocksNothing) {

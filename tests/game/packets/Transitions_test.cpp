@@ -63,6 +63,7 @@ TEST_F(GameTransitionsTest, MapChangeToTheSameMapEntersItAgain) {
   EXPECT_TRUE(waitLog.empty());
   EXPECT_EQ(connection.Of(0x007D).size(), 1u);
   EXPECT_NE(CMode::fadeStartTime, fadeBefore);
+  EXPECT_TRUE(mode->fadeInPending) << "the picture and the music fade in again at the next frame";
   EXPECT_EQ(g_clientState.m_posX, 120);
   EXPECT_EQ(g_clientState.m_posY, 87);
 }

@@ -70,6 +70,7 @@ struct LuaStateFixture {
   ScopedValue<int> codePage{ServiceCodePage, 949};
   ScopedValue<std::uint8_t> changeChatMode{g_changeChatMode};
   ScopedValue<std::int32_t> trilinear{g_setupRegistry.trilinearFilter};
+  ScopedValue<int> trilinearOption{TrilinearFilterOption};
   ScopedValue<int> textureDivisor{TextureQualityDivisor};
   plat::ScopedMessageBoxRecorder boxes;
   RecordingStateWindowLink windows;

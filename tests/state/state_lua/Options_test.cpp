@@ -118,6 +118,7 @@ TEST(Options, ValuesDefaultsAndLimits) {
          EXPECT_EQ(s.m_mouseExclusive, 1);
          EXPECT_EQ(g_changeChatMode, 1);
          EXPECT_EQ(TextureQualityDivisor, 1);
+         EXPECT_EQ(TrilinearFilterOption, 0);
        }},
       {"latitude -80", "OptionInfoList.Indoor_ViewLatitude = -80 OptionInfoList.Outdoor_ViewLatitude = -80",
        [](const CClientState& s) {
@@ -191,11 +192,13 @@ TEST(Options, ValuesDefaultsAndLimits) {
        "OptionInfoList.ChannelCopID = 2",
        [](const CClientState& s) {
          EXPECT_EQ(s.m_bLockMouse, 1);
+         EXPECT_EQ(s.m_messengerLock, 1) << "the messenger opens locked";
          EXPECT_EQ(g_changeChatMode, 0);
          EXPECT_EQ(s.m_mouseExclusive, 0);
          EXPECT_FALSE(g_mainWindow.mouseExclusive);
          EXPECT_EQ(s.m_bLockItemDropFromItemWnd, 1);
          EXPECT_EQ(g_setupRegistry.trilinearFilter, 1);
+         EXPECT_EQ(TrilinearFilterOption, 1) << "the display device's filtering follows it";
          EXPECT_EQ(s.m_channelCopId, 2);
        }},
       {"skin name", "OptionInfoList.SkinName = 'Dusk'",
@@ -301,9 +304,30 @@ TEST(Options, SavesRoundTripAndDoNotGrow) {
   next.state->LoadOptions();
   EXPECT_EQ(next.state->m_screenWidth, 1024);
   EXPECT_EQ(next.state->m_bLockMouse, 1);
+  EXPECT_EQ(next.state->m_messengerLock, 1);
   EXPECT_EQ(GetLuaBridge().GetTableInt("CmdOnOff", "/effect"), 1);
   next.state->SaveOptions();
   EXPECT_EQ(next.Read("SaveData/OptionInfo.lua"), first);
+}
+
+// The messenger's lock as the player left it (its lock and unlock buttons) is saved and comes back.
+TEST(Options, TheMessengersLockIsKeptForTheNextStart) {
+  for (int lock : {1, 0}) {
+    SCOPED_TRACE(lock);
+    LuaStateFixture f;
+    Start(f, lock ? "" : "OptionInfoList.LockMouse = 1");
+    f.state->m_messengerLock = lock;  // the button pressed
+    f.state->SaveOptions();
+    const std::string saved = f.Read("SaveData/OptionInfo.lua");
+    EXPECT_NE(saved.find("OptionInfoList[\"LockMouse\"] = " + std::to_string(lock) + "\r\n"),
+              std::string::npos)
+        << saved;
+
+    LuaStateFixture next;
+    next.state->m_messengerLock = 1 - lock;
+    Start(next, saved);
+    EXPECT_EQ(next.state->m_messengerLock, lock);
+  }
 }
 
 // The window's position at the moment of the save; without a window the position the file held.
@@ -538,6 +562,51 @@ TEST(Options, ChatCommandSwitchesAreSavedAndComeBack) {
     next.state->LoadOptions();
     EXPECT_EQ(next.state->m_isAuraOn, 1);
     EXPECT_TRUE(next.boxes.shown.empty());
+  }
+}
+
+// A saved switch of another value than 0 or 1 (a hand-edited file) loads as on, so that its command
+// turns it off; the next save writes 1.
+TEST(Options, SavedSwitchesOutsideOnAndOffLoadAsOn) {
+  LuaStateFixture f;
+  f.state->BuildChatCommandTable();
+  Start(f,
+        "CmdOnOffList = CmdOnOffList or {}\r\nCmdOnOffList[\"/aura\"] = 5\r\n"
+        "CmdOnOffList[\"/notrade\"] = -3\r\nCmdOnOffList[\"/itemsnap\"] = 0\r\n");
+  EXPECT_EQ(f.state->m_isAuraOn, 1);
+  EXPECT_EQ(f.state->m_isNoTrade, 1);
+  EXPECT_EQ(f.state->m_isItemSnap, 0);
+  f.state->SaveOptions();
+  const std::string saved = f.Read("SaveData/OptionInfo.lua");
+  EXPECT_NE(saved.find("CmdOnOffList[\"/aura\"] = 1\r\n"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("CmdOnOffList[\"/notrade\"] = 1\r\n"), std::string::npos) << saved;
+}
+
+// The sample data's option scripts over a hand-edited file: entries of other types are left out
+// without an error box, the others applied.
+TEST(Options, TheSampleScriptsSkipSwitchesOfOtherTypes) {
+  const struct {
+    const char* saved;
+    int aura;
+  } rows[] = {
+      {"CmdOnOffList = { ['/itemsnap'] = 'yes', [5] = 1, ['/aura'] = 0, ['/notrade'] = {} }", 0},
+      {"CmdOnOffList = 7", 1},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.saved);
+    LuaStateFixture f;
+    f.state->BuildChatCommandTable();
+    f.state->m_isAuraOn = 1;
+    fixtures::GameDataBuilder data;
+    data.OptionScripts();
+    ASSERT_TRUE(f.Mount(data));
+    ASSERT_TRUE(f.folder.Write("SaveData/OptionInfo.lua", std::string(row.saved)));
+    f.state->LoadLuaDataFiles();
+    f.state->LoadOptions();
+    EXPECT_EQ(f.state->m_isAuraOn, row.aura);
+    EXPECT_EQ(f.state->m_isItemSnap, 0);
+    EXPECT_EQ(f.state->m_isNoTrade, 0);
+    EXPECT_TRUE(f.boxes.shown.empty());
   }
 }
 

@@ -1,6 +1,8 @@
 // The chat layout file: its text for docked and detached tabs, names its quoting cannot hold written
 // so that they come back, the round trip through the start-up scripts into the tab lists, a broken
 // file giving way to the default layout, and the file written when the chat window goes.
+#include <algorithm>
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "ui/UITabControl.h"
 #include "wnd/ChatLayoutFile.h"
 #include "wnd/UINewChatWnd.h"
+#include "writers/GameDataBuilder.h"
 
 namespace {
 
@@ -164,6 +167,52 @@ TEST_F(ChatLayout, ATabRenamedByThePlayerComesBackAtTheNextStart) {
   std::vector<std::string> names;
   for (const auto& [key, record] : ScriptData().chatOn) names.push_back(record.name);
   EXPECT_EQ(names, (std::vector<std::string>{"a[[b", "Two"}));
+  EXPECT_TRUE(scriptErrors_.shown.empty());
+}
+
+// With the sample data's companion script, a tab the player added in the chat window comes back at
+// the next start; a hand-edited layout of values of the wrong types gives tabs with empty names and
+// zeros rather than a failing start.
+TEST_F(ChatLayout, TheSampleDataBringsTheSavedTabsBack) {
+  fixtures::GameDataBuilder data;
+  data.ChatLayoutScripts();
+  ASSERT_TRUE(data.WriteFolder(folder_.Path()));
+  UINewChatWnd* chat = MakeChat();
+  ASSERT_NE(chat, nullptr);
+  chat->SetSizeStep(4);
+  ClickOn(Child(chat, UINewChatWnd::kIdNewTab));
+  ASSERT_EQ(ChatTabList().size(), 2u);
+  ChatTabList().at(0).options[3] = false;
+  const ChatTabMap docked = ChatTabList();
+  Mgr().DestroyAllWindows();
+
+  RunStartUpScripts();
+  ASSERT_EQ(ScriptData().chatOn.size(), 2u);
+  for (const auto& [key, record] : docked) {
+    EXPECT_EQ(ScriptData().chatOn.at(key).name, record.name);
+    EXPECT_TRUE(std::equal(std::begin(record.options), std::end(record.options),
+                           std::begin(ScriptData().chatOn.at(key).options)))
+        << record.name;
+  }
+  EXPECT_TRUE(scriptErrors_.shown.empty());
+  GetLuaBridge().Close();
+
+  ASSERT_TRUE(folder_.Write(kSavedLayout,
+                            std::string("ChatSubWnd_1 = { TabState = 'On', TabName = {}, option2 = 'x', "
+                                        "option3 = 1 }\n"
+                                        "ChatSubWnd_2 = { TabState = 7, TabName = 'Far', XPos = 'left', "
+                                        "YPos = 1e300, Width = -1/0 }\n")));
+  RunStartUpScripts();
+  ASSERT_EQ(ScriptData().chatOn.size(), 1u);
+  EXPECT_EQ(ScriptData().chatOn.at(0).name, "");
+  EXPECT_FALSE(ScriptData().chatOn.at(0).options[1]);
+  EXPECT_TRUE(ScriptData().chatOn.at(0).options[2]);
+  ASSERT_EQ(ScriptData().chatOther.size(), 1u);
+  const ChatTabRecord& far = ScriptData().chatOther.at(0);
+  EXPECT_EQ(far.name, "Far");
+  EXPECT_EQ(far.values[kChatTabX], 0);
+  EXPECT_EQ(far.values[kChatTabY], INT_MAX);
+  EXPECT_EQ(far.values[kChatTabWidth], INT_MIN);
   EXPECT_TRUE(scriptErrors_.shown.empty());
 }
 

@@ -9,6 +9,7 @@
 #include "platform/api/FileSystem.h"
 #include "render/TextureMgr.h"
 #include "state/ClientState.h"
+#include "support/ScopedValue.h"
 #include "support/platform/RecordingDevice3D.h"
 #include "ui/SkinMgr.h"
 #include "ui/UICheckBox.h"
@@ -278,6 +279,26 @@ TEST_F(SettingsWindowsTest, TheSwitchesActAtOnce) {
   w->SendMsg(nullptr, kWndMsgRefresh);
   EXPECT_EQ(w->CheckOf(UIDetailLevelWnd::kTextItemSnap)->GetCheck(), 0);
   EXPECT_EQ(s.m_monsterSnapOn_NoSkill, 1) << "re-reading changes nothing";
+}
+
+// The switches the window turns are saved at exit with the chat commands' ones, under the command's
+// word, though no option script listed them; a switch listed already keeps its one line.
+TEST_F(SettingsWindowsTest, TheSwitchesAreSavedForTheNextStart) {
+  CClientState& s = g_clientState;
+  ScopedValue<decltype(s.m_cmdOnOffList)> listed{s.m_cmdOnOffList, {}};
+  s.SetCmdOnOffValue("/noctrl", 0);  // as an option script lists it
+  s.m_monsterSnapOn_NoSkill = s.m_monsterSnapOn_Skill = s.m_isItemSnap = 0;
+  UIDetailLevelWnd* w = OpenGraphics();
+  ASSERT_NE(w, nullptr);
+  for (int label : {UIDetailLevelWnd::kTextAttackSnap, UIDetailLevelWnd::kTextItemSnap,
+                    UIDetailLevelWnd::kTextItemSnap, UIDetailLevelWnd::kTextNoCtrl})
+    ClickOn(w->CheckOf(label));
+  const std::string file = SavedOptions();
+  for (const char* line : {"CmdOnOffList[\"/snap\"] = 1\r\n", "CmdOnOffList[\"/itemsnap\"] = 0\r\n",
+                           "CmdOnOffList[\"/noctrl\"] = 1\r\n"})
+    EXPECT_NE(file.find(line), std::string::npos) << line << file;
+  EXPECT_EQ(file.find("/skillsnap"), std::string::npos) << "not turned";
+  EXPECT_EQ(s.m_cmdOnOffList.size(), 3u);
 }
 
 TEST_F(SettingsWindowsTest, TheSkinListOffersEverySkinAndChoosingOneSelectsIt) {

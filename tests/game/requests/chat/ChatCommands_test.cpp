@@ -2,9 +2,11 @@
 // forwarding table, option switches with their texts, its own requests, head turns, "/where", help and
 // build lines, and chat saving with its file names.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "actor/Player.h"
+#include "core/LuaBridge.h"
 #include "game/GameGlobals.h"
 #include "game/mode/MapWeather.h"
 #include "game/requests/chat/ChatTest.h"
@@ -277,6 +279,44 @@ TEST_F(ChatCommandsTest, ClickOnlySoundSwitchesTheSoundManagersOptionOverMaps) {
     EXPECT_EQ(sound.IsClickOnly(), steps[i].clickOnly);
     EXPECT_TRUE(log.Has(steps[i].line));
   }
+}
+
+// A switch turned by its command is saved at exit though no option script listed it (under the
+// command's first word, with the value it holds then), and the next start reads it back.
+TEST_F(ChatCommandsTest, SwitchesTurnedByCommandsAreSavedForTheNextStart) {
+  TempWorkFolder folder;
+  StartWithPlayer();
+  ScopedValue<decltype(g_clientState.m_cmdOnOffList)> listed{g_clientState.m_cmdOnOffList, {}};
+  ScopedValue<std::int32_t> aura{g_clientState.m_isAuraOn, 1}, noTrade{g_clientState.m_isNoTrade, 0},
+      effects{g_clientState.isEffectOn, 1};
+  Type("/aura");
+  Type("/notrade");
+  Type("/effect");
+  Type("/effect");
+  Type("/where");  // no switch
+  g_clientState.SaveOptions();
+  std::vector<std::uint8_t> bytes;
+  ASSERT_TRUE(plat::ReadWholeFile("SaveData\\OptionInfo.lua", bytes));
+  const std::string saved(bytes.begin(), bytes.end());
+  for (const char* line : {"CmdOnOffList[\"/aura\"] = 0\r\n", "CmdOnOffList[\"/notrade\"] = 1\r\n",
+                           "CmdOnOffList[\"/effect\"] = 1\r\n"})
+    EXPECT_NE(saved.find(line), std::string::npos) << line << saved;
+  EXPECT_EQ(g_clientState.m_cmdOnOffList.size(), 3u) << "one entry a switch";
+
+  // The next start: a client state of its own runs the file and loads the options.
+  auto next = std::make_unique<CClientState>();
+  next->BuildChatCommandTable();
+  next->m_isAuraOn = 1;  // the values a start begins with
+  next->m_isNoTrade = 0;
+  CLuaBridge& lua = GetLuaBridge();
+  lua.Open();
+  next->m_luaHost = &lua;
+  ASSERT_TRUE(lua.LoadScript("SaveData\\OptionInfo", false, true));
+  next->LoadOptions();
+  lua.Close();
+  EXPECT_EQ(next->m_isAuraOn, 0);
+  EXPECT_EQ(next->m_isNoTrade, 1);
+  EXPECT_EQ(next->isEffectOn, 1);
 }
 
 TEST_F(ChatCommandsTest, SwitchesShowTheirTexts) {
