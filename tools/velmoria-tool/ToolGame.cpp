@@ -417,9 +417,6 @@ int CmdGame(const ToolArgs& args) {
     g_modeController.current = &mode;
     g_modeController.currentType = kModeGame;
     mode.OnInit(map.c_str());
-    // The picture shows the map as it stands once its fade-in from black (255 ms) is over.
-    mode.fadeInPending = false;
-    CMode::fadeStartTime = clock.now - 255;
     mode.m_gridDebug = gridDebug;
     for (const auto& box : boxes.shown) std::printf("box \"%s\"\n", box.text.c_str());
     if (!mode.m_world || !mode.m_world->player) status = 1;

@@ -471,9 +471,6 @@ void CGameMode::EnterMap() {
   m_lastTickRequestTime = now;
   m_serverWaitTime = now;
   std::fill(std::begin(m_pendingStatRaises), std::end(m_pendingStatRaises), 0);
-  // The map's screen and its music fade in from the next drawn frame: the mode that ran before (the
-  // login, or this map's re-entry) faded them out.
-  fadeInPending = true;
   // 7. The listener turns with the view.
   if (CSoundMgr* sound = GetSoundMgr(); sound && m_view) sound->SetListenerDirection(m_view->longitude);
   // 8. The player's gauge opens anew.

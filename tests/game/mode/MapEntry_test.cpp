@@ -316,29 +316,3 @@ TEST_F(GameMapEntryTest, TheViewsSpriteFactorsStartFromZeroAtEachEntry) {
 }
 
 }  // namespace
-
-namespace {
-
-// The login mode's end faded the music out (down to 1, paused): the map's first drawn frame fades the
-// screen and the music in again, up to the music volume the player set, and a same-map re-entry does
-// it again after its own fade-out.
-TEST_F(GameMapEntryTest, TheMapsScreenAndMusicFadeInAfterTheLoginFadedThemOut) {
-  ScopedValue<bool> fadesByHand(BgmFadeThread, false);
-  sound.SetBgmVolume(80);
-  sound.SetStreamVolume(1);
-  TestGameMode& m = Start();
-  EXPECT_TRUE(m.fadeInPending);
-  m.OnUpdate();
-  EXPECT_FALSE(m.fadeInPending);
-  for (int i = 0; i < 200; ++i) {
-    clock.Advance(16);
-    ProcessBgmFades();
-  }
-  EXPECT_EQ(sound.GetStreamVolume(), 79);
-  EXPECT_EQ(sound.GetFadeCount(), 0);
-
-  m.EnterMap();
-  EXPECT_TRUE(m.fadeInPending);
-}
-
-}  // namespace
