@@ -93,6 +93,7 @@ void UIWindowMgr::Forget(UIWindow* window, bool fromList) {
   OnWindowHidden(window);
   if (WithinWindow(modalBox_, window)) modalBox_ = nullptr;
   if (WithinWindow(routeTarget_, window)) routeTarget_ = nullptr;
+  if (WithinWindow(lastPressTarget_, window)) lastPressTarget_ = nullptr;
   for (auto it = byId_.begin(); it != byId_.end();) {
     if (WithinWindow(it->second, window)) {
       Untrack(it->first);

@@ -124,11 +124,19 @@ int UIWindowMgr::ProcessMouse() {
 
   if (moved && target()) deliver([](UIWindow* w, int lx, int ly) { w->OnMouseMove(lx, ly); });
   refreshHit();
-  if ((left == kMousePressed || left == kMouseDoubleClick) && target()) {
-    UIWindow* top = TopLevelOf(routeTarget_);
-    if (std::find(atBottom_.begin(), atBottom_.end(), top) == atBottom_.end()) BringToTop(top);
-    deliver([](UIWindow* w, int lx, int ly) { w->OnLBtnDown(lx, ly); });
-    if (left == kMouseDoubleClick) deliver([](UIWindow* w, int lx, int ly) { w->OnLBtnDblClk(lx, ly); });
+  if (left == kMousePressed || left == kMouseDoubleClick) {
+    // The mouse counts a second quick press as a double click wherever it lands; a window hears of one
+    // only when the previous press went to it too (not when that press closed the window over it, or
+    // went to the world and opened it).
+    UIWindow* pressed = target();
+    const bool twice = left == kMouseDoubleClick && pressed && pressed == lastPressTarget_;
+    lastPressTarget_ = pressed;
+    if (pressed) {
+      UIWindow* top = TopLevelOf(routeTarget_);
+      if (std::find(atBottom_.begin(), atBottom_.end(), top) == atBottom_.end()) BringToTop(top);
+      deliver([](UIWindow* w, int lx, int ly) { w->OnLBtnDown(lx, ly); });
+      if (twice) deliver([](UIWindow* w, int lx, int ly) { w->OnLBtnDblClk(lx, ly); });
+    }
   }
   refreshHit();
   if (left == kMouseReleased && target()) deliver([](UIWindow* w, int lx, int ly) { w->OnLBtnUp(lx, ly); });

@@ -2,8 +2,12 @@
 // overlapping windows (hidden, not hit-testable, children); capture, double clicks, the right button,
 // the wheel, hovering and dropping.
 #include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "UiMgrTest.h"
+#include "core/Mouse.h"
 #include "ui/UIWindow.h"
 
 namespace {
@@ -121,6 +125,66 @@ TEST_F(Routing, DoubleClickRightButtonWheelAndHover) {
   mouse.Idle();
   mgr->ProcessMouse();
   EXPECT_EQ(Take(), (std::vector<std::string>{"C hover 60 70"}));
+}
+
+// Two quick presses at one point are a double click for the mouse; a window hears of it only when the
+// first press went to it too.
+TEST_F(Routing, ADoubleClickReachesOnlyTheWindowBothPressesWentTo) {
+  struct Row {
+    const char* what;
+    // Sets the scene up before the first press; returns what happens between the two clicks.
+    std::function<std::function<void()>()> setUp;
+    std::vector<std::string> second;  // the presses and double clicks the second press gives
+  } rows[] = {
+      {"one window twice", [] { return std::function<void()>(); }, {"A press 10 10", "A dblclick 10 10"}},
+      {"the first press closes the window over another",
+       [this] {
+         JournalWindow* top = Add("T", 0, 0, 50, 50);
+         top->onPress = [](JournalWindow& w) { UIWindowMgr::GetInstance()->PostDestroyWindow(&w); };
+         return std::function<void()>();
+       },
+       {"A press 10 10"}},
+      {"the first press hides its control over another control",
+       [this] {
+         JournalWindow* a = static_cast<JournalWindow*>(mgr->Windows()[0]);
+         Child(a, "A.under", 5, 5, 20, 20);
+         Child(a, "A.over", 5, 5, 20, 20)->onPress = [](JournalWindow& w) { w.SetShow(false); };
+         return std::function<void()>();
+       },
+       {"A.under press 5 5"}},
+      {"the first press went to the world and a window opened under the pointer",
+       [this] { return std::function<void()>([this] { Add("N", 200, 200, 50, 50); }); },
+       {"N press 10 10"}},
+      {"a window opened over the first one between the presses",
+       [this] { return std::function<void()>([this] { Add("N", 0, 0, 50, 50); }); },
+       {"N press 10 10"}},
+  };
+  for (const Row& r : rows) {
+    Add("A", 0, 0, 100, 100);
+    const std::function<void()> between = r.setUp();
+    const bool world = std::string(r.what).find("world") != std::string::npos;
+    const int x = world ? 210 : 10, y = world ? 210 : 10;
+    mouse.Press(x, y);
+    mgr->ProcessMouse();
+    mouse.Release(x, y);
+    mgr->ProcessMouse();
+    if (between) between();
+    Take();
+    clock_.Advance(200);
+    mouse.Press(x, y);
+    ASSERT_EQ(g_mouse.GetLButton(), kMouseDoubleClick) << r.what;
+    mgr->ProcessMouse();
+    std::vector<std::string> presses;
+    for (const std::string& l : Take())
+      if (l.find(" press ") != std::string::npos || l.find(" dblclick ") != std::string::npos)
+        presses.push_back(l);
+    EXPECT_EQ(presses, r.second) << r.what;
+    mouse.Release(x, y);
+    mgr->ProcessMouse();
+    mgr->DestroyAllWindows();
+    clock_.Advance(1000);
+    Take();
+  }
 }
 
 TEST_F(Routing, AReleasedDragObjectDropsOnTheDeepestWindow) {
