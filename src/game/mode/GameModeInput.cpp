@@ -21,6 +21,7 @@
 #include "state/SkillQueries.h"
 #include "ui/ReplayLink.h"
 #include "ui/UIWindowMgr.h"
+#include "ui/UiState.h"
 #include "world/ActorPickNode.h"
 #include "world/World.h"
 
@@ -47,6 +48,7 @@ constexpr std::uint8_t kInputPetObjectType = 7;
 constexpr int kInputMsgMarker = 4;
 constexpr int kInputMsgMarkerOff = 5;
 constexpr int kInputMsgDropDragged = 17;
+constexpr int kInputMsgEndDrag = 18;
 constexpr int kInputMsgAttackLock = 26;
 constexpr int kInputMsgLeaveAim = 71;
 constexpr int kInputMsgLevelUp = 93;
@@ -159,10 +161,15 @@ void CGameMode::ProcessInput() {
     }
     g_clientState.m_skipNextWheel = 0;
   }
-  // 4. A released left button ends the player's press and drops what is dragged.
+  // 4. A released left button ends the player's press and drops what is dragged. The system hands the
+  //    window the release of a press that began in it wherever the pointer is; released outside the
+  //    client area, what is dragged lands nowhere (neither on the ground nor in a slot): the drag ends.
   if (left == kMouseReleased) {
     SendActorMsg(m_world ? m_world->player : nullptr, CPlayer::kMsgAttackReleased);
-    SendMsg(kInputMsgDropDragged, x, y);
+    if (x >= 0 && y >= 0 && x < UiScreenWidth() && y < UiScreenHeight())
+      SendMsg(kInputMsgDropDragged, x, y);
+    else if (m_dragObject.sourceWindow != 0)
+      SendMsg(kInputMsgEndDrag);
     if (windows) windows->DeleteWindow(kMenuWnd);
     m_clickRepeatAllowed = 1;
   }

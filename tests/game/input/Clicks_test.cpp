@@ -9,6 +9,7 @@
 #include "game/requests/GameRequest.h"
 #include "ui/GameModeLink.h"
 #include "ui/UINameBalloonText.h"
+#include "ui/WindowFactory.h"
 #include "world/World.h"
 
 namespace {
@@ -499,6 +500,48 @@ TEST_F(InputClicksTest, SnapPointsAtTheCentreOfAMonsterWhenTheOptionIsOn) {
     EXPECT_EQ(m.m_snapOffsetY, on ? -20 : 0);
   }
   g_clientState.m_monsterSnapOn_NoSkill = 0;
+}
+
+// The window is handed the release of a press that began in it wherever the pointer is by then: an item
+// released outside the client area is not dropped on the ground, the drag just ends.
+TEST_F(InputClicksTest, AnItemReleasedOutsideTheClientAreaIsNotDropped) {
+  WindowClass itemWindow;
+  itemWindow.make = [this](int id, int) { return new GameRecordingWnd(id, log); };
+  RegisterWindowClass(kItemWnd, itemWindow);
+  StartOnGrid();
+  NothingPicked();
+  UIWindowMgr::GetInstance()->MakeWindow(kItemWnd)->SetShow(false);  // open, not under the pointer
+  InventoryItem potion;
+  potion.Clear();
+  potion.index = 2;
+  potion.SetItemId(501);
+  potion.count = 1;
+  g_clientState.AddInventoryItem(potion, false);
+  struct Case {
+    int x, y;
+    bool dropped;
+  } cases[] = {
+      {600, 500, true}, {1023, 767, true},  {-30, 300, false},
+      {600, -5, false}, {1024, 300, false}, {600, 768, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+    Move(kInputX, kInputY);
+    Mouse(plat::kWmLButtonDown);
+    Pass();
+    mode->BeginItemDrag(1, g_clientState.GetInventoryItemByIndex(2), 1, 0);  // as the inventory's press
+    Move(c.x, c.y);
+    Pass();
+    Clear();
+    Mouse(plat::kWmLButtonUp);
+    Pass();
+    EXPECT_EQ(connection.Of(0x0363).size(), c.dropped ? 1u : 0u);
+    EXPECT_EQ(mode->m_dragObject.sourceWindow, 0) << "the drag ended";
+    mode->m_dropPending = 0;
+    clock.Advance(3000);
+  }
+  Stop();
+  UnregisterWindowClass(kItemWnd);
 }
 
 }  // namespace
