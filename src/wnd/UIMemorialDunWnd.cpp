@@ -1,5 +1,6 @@
 #include "wnd/UIMemorialDunWnd.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -53,6 +54,10 @@ void UIMemorialDunWnd::Move(int x, int y) {
   if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) {
     if (x + width_ > mgr->ScreenWidth()) x = 0;
     if (y + height_ > mgr->ScreenHeight()) y = kOffScreenY;
+    // Past the left or the top edge (a drag whose pointer left the client area) it stops at the edge,
+    // so that its title stays within reach.
+    x = std::max(x, 0);
+    y = std::max(y, 0);
     UIWindow::Move(x, y);
     if (WindowInfoRecord* at = mgr->InfoStore().Find(kMemorialRecord)) {
       at->x = x_;

@@ -1,6 +1,7 @@
 // The memorial dungeon window: opened and refreshed by the memorial packets through the loop, its
 // buttons (hide, leave the queue through the connection), and its place kept on the screen.
 #include <cstring>
+#include <string>
 
 #include "SkillWindowTest.h"
 #include "net/VelConnection.h"
@@ -53,6 +54,42 @@ TEST_F(MemorialTest, AMoveOffTheScreenSnapsBackAndIsRemembered) {
   ASSERT_NE(at, nullptr);
   EXPECT_EQ(at->x, 0);
   EXPECT_EQ(at->y, UIMemorialDunWnd::kOffScreenY);
+}
+
+// Dragged by its title past the left or the top edge of the screen (the pointer may leave the client
+// area while the button is held), the window stays on the screen, its title within reach.
+TEST_F(MemorialTest, DraggedPastTheLeftOrTopEdgeItStaysOnTheScreen) {
+  Open(true);
+  FeedAndPass(Info(1000, 2000));
+  UIWindow* w = UIWindowMgr::GetInstance()->GetWindow(kMemorialDunWnd);
+  ASSERT_NE(w, nullptr);
+  struct Case {
+    int toX, toY;  // where the pointer is released, the title grabbed 40 pixels from the left, 5 down
+    int x, y;      // where the window ends
+  } const cases[] = {
+      {240, 205, 200, 200},  // on the screen: where the pointer took it
+      {10, 205, 0, 200},
+      {240, -60, 200, 0},
+      {-300, -300, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.toX) + "," + std::to_string(c.toY));
+    w->Move(300, 300);
+    int sx = 0, sy = 0;
+    At(w, 40, 5, sx, sy);
+    mouse.Press(sx, sy);
+    Process();
+    mouse.Move(c.toX, c.toY);
+    Process();
+    mouse.Release(c.toX, c.toY);
+    Process();
+    EXPECT_EQ(w->X(), c.x);
+    EXPECT_EQ(w->Y(), c.y);
+    const WindowInfoRecord* at = UIWindowMgr::GetInstance()->InfoStore().Find(kMemorialRecord);
+    ASSERT_NE(at, nullptr);
+    EXPECT_EQ(at->x, c.x);
+    EXPECT_EQ(at->y, c.y);
+  }
 }
 
 TEST_F(MemorialTest, LeavingSendsTheCommandOfTheStateThroughTheConnection) {
