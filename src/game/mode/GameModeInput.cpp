@@ -249,6 +249,9 @@ int CGameMode::ProcessPickedObject(int windowResult, const PickBox* pick) {
     if (!m_continuousAttack && !ButtonPressed(left) && moved) m_hoverPlayerId = m_hoverMonsterId = 0;
     return windowResult;
   }
+  // A press a window took is not the world's: the target hovered before a window came under the pointer
+  // (it is still picked behind the window) gets no order from it.
+  if (windowResult != 0 && (ButtonPressed(left) || ButtonPressed(g_mouse.GetRButton()))) return windowResult;
   if (!m_continuousAttack) {
     if (m_hoverMonsterId) {
       if (pick && pick->kind == kInputPickPet) {

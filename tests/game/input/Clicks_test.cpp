@@ -544,4 +544,43 @@ TEST_F(InputClicksTest, AnItemReleasedOutsideTheClientAreaIsNotDropped) {
   UnregisterWindowClass(kItemWnd);
 }
 
+// A window that opens under a resting pointer takes its clicks: the monster or character hovered
+// before, still under the pointer behind the window, gets no order from them.
+TEST_F(InputClicksTest, AClickOnAWindowOverAHoveredTargetGivesTheTargetNoOrder) {
+  struct Case {
+    const char* what;
+    int job;
+    int pk;
+    std::vector<unsigned> keys;
+    bool right;
+  } const cases[] = {
+      {"a monster, left press", 1002, 0, {}, false},
+      {"a character open to attack, left press", 7, 1, {}, false},
+      {"a character, Shift and the right press", 7, 1, {plat::kVkShift}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    InputGameMode& m = StartOnGrid();
+    Add(c.job, kClickTargetId, 22, 22);
+    PickAt(kClickTargetId, c.job, 0, c.pk);
+    Pass();
+    ASSERT_EQ(Cursor(), 5) << "the target is hovered";
+    auto* window = new UIWindow;
+    window->Create(200, 200);
+    window->Move(kInputX - 100, kInputY - 100);
+    UIWindowMgr::GetInstance()->AddWindow(window);
+    Keys(c.keys);
+    if (c.right)
+      RightClick();
+    else
+      LeftClick();
+    Keys({});
+    EXPECT_EQ(WithoutRelease(PlayerMsgs()), std::vector<std::string>{});
+    EXPECT_FALSE(ModeSent("26 1"));
+    EXPECT_EQ(g_followTargetId, 0u);
+    EXPECT_EQ(m.m_lastAttackTargetId, 0u);
+    Stop();
+  }
+}
+
 }  // namespace
