@@ -116,6 +116,8 @@ bool CGameMode::CommandCompanionsOnGround(int cellX, int cellY, int& result) {
       if (block.value1) {
         // The press already commanded the companion on an actor.
         block.value1 = 0;
+      } else if (m_windowHasMouse) {
+        // The press was a window's: the ground behind it is no target.
       } else if (ShiftHeld()) {
         GiveCompanionCommand(index, AiCommand{kGroundAiMove, {cellX, cellY, 0, 0, 0}}, true);
       } else {
@@ -133,7 +135,7 @@ bool CGameMode::CommandCompanionsOnGround(int cellX, int cellY, int& result) {
       continue;
     }
     state.ClearMercenaryInfo();
-    if (m_interactionMode == 1 && CClientState::IsMercSkillId(m_interactionSkillId)) {
+    if (!m_windowHasMouse && m_interactionMode == 1 && CClientState::IsMercSkillId(m_interactionSkillId)) {
       const CRenderObject* merc = m_world ? dynamic_cast<const CRenderObject*>(
                                                 m_world->GetActor(static_cast<std::uint32_t>(state.m_mercId)))
                                           : nullptr;

@@ -145,6 +145,7 @@ void CGameMode::ProcessInput() {
   UIWindowMgr* windows = UIWindowMgr::GetInstance();
   const int routed = windows ? windows->ProcessMouse() : 0;
   const int w = routed == 2 ? 0 : routed;
+  m_windowHasMouse = w != 0;
   // 2. The windows' own work, the hover texts, the camera, the wheel and the timed chores.
   if (windows) windows->ProcessWindows();
   UpdateHoverTexts();

@@ -583,4 +583,58 @@ TEST_F(InputClicksTest, AClickOnAWindowOverAHoveredTargetGivesTheTargetNoOrder) 
   }
 }
 
+// A press on a window is no command for the companions on the ground behind it: neither the Alt move nor
+// the mercenary's aimed ground skill (the player's own ground skill keeps off windows too).
+TEST_F(InputClicksTest, APressOnAWindowMovesNoCompanionAndCastsNoMercenarySkill) {
+  constexpr std::uint32_t kHomunId = 5001, kMercId = 5002;
+  struct Case {
+    const char* what;
+    bool homunculus;  // else the mercenary
+    bool alt;
+    int skill;  // aimed on the ground (sub-mode 1), 0 none
+  } const cases[] = {
+      {"the homunculus's Alt move", true, true, 0},
+      {"the mercenary's Alt move", false, true, 0},
+      {"the mercenary's ground skill", false, false, 8208},
+      {"the player's ground skill", false, false, 83},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const bool onWindow : {false, true}) {
+      SCOPED_TRACE(onWindow ? "on a window" : "on the ground");
+      InputGameMode& m = StartOnGrid();
+      g_clientState.m_homunValues.present = c.homunculus ? 1 : 0;
+      g_clientState.m_mercValues.present = c.homunculus ? 0 : 1;
+      g_clientState.m_homunId = static_cast<std::int32_t>(kHomunId);
+      g_clientState.m_mercId = static_cast<std::int32_t>(kMercId);
+      Add(c.homunculus ? 6001 : 6017, c.homunculus ? kHomunId : kMercId, 19, 19);
+      NothingPicked();
+      if (c.skill) {
+        m.m_interactionMode = 1;
+        m.m_interactionSkillId = c.skill;
+        m.m_interactionSkillLevel = 2;
+      }
+      if (onWindow) {
+        auto* window = new UIWindow;
+        window->Create(200, 200);
+        window->Move(kInputX - 100, kInputY - 100);
+        UIWindowMgr::GetInstance()->AddWindow(window);
+      }
+      Pass();
+      Clear();
+      Keys(c.alt ? std::vector<unsigned>{plat::kVkMenu} : std::vector<unsigned>{});
+      c.homunculus ? RightClick() : LeftClick();
+      Keys({});
+      const bool companion = c.skill == 0 || CClientState::IsMercSkillId(c.skill);
+      EXPECT_EQ(m.companionCommands.empty(), onWindow || !companion);
+      const std::vector<std::string> player = WithoutRelease(PlayerMsgs());
+      const bool cast = std::find(player.begin(), player.end(), "65 83 25 22") != player.end();
+      EXPECT_EQ(cast, !onWindow && c.skill == 83);
+      Stop();
+      g_clientState.m_homunValues = HomunValues();
+      g_clientState.m_mercValues = MercValues();
+    }
+  }
+}
+
 }  // namespace
