@@ -3,6 +3,7 @@
 // the wheel, hovering and dropping.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -155,6 +156,16 @@ TEST_F(Routing, ADoubleClickReachesOnlyTheWindowBothPressesWentTo) {
       {"the first press went to the world and a window opened under the pointer",
        [this] { return std::function<void()>([this] { Add("N", 200, 200, 50, 50); }); },
        {"N press 10 10"}},
+      {"the second press hides its window",
+       [this] {
+         auto* a = static_cast<JournalWindow*>(mgr->Windows()[0]);
+         auto presses = std::make_shared<int>(0);
+         a->onPress = [presses](JournalWindow& w) {
+           if (++*presses == 2) w.SetShow(false);
+         };
+         return std::function<void()>();
+       },
+       {"A press 10 10"}},
       {"a window opened over the first one between the presses",
        [this] { return std::function<void()>([this] { Add("N", 0, 0, 50, 50); }); },
        {"N press 10 10"}},
