@@ -3,6 +3,8 @@
 // the pointer goes, so each press (on the title strip and on each control) is followed by moves and a
 // release well outside the screen, and a wheel turn. No window may leave the screen by it: a window the
 // drag moved stays on the screen.
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "core/Mouse.h"
 #include "game/packets/GamePacketsTest.h"
 #include "platform/api/Window.h"
+#include "ui/UIScrollBar.h"
 #include "ui/UIWindow.h"
 #include "ui/UiState.h"
 #include "wnd/CharInfoWindows.h"
@@ -143,6 +146,53 @@ TEST_F(DragOffScreen, AWindowDraggedPastTheEdgesStaysOnTheScreen) {
     mgr->ProcessMouse();
   }
   EXPECT_GT(dragged, 10) << "the drags moved windows";
+}
+
+// The wheel turned both ways over every control of every window, past the ends of whatever scrolls:
+// every scroll bar keeps its position within its range.
+TEST_F(DragOffScreen, TheWheelOverEveryControlKeepsEveryScrollBarInRange) {
+  StartLoop("prontera.rsw");
+  UIWindowMgr* mgr = UIWindowMgr::GetInstance();
+  ASSERT_NE(mgr, nullptr);
+  int bars = 0;
+  for (int id = 0; id < kWindowFlagIds; ++id) {
+    if (!FindWindowClass(id) || !mgr->MakeWindow(id)) continue;
+    SCOPED_TRACE("window " + std::to_string(id));
+    for (std::size_t i = 0;; ++i) {
+      UIWindow* w = mgr->GetWindow(id);
+      if (!w || w->Parent() || !w->IsShown()) break;
+      std::vector<UIWindow*> controls;
+      AllControlsOf(w, controls);
+      if (i > controls.size()) break;
+      int x = w->X() + w->Width() / 2, y = w->Y() + w->Height() / 2;
+      if (i > 0) {
+        const UIWindow* control = controls[i - 1];
+        if (!control->IsShown()) continue;
+        control->GetAbsolutePos(x, y);
+        x += control->Width() / 2;
+        y += control->Height() / 2;
+      }
+      MoveTo(x, y);
+      for (const int turns : {5, -10, 5}) {
+        const std::uint16_t delta = static_cast<std::uint16_t>(turns > 0 ? 120 : -120);
+        for (int n = 0; n < (turns > 0 ? turns : -turns); ++n)
+          Frame(x, y, plat::kWmMouseWheel, static_cast<std::uintptr_t>(delta) << 16);
+      }
+      if (mgr->GetWindow(id) != w) continue;
+      controls.clear();
+      AllControlsOf(w, controls);
+      for (const UIWindow* c : controls) {
+        if (const auto* bar = dynamic_cast<const UIScrollBar*>(c)) {
+          ++bars;
+          EXPECT_GE(bar->GetPos(), 0);
+          EXPECT_LE(bar->GetPos(), std::max(bar->GetMax(), 0));
+        }
+      }
+    }
+    mgr->DestroyWindowsForMapChange();
+    mgr->ProcessMouse();
+  }
+  EXPECT_GT(bars, 0);
 }
 
 }  // namespace
