@@ -131,6 +131,7 @@ int UIWindowMgr::ProcessMouse() {
     UIWindow* pressed = target();
     const bool twice = left == kMouseDoubleClick && pressed && pressed == lastPressTarget_;
     lastPressTarget_ = pressed;
+    pressTargetClosed_ = false;
     if (pressed) {
       UIWindow* top = TopLevelOf(routeTarget_);
       if (std::find(atBottom_.begin(), atBottom_.end(), top) == atBottom_.end()) BringToTop(top);
@@ -139,7 +140,10 @@ int UIWindowMgr::ProcessMouse() {
     }
   }
   refreshHit();
-  if (left == kMouseReleased && target()) deliver([](UIWindow* w, int lx, int ly) { w->OnLBtnUp(lx, ly); });
+  // The release of a click whose window closed meanwhile (by the press or by the double click it took)
+  // belongs to nobody: the window now under the pointer did not get that press.
+  if (left == kMouseReleased && !(pressTargetClosed_ && !::GetCaptureWindow()) && target())
+    deliver([](UIWindow* w, int lx, int ly) { w->OnLBtnUp(lx, ly); });
   refreshHit();
   if ((right == kMousePressed || right == kMouseDoubleClick) && target())
     deliver([](UIWindow* w, int lx, int ly) { w->OnRBtnDown(lx, ly); });

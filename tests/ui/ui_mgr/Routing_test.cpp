@@ -198,6 +198,74 @@ TEST_F(Routing, ADoubleClickReachesOnlyTheWindowBothPressesWentTo) {
   }
 }
 
+// A window closed (destroyed or hidden) by the press or the double click it took leaves the rest of
+// that click, its release, to nobody: the window under it hears nothing of the click.
+TEST_F(Routing, AClickThatClosesItsWindowDoesNotReachTheWindowUnderIt) {
+  struct Closer : JournalWindow {
+    using JournalWindow::JournalWindow;
+    bool onDouble = true, hide = false;
+    void Close() {
+      if (hide)
+        SetShow(false);
+      else
+        UIWindowMgr::GetInstance()->PostDestroyWindow(this);
+    }
+    void OnLBtnDown(int x, int y) override {
+      JournalWindow::OnLBtnDown(x, y);
+      if (!onDouble) Close();
+    }
+    void OnLBtnDblClk(int x, int y) override {
+      JournalWindow::OnLBtnDblClk(x, y);
+      if (onDouble) Close();
+    }
+  };
+  struct Row {
+    const char* what;
+    bool onDouble, hide;
+  } const rows[] = {
+      {"a double click destroys it", true, false},
+      {"a double click hides it", true, true},
+      {"a press destroys it", false, false},
+      {"a press hides it", false, true},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    JournalWindow* under = Add("B", 0, 0, 200, 200);
+    auto* top = new Closer(&journal, "A");
+    top->Create(100, 100);
+    top->onDouble = r.onDouble;
+    top->hide = r.hide;
+    mgr->AddWindow(top);
+    under->logMoves = top->logMoves = false;
+    Take();
+    mouse.Press(10, 10);
+    mgr->ProcessMouse();
+    if (r.onDouble) {
+      mouse.Release(10, 10);
+      mgr->ProcessMouse();
+      clock_.Advance(100);
+      mouse.Press(10, 10);
+      mgr->ProcessMouse();
+    }
+    mouse.Release(10, 10);
+    mgr->ProcessMouse();
+    std::vector<std::string> toB;
+    for (const std::string& l : Take())
+      if (l.rfind("B ", 0) == 0) toB.push_back(l);
+    EXPECT_EQ(toB, std::vector<std::string>{});
+    // The next click is the window under it's.
+    clock_.Advance(1000);
+    mouse.Press(10, 10);
+    mgr->ProcessMouse();
+    mouse.Release(10, 10);
+    mgr->ProcessMouse();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"B press 10 10", "B release 10 10"}));
+    mgr->DestroyAllWindows();
+    clock_.Advance(1000);
+    Take();
+  }
+}
+
 TEST_F(Routing, AReleasedDragObjectDropsOnTheDeepestWindow) {
   Scene();
   int dragged = 0;  // any object: the manager only hands it on
