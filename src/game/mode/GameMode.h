@@ -1296,6 +1296,7 @@ class CGameMode : public CMode, public IGameModeLink {
   std::uint32_t m_lastAttackTargetId = 0;
   std::int32_t m_clickRepeatAllowed = 1;  // a held left button may repeat the walk
   bool m_windowHasMouse = false;          // a window took the mouse in the running input pass
+  bool m_leftPressOnWindow = false;       // a window took the left press now held
   std::uint32_t m_lastEmblemRequestTime = 0;
   std::uint32_t m_lastRefreshFlushTime = 0;
 

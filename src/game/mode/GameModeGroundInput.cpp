@@ -74,13 +74,15 @@ int CGameMode::ProcessGroundClick(int result) {
     g_groundCursorColor = type == 1 ? kGroundTintBlocked : type == 5 ? kGroundTintType5 : kGroundTintOpen;
     g_groundCursorBlocked = type == 1 || type == 5 ? 1 : 0;
   }
-  // 7. A held button repeats after 600 ms, and only after a release since the last attack click.
+  // 7. A held button repeats after 600 ms, and only after a release since the last attack click; a press
+  //    a window took repeats nothing, though the pointer left the window or the window closed.
   const auto* me = dynamic_cast<const CPlayer*>(player);
   const bool approaching = me && me->m_followMode != CPlayer::kFollowNone;
   const std::uint32_t now = plat::TimeGetTime();
   bool act;
   if (!approaching && left == kMouseHeld)
-    act = GroundIntervalPassed(now, m_lastGroundClickTime, kGroundRepeatMs) && m_clickRepeatAllowed;
+    act = GroundIntervalPassed(now, m_lastGroundClickTime, kGroundRepeatMs) && m_clickRepeatAllowed &&
+          !m_leftPressOnWindow;
   else
     act = ButtonPressed(left) && g_mouse.GetRButton() != kMouseHeld;
   if (!act) return result;

@@ -146,6 +146,7 @@ void CGameMode::ProcessInput() {
   const int routed = windows ? windows->ProcessMouse() : 0;
   const int w = routed == 2 ? 0 : routed;
   m_windowHasMouse = w != 0;
+  if (ButtonPressed(g_mouse.GetLButton())) m_leftPressOnWindow = m_windowHasMouse;
   // 2. The windows' own work, the hover texts, the camera, the wheel and the timed chores.
   if (windows) windows->ProcessWindows();
   UpdateHoverTexts();
