@@ -1,8 +1,8 @@
-// Every game window dragged with the mouse far past the edges of the client area, through the window
-// manager's input path: the system hands a window that took a press every move and the release wherever
-// the pointer goes, so each press (on the title strip and on each control) is followed by moves and a
-// release well outside the screen, and a wheel turn. No window may leave the screen by it: a window the
-// drag moved stays on the screen.
+// Every game window driven with the mouse through the window manager's input path beyond the plain
+// clicks: dragged far past the edges of the client area (the system hands a window that took a press
+// every move and the release wherever the pointer goes: a window the drag moved stays on the screen),
+// the wheel turned over every control (every scroll bar stays in its range), and a double click on
+// every control (the release ends every capture).
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -34,9 +34,9 @@ void AllControlsOf(UIWindow* w, std::vector<UIWindow*>& out) {
   }
 }
 
-class DragOffScreen : public GamePacketsTest {
+class MouseSweeps : public GamePacketsTest {
  protected:
-  DragOffScreen() {
+  MouseSweeps() {
     std::memset(g_clientState.m_currentMapName, 0, sizeof g_clientState.m_currentMapName);
     std::strcpy(g_clientState.m_currentMapName, "prontera");
     RegisterIngameWindows();
@@ -48,7 +48,7 @@ class DragOffScreen : public GamePacketsTest {
     RegisterSkillWindows();
     RegisterGuildWindows();
   }
-  ~DragOffScreen() override {
+  ~MouseSweeps() override {
     if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->DestroyAllWindows();
     UnregisterIngameWindows();
     UnregisterChatWindows();
@@ -97,7 +97,7 @@ class DragOffScreen : public GamePacketsTest {
 };
 
 // The headless port answers the cursor's place; the move message reads it there.
-void DragOffScreen::MoveTo(int x, int y) {
+void MouseSweeps::MoveTo(int x, int y) {
   if (auto* port = dynamic_cast<plat::HeadlessWindowPort*>(&plat::WindowPort())) {
     port->cursorX = x;
     port->cursorY = y;
@@ -107,7 +107,7 @@ void DragOffScreen::MoveTo(int x, int y) {
   UIWindowMgr::GetInstance()->ProcessMouse();
 }
 
-TEST_F(DragOffScreen, AWindowDraggedPastTheEdgesStaysOnTheScreen) {
+TEST_F(MouseSweeps, AWindowDraggedPastTheEdgesStaysOnTheScreen) {
   StartLoop("prontera.rsw");
   UIWindowMgr* mgr = UIWindowMgr::GetInstance();
   ASSERT_NE(mgr, nullptr);
@@ -150,7 +150,7 @@ TEST_F(DragOffScreen, AWindowDraggedPastTheEdgesStaysOnTheScreen) {
 
 // The wheel turned both ways over every control of every window, past the ends of whatever scrolls:
 // every scroll bar keeps its position within its range.
-TEST_F(DragOffScreen, TheWheelOverEveryControlKeepsEveryScrollBarInRange) {
+TEST_F(MouseSweeps, TheWheelOverEveryControlKeepsEveryScrollBarInRange) {
   StartLoop("prontera.rsw");
   UIWindowMgr* mgr = UIWindowMgr::GetInstance();
   ASSERT_NE(mgr, nullptr);
@@ -193,6 +193,49 @@ TEST_F(DragOffScreen, TheWheelOverEveryControlKeepsEveryScrollBarInRange) {
     mgr->ProcessMouse();
   }
   EXPECT_GT(bars, 0);
+}
+
+TEST_F(MouseSweeps, ADoubleClickOnEveryControlLeavesNoCapture) {
+  StartLoop("prontera.rsw");
+  UIWindowMgr* mgr = UIWindowMgr::GetInstance();
+  ASSERT_NE(mgr, nullptr);
+  // A box a double click asks is answered in its first frame.
+  mode->beforeUpdate = [mgr] {
+    if (mgr->IsModalRunning()) mgr->SetModalResult(kIdOk);
+  };
+  int clicks = 0;
+  for (int id = 0; id < kWindowFlagIds; ++id) {
+    if (!FindWindowClass(id) || !mgr->MakeWindow(id)) continue;
+    SCOPED_TRACE("window " + std::to_string(id));
+    for (std::size_t i = 0;; ++i) {
+      UIWindow* w = mgr->GetWindow(id);
+      if (!w || w->Parent() || !w->IsShown()) break;
+      std::vector<UIWindow*> controls;
+      AllControlsOf(w, controls);
+      if (i > controls.size()) break;
+      int x = w->X() + std::min(20, w->Width() / 2), y = w->Y() + std::min(5, w->Height() / 2);
+      if (i > 0) {
+        const UIWindow* control = controls[i - 1];
+        if (!control->IsShown()) continue;
+        control->GetAbsolutePos(x, y);
+        x += control->Width() / 2;
+        y += control->Height() / 2;
+      }
+      MoveTo(x, y);
+      Frame(x, y, plat::kWmLButtonDown);
+      Frame(x, y, plat::kWmLButtonUp);
+      Frame(x, y, plat::kWmLButtonDown);
+      Frame(x, y, plat::kWmLButtonUp);
+      ++clicks;
+      EXPECT_EQ(mgr->GetCaptureWindow(), nullptr) << "control " << i;
+      Pass();
+      clock.Advance(1000);
+      Frame(x, y);
+    }
+    mgr->DestroyWindowsForMapChange();
+    mgr->ProcessMouse();
+  }
+  EXPECT_GT(clicks, 100);
 }
 
 }  // namespace
