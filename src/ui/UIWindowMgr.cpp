@@ -93,6 +93,10 @@ void UIWindowMgr::Forget(UIWindow* window, bool fromList) {
   OnWindowHidden(window);
   if (WithinWindow(modalBox_, window)) modalBox_ = nullptr;
   if (WithinWindow(routeTarget_, window)) routeTarget_ = nullptr;
+  if (WithinWindow(lastPressTarget_, window)) {
+    lastPressTarget_ = nullptr;
+    pressTargetClosed_ = true;
+  }
   for (auto it = byId_.begin(); it != byId_.end();) {
     if (WithinWindow(it->second, window)) {
       Untrack(it->first);
@@ -122,10 +126,6 @@ void UIWindowMgr::Forget(UIWindow* window, bool fromList) {
 void UIWindowMgr::OnWindowHidden(UIWindow* window) {
   // A window hidden by a handler of the mouse pass (most windows close so) hears nothing more of it.
   if (WithinWindow(routeTarget_, window)) routeTarget_ = nullptr;
-  if (WithinWindow(lastPressTarget_, window)) {
-    lastPressTarget_ = nullptr;
-    pressTargetClosed_ = true;
-  }
   if (WithinWindow(hover_, window)) hover_ = nullptr;
   if (WithinWindow(dropTarget_, window)) dropTarget_ = nullptr;
 }

@@ -443,7 +443,7 @@ class UIWindowMgr : public TSingleton<UIWindowMgr> {
   std::vector<bool> walkAlive_;
   UIWindow* routeTarget_ = nullptr;      // the window the mouse pass delivers to
   UIWindow* lastPressTarget_ = nullptr;  // the window the last left press went to (null: none)
-  bool pressTargetClosed_ = false;       // that window was closed (destroyed or hidden) since
+  bool pressTargetClosed_ = false;       // that window was destroyed (or queued for it) since
   bool destroying_ = false;
   std::vector<int> recent_;  // recently opened ids, oldest first
   std::vector<UIWindow*> pendingRefresh_;

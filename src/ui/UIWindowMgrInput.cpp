@@ -20,6 +20,13 @@ namespace {
 constexpr int kKeyLeftMessage = 20;
 constexpr int kKeyRightMessage = 21;
 
+// Whether the window and every window it lies in are shown.
+bool ShownOnScreen(const UIWindow* w) {
+  for (; w; w = w->Parent())
+    if (!w->IsShown()) return false;
+  return true;
+}
+
 // The point in the window's own coordinates.
 void ToLocal(const UIWindow* w, int x, int y, int& lx, int& ly) {
   int ax = 0, ay = 0;
@@ -140,9 +147,10 @@ int UIWindowMgr::ProcessMouse() {
     }
   }
   refreshHit();
-  // The release of a click whose window closed meanwhile (by the press or by the double click it took)
-  // belongs to nobody: the window now under the pointer did not get that press.
-  if (left == kMouseReleased && !(pressTargetClosed_ && !::GetCaptureWindow()) && target())
+  // The release of a click whose window closed meanwhile (destroyed, or hidden, by the press or by the
+  // double click it took) belongs to nobody: the window now under the pointer did not get that press.
+  const bool pressClosed = pressTargetClosed_ || (lastPressTarget_ && !ShownOnScreen(lastPressTarget_));
+  if (left == kMouseReleased && !(pressClosed && !::GetCaptureWindow()) && target())
     deliver([](UIWindow* w, int lx, int ly) { w->OnLBtnUp(lx, ly); });
   refreshHit();
   if ((right == kMousePressed || right == kMouseDoubleClick) && target())

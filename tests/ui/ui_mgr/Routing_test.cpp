@@ -266,6 +266,24 @@ TEST_F(Routing, AClickThatClosesItsWindowDoesNotReachTheWindowUnderIt) {
   }
 }
 
+// A window that hides and shows itself again while it handles a press (a refresh) is still open: the
+// release is its own.
+TEST_F(Routing, APressedWindowShownAgainGetsItsRelease) {
+  Add("B", 0, 0, 200, 200)->logMoves = false;
+  JournalWindow* top = Add("A", 0, 0, 100, 100);
+  top->logMoves = false;
+  top->onPress = [](JournalWindow& w) {
+    w.SetShow(false);
+    w.SetShow(true);
+  };
+  Take();
+  mouse.Press(10, 10);
+  mgr->ProcessMouse();
+  mouse.Release(10, 10);
+  mgr->ProcessMouse();
+  EXPECT_EQ(Take(), (std::vector<std::string>{"A press 10 10", "A release 10 10"}));
+}
+
 TEST_F(Routing, AReleasedDragObjectDropsOnTheDeepestWindow) {
   Scene();
   int dragged = 0;  // any object: the manager only hands it on
