@@ -124,8 +124,6 @@ void UIWindowMgr::Forget(UIWindow* window, bool fromList) {
 }
 
 void UIWindowMgr::OnWindowHidden(UIWindow* window) {
-  // A window hidden by a handler of the mouse pass (most windows close so) hears nothing more of it.
-  if (WithinWindow(routeTarget_, window)) routeTarget_ = nullptr;
   if (WithinWindow(hover_, window)) hover_ = nullptr;
   if (WithinWindow(dropTarget_, window)) dropTarget_ = nullptr;
 }

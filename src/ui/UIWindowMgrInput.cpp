@@ -117,8 +117,9 @@ int UIWindowMgr::ProcessMouse() {
     routeTarget_ = c ? c : hit;
     return routeTarget_;
   };
+  // A window hidden by an earlier delivery (most windows close so) hears nothing more while hidden.
   auto deliver = [&](auto call) {
-    if (UIWindow* w = routeTarget_) {
+    if (UIWindow* w = routeTarget_; w && ShownOnScreen(w)) {
       int lx = 0, ly = 0;
       ToLocal(w, x, y, lx, ly);
       call(w, lx, ly);

@@ -267,8 +267,8 @@ TEST_F(Routing, AClickThatClosesItsWindowDoesNotReachTheWindowUnderIt) {
 }
 
 // A window that hides and shows itself again while it handles a press (a refresh) is still open: the
-// release is its own.
-TEST_F(Routing, APressedWindowShownAgainGetsItsRelease) {
+// double click and the releases are its own.
+TEST_F(Routing, APressedWindowShownAgainGetsItsDoubleClickAndRelease) {
   Add("B", 0, 0, 200, 200)->logMoves = false;
   JournalWindow* top = Add("A", 0, 0, 100, 100);
   top->logMoves = false;
@@ -277,11 +277,14 @@ TEST_F(Routing, APressedWindowShownAgainGetsItsRelease) {
     w.SetShow(true);
   };
   Take();
-  mouse.Press(10, 10);
-  mgr->ProcessMouse();
-  mouse.Release(10, 10);
-  mgr->ProcessMouse();
-  EXPECT_EQ(Take(), (std::vector<std::string>{"A press 10 10", "A release 10 10"}));
+  for (int click = 0; click < 2; ++click) {
+    mouse.Press(10, 10);
+    mgr->ProcessMouse();
+    mouse.Release(10, 10);
+    mgr->ProcessMouse();
+  }
+  EXPECT_EQ(Take(), (std::vector<std::string>{"A press 10 10", "A release 10 10", "A press 10 10",
+                                              "A dblclick 10 10", "A release 10 10"}));
 }
 
 TEST_F(Routing, AReleasedDragObjectDropsOnTheDeepestWindow) {
