@@ -97,6 +97,7 @@ void UIWindowMgr::Forget(UIWindow* window, bool fromList) {
     lastPressTarget_ = nullptr;
     pressTargetClosed_ = true;
   }
+  if (WithinWindow(rightPressTop_, window)) rightPressTop_ = nullptr;
   for (auto it = byId_.begin(); it != byId_.end();) {
     if (WithinWindow(it->second, window)) {
       Untrack(it->first);

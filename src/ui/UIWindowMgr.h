@@ -444,6 +444,7 @@ class UIWindowMgr : public TSingleton<UIWindowMgr> {
   UIWindow* routeTarget_ = nullptr;      // the window the mouse pass delivers to
   UIWindow* lastPressTarget_ = nullptr;  // the window the last left press went to (null: none)
   bool pressTargetClosed_ = false;       // that window was destroyed (or queued for it) since
+  UIWindow* rightPressTop_ = nullptr;    // the top window the last right press went to (null: none)
   bool destroying_ = false;
   std::vector<int> recent_;  // recently opened ids, oldest first
   std::vector<UIWindow*> pendingRefresh_;

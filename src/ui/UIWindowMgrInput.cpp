@@ -154,10 +154,17 @@ int UIWindowMgr::ProcessMouse() {
   if (left == kMouseReleased && !(pressClosed && !::GetCaptureWindow()) && target())
     deliver([](UIWindow* w, int lx, int ly) { w->OnLBtnUp(lx, ly); });
   refreshHit();
-  if ((right == kMousePressed || right == kMouseDoubleClick) && target())
-    deliver([](UIWindow* w, int lx, int ly) { w->OnRBtnDown(lx, ly); });
+  if (right == kMousePressed || right == kMouseDoubleClick) {
+    UIWindow* pressed = target();
+    rightPressTop_ = pressed ? TopLevelOf(pressed) : nullptr;
+    if (pressed) deliver([](UIWindow* w, int lx, int ly) { w->OnRBtnDown(lx, ly); });
+  }
   refreshHit();
-  if (right == kMouseReleased && target()) deliver([](UIWindow* w, int lx, int ly) { w->OnRBtnUp(lx, ly); });
+  // The right release (a context menu opens on it) is for the window that took the right press: a turn
+  // of the camera, pressed on the world, or a press on another window, ends over a window unheard.
+  if (right == kMouseReleased && target() &&
+      (::GetCaptureWindow() || (rightPressTop_ && TopLevelOf(routeTarget_) == rightPressTop_)))
+    deliver([](UIWindow* w, int lx, int ly) { w->OnRBtnUp(lx, ly); });
   refreshHit();
   if (wheel != 0 && target()) {
     if (UIWindow* w = routeTarget_) w->OnWheel(wheel);

@@ -287,6 +287,40 @@ TEST_F(Routing, APressedWindowShownAgainGetsItsDoubleClickAndRelease) {
                                               "A dblclick 10 10", "A release 10 10"}));
 }
 
+// The right release goes to the window the right press went to (a context menu opens on it): a press on
+// the world (the camera's turn) or on another window ends over a window without reaching it.
+TEST_F(Routing, TheRightReleaseReachesOnlyTheWindowOfTheRightPress) {
+  struct Row {
+    const char* what;
+    int fromX, fromY, toX, toY;
+    std::vector<std::string> lines;
+  } const rows[] = {
+      {"on one window", 20, 20, 60, 30, {"A rpress 20 20", "A rrelease 60 30"}},
+      {"from a child to its window", 15, 65, 60, 30, {"A.c rpress 5 5", "A rrelease 60 30"}},
+      {"from the world onto a window", 500, 500, 20, 20, {}},
+      {"from one window onto another", 20, 20, 320, 20, {"A rpress 20 20"}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    JournalWindow* a = Add("A", 0, 0, 100, 100);
+    Child(a, "A.c", 10, 60, 20, 20);
+    Add("B", 300, 0, 100, 100);
+    for (UIWindow* w : mgr->Windows()) static_cast<JournalWindow*>(w)->logMoves = false;
+    static_cast<JournalWindow*>(a->Children()[0])->logMoves = false;
+    Take();
+    mouse.RightPress(r.fromX, r.fromY);
+    mgr->ProcessMouse();
+    mouse.Move(r.toX, r.toY);
+    mgr->ProcessMouse();
+    mouse.RightRelease(r.toX, r.toY);
+    mgr->ProcessMouse();
+    EXPECT_EQ(Take(), r.lines);
+    mgr->DestroyAllWindows();
+    clock_.Advance(1000);
+    Take();
+  }
+}
+
 TEST_F(Routing, AReleasedDragObjectDropsOnTheDeepestWindow) {
   Scene();
   int dragged = 0;  // any object: the manager only hands it on
