@@ -93,6 +93,11 @@ void UIWindowMgr::Forget(UIWindow* window, bool fromList) {
   OnWindowHidden(window);
   if (WithinWindow(modalBox_, window)) modalBox_ = nullptr;
   if (WithinWindow(routeTarget_, window)) routeTarget_ = nullptr;
+  if (WithinWindow(lastPressTarget_, window)) {
+    lastPressTarget_ = nullptr;
+    pressTargetClosed_ = true;
+  }
+  if (WithinWindow(rightPressTop_, window)) rightPressTop_ = nullptr;
   for (auto it = byId_.begin(); it != byId_.end();) {
     if (WithinWindow(it->second, window)) {
       Untrack(it->first);

@@ -441,7 +441,10 @@ class UIWindowMgr : public TSingleton<UIWindowMgr> {
   int passDepth_ = 0;
   std::vector<UIWindow*> walk_;  // the windows ProcessWindows is inside
   std::vector<bool> walkAlive_;
-  UIWindow* routeTarget_ = nullptr;  // the window the mouse pass delivers to
+  UIWindow* routeTarget_ = nullptr;      // the window the mouse pass delivers to
+  UIWindow* lastPressTarget_ = nullptr;  // the window the last left press went to (null: none)
+  bool pressTargetClosed_ = false;       // that window was destroyed (or queued for it) since
+  UIWindow* rightPressTop_ = nullptr;    // the top window the last right press went to (null: none)
   bool destroying_ = false;
   std::vector<int> recent_;  // recently opened ids, oldest first
   std::vector<UIWindow*> pendingRefresh_;

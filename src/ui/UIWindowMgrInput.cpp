@@ -20,6 +20,13 @@ namespace {
 constexpr int kKeyLeftMessage = 20;
 constexpr int kKeyRightMessage = 21;
 
+// Whether the window and every window it lies in are shown.
+bool ShownOnScreen(const UIWindow* w) {
+  for (; w; w = w->Parent())
+    if (!w->IsShown()) return false;
+  return true;
+}
+
 // The point in the window's own coordinates.
 void ToLocal(const UIWindow* w, int x, int y, int& lx, int& ly) {
   int ax = 0, ay = 0;
@@ -110,8 +117,9 @@ int UIWindowMgr::ProcessMouse() {
     routeTarget_ = c ? c : hit;
     return routeTarget_;
   };
+  // A window hidden by an earlier delivery (most windows close so) hears nothing more while hidden.
   auto deliver = [&](auto call) {
-    if (UIWindow* w = routeTarget_) {
+    if (UIWindow* w = routeTarget_; w && ShownOnScreen(w)) {
       int lx = 0, ly = 0;
       ToLocal(w, x, y, lx, ly);
       call(w, lx, ly);
@@ -124,19 +132,39 @@ int UIWindowMgr::ProcessMouse() {
 
   if (moved && target()) deliver([](UIWindow* w, int lx, int ly) { w->OnMouseMove(lx, ly); });
   refreshHit();
-  if ((left == kMousePressed || left == kMouseDoubleClick) && target()) {
-    UIWindow* top = TopLevelOf(routeTarget_);
-    if (std::find(atBottom_.begin(), atBottom_.end(), top) == atBottom_.end()) BringToTop(top);
-    deliver([](UIWindow* w, int lx, int ly) { w->OnLBtnDown(lx, ly); });
-    if (left == kMouseDoubleClick) deliver([](UIWindow* w, int lx, int ly) { w->OnLBtnDblClk(lx, ly); });
+  if (left == kMousePressed || left == kMouseDoubleClick) {
+    // The mouse counts a second quick press as a double click wherever it lands; a window hears of one
+    // only when the previous press went to it too (not when that press closed the window over it, or
+    // went to the world and opened it).
+    UIWindow* pressed = target();
+    const bool twice = left == kMouseDoubleClick && pressed && pressed == lastPressTarget_;
+    lastPressTarget_ = pressed;
+    pressTargetClosed_ = false;
+    if (pressed) {
+      UIWindow* top = TopLevelOf(routeTarget_);
+      if (std::find(atBottom_.begin(), atBottom_.end(), top) == atBottom_.end()) BringToTop(top);
+      deliver([](UIWindow* w, int lx, int ly) { w->OnLBtnDown(lx, ly); });
+      if (twice) deliver([](UIWindow* w, int lx, int ly) { w->OnLBtnDblClk(lx, ly); });
+    }
   }
   refreshHit();
-  if (left == kMouseReleased && target()) deliver([](UIWindow* w, int lx, int ly) { w->OnLBtnUp(lx, ly); });
+  // The release of a click whose window closed meanwhile (destroyed, or hidden, by the press or by the
+  // double click it took) belongs to nobody: the window now under the pointer did not get that press.
+  const bool pressClosed = pressTargetClosed_ || (lastPressTarget_ && !ShownOnScreen(lastPressTarget_));
+  if (left == kMouseReleased && !(pressClosed && !::GetCaptureWindow()) && target())
+    deliver([](UIWindow* w, int lx, int ly) { w->OnLBtnUp(lx, ly); });
   refreshHit();
-  if ((right == kMousePressed || right == kMouseDoubleClick) && target())
-    deliver([](UIWindow* w, int lx, int ly) { w->OnRBtnDown(lx, ly); });
+  if (right == kMousePressed || right == kMouseDoubleClick) {
+    UIWindow* pressed = target();
+    rightPressTop_ = pressed ? TopLevelOf(pressed) : nullptr;
+    if (pressed) deliver([](UIWindow* w, int lx, int ly) { w->OnRBtnDown(lx, ly); });
+  }
   refreshHit();
-  if (right == kMouseReleased && target()) deliver([](UIWindow* w, int lx, int ly) { w->OnRBtnUp(lx, ly); });
+  // The right release (a context menu opens on it) is for the window that took the right press: a turn
+  // of the camera, pressed on the world, or a press on another window, ends over a window unheard.
+  if (right == kMouseReleased && target() &&
+      (::GetCaptureWindow() || (rightPressTop_ && TopLevelOf(routeTarget_) == rightPressTop_)))
+    deliver([](UIWindow* w, int lx, int ly) { w->OnRBtnUp(lx, ly); });
   refreshHit();
   if (wheel != 0 && target()) {
     if (UIWindow* w = routeTarget_) w->OnWheel(wheel);

@@ -204,6 +204,34 @@ TEST(Mouse, FollowsSdlEventsAndKeepsAClickInsideOneFrame) {
   mouse.Update();
   EXPECT_EQ(mouse.GetLButton(), kMouseUp);
 
+  // The wheel: a notch each way (a flipped wheel the other way round); a sideways tilt or a touchpad's
+  // step below a notch in the same frame keeps the turn.
+  auto wheel = [](int x, int y, bool flipped) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.x = x;
+    e.wheel.y = y;
+    e.wheel.direction = flipped ? SDL_MOUSEWHEEL_FLIPPED : SDL_MOUSEWHEEL_NORMAL;
+    return e;
+  };
+  struct WheelCase {
+    std::vector<SDL_Event> events;
+    int turn;
+  } const wheelCases[] = {
+      {{wheel(0, 1, false)}, 120},
+      {{wheel(0, -1, false)}, -120},
+      {{wheel(0, 1, true)}, -120},
+      {{wheel(0, 1, false), wheel(1, 0, false)}, 120},
+      {{wheel(0, -1, false), wheel(0, 0, false)}, -120},
+      {{wheel(-1, 0, false)}, 0},
+  };
+  for (const WheelCase& c : wheelCases) {
+    for (const SDL_Event& e : c.events) feed(e);
+    clock.Advance(16);
+    mouse.Update();
+    EXPECT_EQ(mouse.GetWheel(), c.turn) << c.events.size() << " " << c.turn;
+  }
+
   // A press without a motion event first still places the pointer.
   feed(button(SDL_MOUSEBUTTONDOWN, 10, 20));
   clock.Advance(600);

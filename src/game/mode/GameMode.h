@@ -1295,6 +1295,8 @@ class CGameMode : public CMode, public IGameModeLink {
   bool AimsTargetSkill() const { return m_interactionMode == 2 || m_interactionMode == 4; }
   std::uint32_t m_lastAttackTargetId = 0;
   std::int32_t m_clickRepeatAllowed = 1;  // a held left button may repeat the walk
+  bool m_windowHasMouse = false;          // a window took the mouse in the running input pass
+  bool m_leftPressOnWindow = false;       // a window took the left press now held
   std::uint32_t m_lastEmblemRequestTime = 0;
   std::uint32_t m_lastRefreshFlushTime = 0;
 

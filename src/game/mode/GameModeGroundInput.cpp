@@ -74,13 +74,15 @@ int CGameMode::ProcessGroundClick(int result) {
     g_groundCursorColor = type == 1 ? kGroundTintBlocked : type == 5 ? kGroundTintType5 : kGroundTintOpen;
     g_groundCursorBlocked = type == 1 || type == 5 ? 1 : 0;
   }
-  // 7. A held button repeats after 600 ms, and only after a release since the last attack click.
+  // 7. A held button repeats after 600 ms, and only after a release since the last attack click; a press
+  //    a window took repeats nothing, though the pointer left the window or the window closed.
   const auto* me = dynamic_cast<const CPlayer*>(player);
   const bool approaching = me && me->m_followMode != CPlayer::kFollowNone;
   const std::uint32_t now = plat::TimeGetTime();
   bool act;
   if (!approaching && left == kMouseHeld)
-    act = GroundIntervalPassed(now, m_lastGroundClickTime, kGroundRepeatMs) && m_clickRepeatAllowed;
+    act = GroundIntervalPassed(now, m_lastGroundClickTime, kGroundRepeatMs) && m_clickRepeatAllowed &&
+          !m_leftPressOnWindow;
   else
     act = ButtonPressed(left) && g_mouse.GetRButton() != kMouseHeld;
   if (!act) return result;
@@ -116,6 +118,8 @@ bool CGameMode::CommandCompanionsOnGround(int cellX, int cellY, int& result) {
       if (block.value1) {
         // The press already commanded the companion on an actor.
         block.value1 = 0;
+      } else if (m_windowHasMouse) {
+        // The press was a window's: the ground behind it is no target.
       } else if (ShiftHeld()) {
         GiveCompanionCommand(index, AiCommand{kGroundAiMove, {cellX, cellY, 0, 0, 0}}, true);
       } else {
@@ -133,7 +137,7 @@ bool CGameMode::CommandCompanionsOnGround(int cellX, int cellY, int& result) {
       continue;
     }
     state.ClearMercenaryInfo();
-    if (m_interactionMode == 1 && CClientState::IsMercSkillId(m_interactionSkillId)) {
+    if (!m_windowHasMouse && m_interactionMode == 1 && CClientState::IsMercSkillId(m_interactionSkillId)) {
       const CRenderObject* merc = m_world ? dynamic_cast<const CRenderObject*>(
                                                 m_world->GetActor(static_cast<std::uint32_t>(state.m_mercId)))
                                           : nullptr;

@@ -21,6 +21,7 @@
 #include "state/SkillQueries.h"
 #include "ui/ReplayLink.h"
 #include "ui/UIWindowMgr.h"
+#include "ui/UiState.h"
 #include "world/ActorPickNode.h"
 #include "world/World.h"
 
@@ -47,6 +48,7 @@ constexpr std::uint8_t kInputPetObjectType = 7;
 constexpr int kInputMsgMarker = 4;
 constexpr int kInputMsgMarkerOff = 5;
 constexpr int kInputMsgDropDragged = 17;
+constexpr int kInputMsgEndDrag = 18;
 constexpr int kInputMsgAttackLock = 26;
 constexpr int kInputMsgLeaveAim = 71;
 constexpr int kInputMsgLevelUp = 93;
@@ -143,6 +145,8 @@ void CGameMode::ProcessInput() {
   UIWindowMgr* windows = UIWindowMgr::GetInstance();
   const int routed = windows ? windows->ProcessMouse() : 0;
   const int w = routed == 2 ? 0 : routed;
+  m_windowHasMouse = w != 0;
+  if (ButtonPressed(g_mouse.GetLButton())) m_leftPressOnWindow = m_windowHasMouse;
   // 2. The windows' own work, the hover texts, the camera, the wheel and the timed chores.
   if (windows) windows->ProcessWindows();
   UpdateHoverTexts();
@@ -159,10 +163,15 @@ void CGameMode::ProcessInput() {
     }
     g_clientState.m_skipNextWheel = 0;
   }
-  // 4. A released left button ends the player's press and drops what is dragged.
+  // 4. A released left button ends the player's press and drops what is dragged. The system hands the
+  //    window the release of a press that began in it wherever the pointer is; released outside the
+  //    client area, what is dragged lands nowhere (neither on the ground nor in a slot): the drag ends.
   if (left == kMouseReleased) {
     SendActorMsg(m_world ? m_world->player : nullptr, CPlayer::kMsgAttackReleased);
-    SendMsg(kInputMsgDropDragged, x, y);
+    if (x >= 0 && y >= 0 && x < UiScreenWidth() && y < UiScreenHeight())
+      SendMsg(kInputMsgDropDragged, x, y);
+    else if (m_dragObject.sourceWindow != 0)
+      SendMsg(kInputMsgEndDrag);
     if (windows) windows->DeleteWindow(kMenuWnd);
     m_clickRepeatAllowed = 1;
   }
@@ -242,6 +251,9 @@ int CGameMode::ProcessPickedObject(int windowResult, const PickBox* pick) {
     if (!m_continuousAttack && !ButtonPressed(left) && moved) m_hoverPlayerId = m_hoverMonsterId = 0;
     return windowResult;
   }
+  // A press a window took is not the world's: the target hovered before a window came under the pointer
+  // (it is still picked behind the window) gets no order from it.
+  if (windowResult != 0 && (ButtonPressed(left) || ButtonPressed(g_mouse.GetRButton()))) return windowResult;
   if (!m_continuousAttack) {
     if (m_hoverMonsterId) {
       if (pick && pick->kind == kInputPickPet) {

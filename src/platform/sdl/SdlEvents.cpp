@@ -298,6 +298,9 @@ void TranslateSdlEvent(const SDL_Event& e, WindowHandle window, std::vector<Msg>
       return;
     }
     case SDL_MOUSEWHEEL: {
+      // Only the vertical wheel turns: a sideways tilt, or a touchpad's step smaller than a notch,
+      // carries no vertical count and must not replace the turn of the frame.
+      if (e.wheel.y == 0) return;
       int delta = e.wheel.y * 120;
       if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) delta = -delta;
       std::uintptr_t wparam =

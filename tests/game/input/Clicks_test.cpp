@@ -9,6 +9,7 @@
 #include "game/requests/GameRequest.h"
 #include "ui/GameModeLink.h"
 #include "ui/UINameBalloonText.h"
+#include "ui/WindowFactory.h"
 #include "world/World.h"
 
 namespace {
@@ -499,6 +500,141 @@ TEST_F(InputClicksTest, SnapPointsAtTheCentreOfAMonsterWhenTheOptionIsOn) {
     EXPECT_EQ(m.m_snapOffsetY, on ? -20 : 0);
   }
   g_clientState.m_monsterSnapOn_NoSkill = 0;
+}
+
+// The window is handed the release of a press that began in it wherever the pointer is by then: an item
+// released outside the client area is not dropped on the ground, the drag just ends.
+TEST_F(InputClicksTest, AnItemReleasedOutsideTheClientAreaIsNotDropped) {
+  WindowClass itemWindow;
+  itemWindow.make = [this](int id, int) { return new GameRecordingWnd(id, log); };
+  RegisterWindowClass(kItemWnd, itemWindow);
+  StartOnGrid();
+  NothingPicked();
+  UIWindowMgr::GetInstance()->MakeWindow(kItemWnd)->SetShow(false);  // open, not under the pointer
+  InventoryItem potion;
+  potion.Clear();
+  potion.index = 2;
+  potion.SetItemId(501);
+  potion.count = 1;
+  g_clientState.AddInventoryItem(potion, false);
+  struct Case {
+    int x, y;
+    bool dropped;
+  } cases[] = {
+      {600, 500, true}, {1023, 767, true},  {-30, 300, false},
+      {600, -5, false}, {1024, 300, false}, {600, 768, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+    Move(kInputX, kInputY);
+    Mouse(plat::kWmLButtonDown);
+    Pass();
+    mode->BeginItemDrag(1, g_clientState.GetInventoryItemByIndex(2), 1, 0);  // as the inventory's press
+    Move(c.x, c.y);
+    Pass();
+    Clear();
+    Mouse(plat::kWmLButtonUp);
+    Pass();
+    EXPECT_EQ(connection.Of(0x0363).size(), c.dropped ? 1u : 0u);
+    EXPECT_EQ(mode->m_dragObject.sourceWindow, 0) << "the drag ended";
+    mode->m_dropPending = 0;
+    clock.Advance(3000);
+  }
+  Stop();
+  UnregisterWindowClass(kItemWnd);
+}
+
+// A window that opens under a resting pointer takes its clicks: the monster or character hovered
+// before, still under the pointer behind the window, gets no order from them.
+TEST_F(InputClicksTest, AClickOnAWindowOverAHoveredTargetGivesTheTargetNoOrder) {
+  struct Case {
+    const char* what;
+    int job;
+    int pk;
+    std::vector<unsigned> keys;
+    bool right;
+  } const cases[] = {
+      {"a monster, left press", 1002, 0, {}, false},
+      {"a character open to attack, left press", 7, 1, {}, false},
+      {"a character, Shift and the right press", 7, 1, {plat::kVkShift}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    InputGameMode& m = StartOnGrid();
+    Add(c.job, kClickTargetId, 22, 22);
+    PickAt(kClickTargetId, c.job, 0, c.pk);
+    Pass();
+    ASSERT_EQ(Cursor(), 5) << "the target is hovered";
+    auto* window = new UIWindow;
+    window->Create(200, 200);
+    window->Move(kInputX - 100, kInputY - 100);
+    UIWindowMgr::GetInstance()->AddWindow(window);
+    Keys(c.keys);
+    if (c.right)
+      RightClick();
+    else
+      LeftClick();
+    Keys({});
+    EXPECT_EQ(WithoutRelease(PlayerMsgs()), std::vector<std::string>{});
+    EXPECT_FALSE(ModeSent("26 1"));
+    EXPECT_EQ(g_followTargetId, 0u);
+    EXPECT_EQ(m.m_lastAttackTargetId, 0u);
+    Stop();
+  }
+}
+
+// A press on a window is no command for the companions on the ground behind it: neither the Alt move nor
+// the mercenary's aimed ground skill (the player's own ground skill keeps off windows too).
+TEST_F(InputClicksTest, APressOnAWindowMovesNoCompanionAndCastsNoMercenarySkill) {
+  constexpr std::uint32_t kHomunId = 5001, kMercId = 5002;
+  struct Case {
+    const char* what;
+    bool homunculus;  // else the mercenary
+    bool alt;
+    int skill;  // aimed on the ground (sub-mode 1), 0 none
+  } const cases[] = {
+      {"the homunculus's Alt move", true, true, 0},
+      {"the mercenary's Alt move", false, true, 0},
+      {"the mercenary's ground skill", false, false, 8208},
+      {"the player's ground skill", false, false, 83},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const bool onWindow : {false, true}) {
+      SCOPED_TRACE(onWindow ? "on a window" : "on the ground");
+      InputGameMode& m = StartOnGrid();
+      g_clientState.m_homunValues.present = c.homunculus ? 1 : 0;
+      g_clientState.m_mercValues.present = c.homunculus ? 0 : 1;
+      g_clientState.m_homunId = static_cast<std::int32_t>(kHomunId);
+      g_clientState.m_mercId = static_cast<std::int32_t>(kMercId);
+      Add(c.homunculus ? 6001 : 6017, c.homunculus ? kHomunId : kMercId, 19, 19);
+      NothingPicked();
+      if (c.skill) {
+        m.m_interactionMode = 1;
+        m.m_interactionSkillId = c.skill;
+        m.m_interactionSkillLevel = 2;
+      }
+      if (onWindow) {
+        auto* window = new UIWindow;
+        window->Create(200, 200);
+        window->Move(kInputX - 100, kInputY - 100);
+        UIWindowMgr::GetInstance()->AddWindow(window);
+      }
+      Pass();
+      Clear();
+      Keys(c.alt ? std::vector<unsigned>{plat::kVkMenu} : std::vector<unsigned>{});
+      c.homunculus ? RightClick() : LeftClick();
+      Keys({});
+      const bool companion = c.skill == 0 || CClientState::IsMercSkillId(c.skill);
+      EXPECT_EQ(m.companionCommands.empty(), onWindow || !companion);
+      const std::vector<std::string> player = WithoutRelease(PlayerMsgs());
+      const bool cast = std::find(player.begin(), player.end(), "65 83 25 22") != player.end();
+      EXPECT_EQ(cast, !onWindow && c.skill == 83);
+      Stop();
+      g_clientState.m_homunValues = HomunValues();
+      g_clientState.m_mercValues = MercValues();
+    }
+  }
 }
 
 }  // namespace

@@ -83,6 +83,44 @@ TEST_F(InputGroundTest, AfterAReleaseAHeldButtonRepeatsAgain) {
   EXPECT_EQ(Walks(PlayerMsgs()), 2) << "the press and one repeat";
 }
 
+// A press a window took is the window's while it is held: slid off the window onto the ground, or left
+// there when the window closed under it, it repeats no walk.
+TEST_F(InputGroundTest, APressAWindowTookRepeatsNoWalkOverTheGround) {
+  for (const bool closes : {false, true}) {
+    SCOPED_TRACE(closes ? "the window closes" : "the pointer slides off the window");
+    StartOnGrid();
+    NothingPicked();
+    auto* window = new UIWindow;
+    window->Create(100, 100);
+    window->Move(kInputX - 50, kInputY - 50);
+    UIWindowMgr::GetInstance()->AddWindow(window);
+    Pass();
+    Clear();
+    Mouse(plat::kWmLButtonDown);
+    Pass();
+    if (closes)
+      UIWindowMgr::GetInstance()->PostDestroyWindow(window);
+    else
+      Move(kInputX + 200, kInputY);
+    Pass();
+    clock.Advance(700);
+    Pass();
+    clock.Advance(700);
+    Pass();
+    EXPECT_EQ(Walks(PlayerMsgs()), 0);
+    // The next press on the ground walks, and held, repeats.
+    Mouse(plat::kWmLButtonUp);
+    Pass();
+    clock.Advance(1000);
+    Mouse(plat::kWmLButtonDown);
+    Pass();
+    clock.Advance(601);
+    Pass();
+    EXPECT_EQ(Walks(PlayerMsgs()), 2) << "the press and one repeat";
+    Stop();
+  }
+}
+
 TEST_F(InputGroundTest, ADragCtrlOrAServerWaitGivesNoOrder) {
   for (int blocker : {0, 1, 2}) {
     SCOPED_TRACE(blocker);

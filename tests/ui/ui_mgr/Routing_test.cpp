@@ -2,8 +2,13 @@
 // overlapping windows (hidden, not hit-testable, children); capture, double clicks, the right button,
 // the wheel, hovering and dropping.
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "UiMgrTest.h"
+#include "core/Mouse.h"
 #include "ui/UIWindow.h"
 
 namespace {
@@ -121,6 +126,199 @@ TEST_F(Routing, DoubleClickRightButtonWheelAndHover) {
   mouse.Idle();
   mgr->ProcessMouse();
   EXPECT_EQ(Take(), (std::vector<std::string>{"C hover 60 70"}));
+}
+
+// Two quick presses at one point are a double click for the mouse; a window hears of it only when the
+// first press went to it too.
+TEST_F(Routing, ADoubleClickReachesOnlyTheWindowBothPressesWentTo) {
+  struct Row {
+    const char* what;
+    // Sets the scene up before the first press; returns what happens between the two clicks.
+    std::function<std::function<void()>()> setUp;
+    std::vector<std::string> second;  // the presses and double clicks the second press gives
+  } rows[] = {
+      {"one window twice", [] { return std::function<void()>(); }, {"A press 10 10", "A dblclick 10 10"}},
+      {"the first press closes the window over another",
+       [this] {
+         JournalWindow* top = Add("T", 0, 0, 50, 50);
+         top->onPress = [](JournalWindow& w) { UIWindowMgr::GetInstance()->PostDestroyWindow(&w); };
+         return std::function<void()>();
+       },
+       {"A press 10 10"}},
+      {"the first press hides its control over another control",
+       [this] {
+         JournalWindow* a = static_cast<JournalWindow*>(mgr->Windows()[0]);
+         Child(a, "A.under", 5, 5, 20, 20);
+         Child(a, "A.over", 5, 5, 20, 20)->onPress = [](JournalWindow& w) { w.SetShow(false); };
+         return std::function<void()>();
+       },
+       {"A.under press 5 5"}},
+      {"the first press went to the world and a window opened under the pointer",
+       [this] { return std::function<void()>([this] { Add("N", 200, 200, 50, 50); }); },
+       {"N press 10 10"}},
+      {"the second press hides its window",
+       [this] {
+         auto* a = static_cast<JournalWindow*>(mgr->Windows()[0]);
+         auto presses = std::make_shared<int>(0);
+         a->onPress = [presses](JournalWindow& w) {
+           if (++*presses == 2) w.SetShow(false);
+         };
+         return std::function<void()>();
+       },
+       {"A press 10 10"}},
+      {"a window opened over the first one between the presses",
+       [this] { return std::function<void()>([this] { Add("N", 0, 0, 50, 50); }); },
+       {"N press 10 10"}},
+  };
+  for (const Row& r : rows) {
+    Add("A", 0, 0, 100, 100);
+    const std::function<void()> between = r.setUp();
+    const bool world = std::string(r.what).find("world") != std::string::npos;
+    const int x = world ? 210 : 10, y = world ? 210 : 10;
+    mouse.Press(x, y);
+    mgr->ProcessMouse();
+    mouse.Release(x, y);
+    mgr->ProcessMouse();
+    if (between) between();
+    Take();
+    clock_.Advance(200);
+    mouse.Press(x, y);
+    ASSERT_EQ(g_mouse.GetLButton(), kMouseDoubleClick) << r.what;
+    mgr->ProcessMouse();
+    std::vector<std::string> presses;
+    for (const std::string& l : Take())
+      if (l.find(" press ") != std::string::npos || l.find(" dblclick ") != std::string::npos)
+        presses.push_back(l);
+    EXPECT_EQ(presses, r.second) << r.what;
+    mouse.Release(x, y);
+    mgr->ProcessMouse();
+    mgr->DestroyAllWindows();
+    clock_.Advance(1000);
+    Take();
+  }
+}
+
+// A window closed (destroyed or hidden) by the press or the double click it took leaves the rest of
+// that click, its release, to nobody: the window under it hears nothing of the click.
+TEST_F(Routing, AClickThatClosesItsWindowDoesNotReachTheWindowUnderIt) {
+  struct Closer : JournalWindow {
+    using JournalWindow::JournalWindow;
+    bool onDouble = true, hide = false;
+    void Close() {
+      if (hide)
+        SetShow(false);
+      else
+        UIWindowMgr::GetInstance()->PostDestroyWindow(this);
+    }
+    void OnLBtnDown(int x, int y) override {
+      JournalWindow::OnLBtnDown(x, y);
+      if (!onDouble) Close();
+    }
+    void OnLBtnDblClk(int x, int y) override {
+      JournalWindow::OnLBtnDblClk(x, y);
+      if (onDouble) Close();
+    }
+  };
+  struct Row {
+    const char* what;
+    bool onDouble, hide;
+  } const rows[] = {
+      {"a double click destroys it", true, false},
+      {"a double click hides it", true, true},
+      {"a press destroys it", false, false},
+      {"a press hides it", false, true},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    JournalWindow* under = Add("B", 0, 0, 200, 200);
+    auto* top = new Closer(&journal, "A");
+    top->Create(100, 100);
+    top->onDouble = r.onDouble;
+    top->hide = r.hide;
+    mgr->AddWindow(top);
+    under->logMoves = top->logMoves = false;
+    Take();
+    mouse.Press(10, 10);
+    mgr->ProcessMouse();
+    if (r.onDouble) {
+      mouse.Release(10, 10);
+      mgr->ProcessMouse();
+      clock_.Advance(100);
+      mouse.Press(10, 10);
+      mgr->ProcessMouse();
+    }
+    mouse.Release(10, 10);
+    mgr->ProcessMouse();
+    std::vector<std::string> toB;
+    for (const std::string& l : Take())
+      if (l.rfind("B ", 0) == 0) toB.push_back(l);
+    EXPECT_EQ(toB, std::vector<std::string>{});
+    // The next click is the window under it's.
+    clock_.Advance(1000);
+    mouse.Press(10, 10);
+    mgr->ProcessMouse();
+    mouse.Release(10, 10);
+    mgr->ProcessMouse();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"B press 10 10", "B release 10 10"}));
+    mgr->DestroyAllWindows();
+    clock_.Advance(1000);
+    Take();
+  }
+}
+
+// A window that hides and shows itself again while it handles a press (a refresh) is still open: the
+// double click and the releases are its own.
+TEST_F(Routing, APressedWindowShownAgainGetsItsDoubleClickAndRelease) {
+  Add("B", 0, 0, 200, 200)->logMoves = false;
+  JournalWindow* top = Add("A", 0, 0, 100, 100);
+  top->logMoves = false;
+  top->onPress = [](JournalWindow& w) {
+    w.SetShow(false);
+    w.SetShow(true);
+  };
+  Take();
+  for (int click = 0; click < 2; ++click) {
+    mouse.Press(10, 10);
+    mgr->ProcessMouse();
+    mouse.Release(10, 10);
+    mgr->ProcessMouse();
+  }
+  EXPECT_EQ(Take(), (std::vector<std::string>{"A press 10 10", "A release 10 10", "A press 10 10",
+                                              "A dblclick 10 10", "A release 10 10"}));
+}
+
+// The right release goes to the window the right press went to (a context menu opens on it): a press on
+// the world (the camera's turn) or on another window ends over a window without reaching it.
+TEST_F(Routing, TheRightReleaseReachesOnlyTheWindowOfTheRightPress) {
+  struct Row {
+    const char* what;
+    int fromX, fromY, toX, toY;
+    std::vector<std::string> lines;
+  } const rows[] = {
+      {"on one window", 20, 20, 60, 30, {"A rpress 20 20", "A rrelease 60 30"}},
+      {"from a child to its window", 15, 65, 60, 30, {"A.c rpress 5 5", "A rrelease 60 30"}},
+      {"from the world onto a window", 500, 500, 20, 20, {}},
+      {"from one window onto another", 20, 20, 320, 20, {"A rpress 20 20"}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    JournalWindow* a = Add("A", 0, 0, 100, 100);
+    Child(a, "A.c", 10, 60, 20, 20);
+    Add("B", 300, 0, 100, 100);
+    for (UIWindow* w : mgr->Windows()) static_cast<JournalWindow*>(w)->logMoves = false;
+    static_cast<JournalWindow*>(a->Children()[0])->logMoves = false;
+    Take();
+    mouse.RightPress(r.fromX, r.fromY);
+    mgr->ProcessMouse();
+    mouse.Move(r.toX, r.toY);
+    mgr->ProcessMouse();
+    mouse.RightRelease(r.toX, r.toY);
+    mgr->ProcessMouse();
+    EXPECT_EQ(Take(), r.lines);
+    mgr->DestroyAllWindows();
+    clock_.Advance(1000);
+    Take();
+  }
 }
 
 TEST_F(Routing, AReleasedDragObjectDropsOnTheDeepestWindow) {

@@ -194,6 +194,28 @@ TEST_F(CharSelectTest, EnterStoresNameAndSexAndSends10002) {
   EXPECT_EQ(w->SelectedSlot(), 0) << "no paging while busy";
 }
 
+// A double click on a character's frame through the mouse enters with it; the second press of a quick
+// pair on another frame only selects that one.
+TEST_F(CharSelectTest, ADoubleClickOnAFrameEntersWithItsCharacter) {
+  AddCharacter(42, 0).SetName("Aldric");
+  AddCharacter(43, 1).SetName("Brenna");
+  UISelectCharWnd* w = OpenSelect();
+  ASSERT_NE(w, nullptr);
+  ClickOn(w->SlotFrame(1));
+  clock_.Advance(100);
+  int x = 0, y = 0;
+  w->SlotFrame(0)->GetAbsolutePos(x, y);
+  mouse_.Move(x + 3, y + 3);  // moved: no double click for the mouse either
+  mgr_->ProcessMouse();
+  ClickOn(w->SlotFrame(0));
+  EXPECT_TRUE(mode_->Ids().empty());
+  EXPECT_EQ(w->SelectedSlot(), 0);
+  clock_.Advance(200);
+  ClickOn(w->SlotFrame(0));
+  EXPECT_EQ(mode_->Ids(), std::vector<int>{10002});
+  EXPECT_EQ(g_clientState.CopyCharName(), "Aldric");
+}
+
 TEST_F(CharSelectTest, AJobOfTheOtherSexEndsTheProgramAfterBox2420) {
   AddCharacter(1, 0, 1, 0);
   AddCharacter(2, 1, 1, 20);  // a job the male sex may not play

@@ -1,6 +1,7 @@
 // The memorial dungeon window: opened and refreshed by the memorial packets through the loop, its
 // buttons (hide, leave the queue through the connection), and its place kept on the screen.
 #include <cstring>
+#include <string>
 
 #include "SkillWindowTest.h"
 #include "net/VelConnection.h"
@@ -75,6 +76,7 @@ TEST_F(MemorialTest, ADragOrAShortScreenKeepsItOnTheScreen) {
       {"dragged off the top edge", screenW, screenH, 20, 12, 100, 0, 80, 0},
       {"dragged inside", screenW, screenH, 20, 8, 320, 108, 300, 100},
       {"past the bottom of a short screen", 640, 400, 20, 8, 120, 399, 100, 400 - 150},
+      {"let go beyond the client area's top-left corner", screenW, screenH, 40, 5, -300, -300, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
