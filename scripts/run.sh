@@ -28,7 +28,7 @@ cd "$work"
 "$server" ${VELMORIA_SERVER_ARGS:-} >testserver.log 2>&1 &
 server_pid=$!
 trap 'kill "$server_pid" 2>/dev/null || true; wait "$server_pid" 2>/dev/null || true' EXIT
-for _ in $(seq 1 100); do grep -q '^map port' testserver.log && break; sleep 0.05; done
+for _ in $(seq 1 600); do grep -q '^map port' testserver.log && break; sleep 0.05; done
 port=$(awk '/^account port/ {print $3}' testserver.log)
 if [[ -z "$port" ]]; then
   echo "run: the test server did not start; see $work/testserver.log" >&2

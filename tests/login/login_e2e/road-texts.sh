@@ -66,7 +66,7 @@ joined noserver | grep -q 'server cannot be reached' || fail "no server: no box 
 "$server" --refuse 1 >server.log 2>&1 &
 spid=$!
 trap 'kill $spid 2>/dev/null || true; wait $spid 2>/dev/null || true' EXIT
-for _ in $(seq 1 100); do grep -q '^map port' server.log && break; sleep 0.05; done
+for _ in $(seq 1 600); do grep -q '^map port' server.log && break; sleep 0.05; done
 port=$(awk '/^account port/ {print $3}' server.log)
 [[ -n "$port" ]] || fail "the refusing server printed no account port"
 write_clientinfo road.xml america passwordencrypt local

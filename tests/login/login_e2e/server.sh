@@ -7,7 +7,7 @@ start_server() {
   "$1" "${@:2}" >server.log 2>&1 &
   spid=$!
   trap 'kill $spid 2>/dev/null || true; wait $spid 2>/dev/null || true' EXIT
-  for _ in $(seq 1 100); do grep -q '^map port' server.log && break; sleep 0.05; done
+  for _ in $(seq 1 600); do grep -q '^map port' server.log && break; sleep 0.05; done
   port=$(awk '/^account port/ {print $3}' server.log)
   [[ -n "$port" ]] || fail "the server printed no account port"
 }
