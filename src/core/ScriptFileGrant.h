@@ -48,7 +48,6 @@ class ScriptFileGrant {
   std::size_t maxBytes_;
   bool installed_ = false;
   int savedIo_ = -2;  // registry reference of the scripts' own "io" (LUA_NOREF: none)
-  unsigned opens_ = 0;
   unsigned open_ = 0;  // the open a write goes to; 0 when none
   std::string bytes_;
   bool written_ = false;
