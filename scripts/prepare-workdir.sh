@@ -2,8 +2,9 @@
 # Fills a working folder with what the client needs to start: the client-information file (service
 # type 1, which reads the sample data's English message texts, on the test server's usual port) and the
 # generated sample data ("data.qrf" and its listing "sample-data.txt", made by BUILD_DIR's sample-data
-# tool when they are missing or older than the tool). An archive "data.qrf" without the listing was not
-# made by the tool and is left alone.
+# tool when they are missing, older than the tool, or the archive no longer opens, as after an
+# interrupted copy that cut it short). An archive "data.qrf" without the listing was not made by the
+# tool and is left alone.
 # Usage: scripts/prepare-workdir.sh BUILD_DIR WORK_DIR
 set -euo pipefail
 build=$1
@@ -18,6 +19,10 @@ fi
 if [[ -e "$work/data.qrf" && ! -e "$work/sample-data.txt" ]]; then
   echo "prepare-workdir: $work/data.qrf was not generated here; keeping it and adding no sample data" >&2
 elif [[ ! -e "$work/data.qrf" || "$generator" -nt "$work/data.qrf" || "$generator" -nt "$work/sample-data.txt" ]]; then
+  "$generator" "$work" >/dev/null
+elif [[ -x "$build/tools/qrf" ]] && ! "$build/tools/qrf" list "$work/data.qrf" >/dev/null 2>&1; then
+  echo "prepare-workdir: $work/data.qrf does not open; writing the sample data again" >&2
+  rm -rf "$work/data.qrf"
   "$generator" "$work" >/dev/null
 fi
 if [[ ! -f "$work/clientinfo.xml" ]]; then

@@ -4,10 +4,12 @@
 #include <cctype>
 #include <climits>
 #include <cstdio>
+#include <memory>
 
 #include "core/ConfigFileAccess.h"
 #include "core/MsgStringTable.h"
 #include "core/UiLink.h"
+#include "platform/api/FileSystem.h"
 #include "platform/api/LocalTime.h"
 #include "res/ErrorSink.h"
 #include "res/FileStore.h"
@@ -407,16 +409,44 @@ void ReadEtcInfo(const std::vector<std::string>& tokens) {
   }
 }
 
+namespace {
+
+// Why a client-information file that could not be read is unusable: a folder or an empty file in its
+// place reads as missing, but the player repairing an install is told what is really there.
+std::string UnreadableReason(const std::string& fileName) {
+  for (const std::string& path : {fileName, MakeDataPath(fileName.c_str())}) {
+    if (path.empty() || !plat::Exists(path)) continue;
+    if (plat::IsFolder(path)) return "a folder, not a file";
+    const std::unique_ptr<plat::IFile> file = plat::OpenForRead(path);
+    if (!file) return "cannot be read";
+    if (file->Size() == 0) return "an empty file";
+  }
+  return "no such file";
+}
+
+void InitFromBytes(const std::string& fileName, const char* data, std::size_t size, bool found,
+                   const std::string& unreadableReason);
+
+}  // namespace
+
 void InitClientInfo(const std::string& fileName) {
   // The file is looked for under the data root (archives and disk) and then, as named, in the
   // working folder, where a launcher or the run script puts its own.
   std::vector<char> bytes;
   const bool found =
       ConfigReadFile(fileName, true, false, bytes) || ConfigReadFile(fileName, false, true, bytes);
-  InitClientInfoFromBytes(fileName, bytes.data(), bytes.size(), found);
+  InitFromBytes(fileName, bytes.data(), bytes.size(), found,
+                found ? std::string() : UnreadableReason(fileName));
 }
 
 void InitClientInfoFromBytes(const std::string& fileName, const char* data, std::size_t size, bool found) {
+  InitFromBytes(fileName, data, size, found, "no such file");
+}
+
+namespace {
+
+void InitFromBytes(const std::string& fileName, const char* data, std::size_t size, bool found,
+                   const std::string& unreadableReason) {
   State& s = S();
   ClientInfoValues& v = s.values;
   if (found) s.document.Parse(data, data + size);
@@ -425,8 +455,9 @@ void InitClientInfoFromBytes(const std::string& fileName, const char* data, std:
   } else {
     // The box names the file and what is wrong with it: a missing file and a broken one look alike
     // otherwise, and the start goes on with the built-in values.
-    const std::string box = "No ClientInfo File !! (" + fileName +
-                            (found ? ": not a client-information document)" : ": no such file)");
+    const std::string box = "No ClientInfo File !! (" + fileName + ": " +
+                            (found ? std::string("not a client-information document") : unreadableReason) +
+                            ")";
     ShowErrorBox(box.c_str());
   }
 
@@ -452,6 +483,8 @@ void InitClientInfoFromBytes(const std::string& fileName, const char* data, std:
   v.registryKey = "Software\\Quandor Soft\\Velmoria";
   v.windowName = v.windowClassName = "Velmoria";
 }
+
+}  // namespace
 
 std::string ReadAgreementText() {
   const std::string& chosen = S().values.licenceFile;

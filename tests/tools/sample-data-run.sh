@@ -3,7 +3,7 @@
 # client there headless for three frames and fails on any error box; checks that the sample message
 # table covers every message number the client asks for; checks that the run saved the
 # options and that a second run keeps them as they are; then checks when prepare-workdir.sh makes the
-# data again and what it leaves alone.
+# data again (out of date, or an archive that no longer opens) and what it leaves alone.
 # Usage: sample-data-run.sh SOURCE_DIR BUILD_DIR CLIENT WORKDIR
 set -euo pipefail
 src=$1 build=$2 client=$3 work=$4
@@ -53,6 +53,16 @@ sleep 1
 prepare "$work/run"
 [[ $(stat -c %Y "$work/run/data.qrf") == "$now" ]] || fail "an up-to-date data.qrf was made again"
 [[ -n "$before" ]]
+
+# A generated archive cut short (an interrupted copy) or replaced by an empty file is written again.
+size=$(stat -c %s "$work/run/data.qrf")
+for damage in "truncate -s $((size / 2)) data.qrf" ": > data.qrf"; do
+  (cd "$work/run" && eval "$damage")
+  prepare "$work/run" 2>"$work/run/prepare.txt"
+  "$build/tools/qrf" list "$work/run/data.qrf" >/dev/null || fail "after \"$damage\" data.qrf does not open"
+  [[ $(stat -c %s "$work/run/data.qrf") == "$size" ]] || fail "after \"$damage\" data.qrf has another size"
+  grep -q 'does not open' "$work/run/prepare.txt" || fail "after \"$damage\" nothing was reported"
+done
 
 # An archive that the tool did not write, and a client-information file of the user's, stay as they are.
 mkdir -p "$work/own"

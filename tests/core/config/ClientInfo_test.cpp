@@ -124,6 +124,28 @@ TEST_F(ClientInfoTest, MissingFileKeepsTheDefaultsWithTheBuiltinList) {
   EXPECT_EQ(GetAccountNameColor(v.adminList.front()), 0);
 }
 
+// An empty file or a folder in the file's place (a broken install) reads as missing, but the box says
+// what is there instead of "no such file"; the defaults stay as for a missing file.
+TEST_F(ClientInfoTest, EmptyFileOrFolderInItsPlaceIsNamedInTheBox) {
+  dir.Write("empty.xml", "");
+  InitClientInfo("empty.xml");
+  EXPECT_EQ(Boxes(), Texts{"No ClientInfo File !! (empty.xml: an empty file)"});
+  EXPECT_EQ(ServiceType, 0);
+
+  ResetClientInfo();
+  boxes.shown.clear();
+  std::filesystem::create_directories(dir.path() / "folder.xml");
+  InitClientInfo("folder.xml");
+  EXPECT_EQ(Boxes(), Texts{"No ClientInfo File !! (folder.xml: a folder, not a file)"});
+  EXPECT_EQ(ServiceType, 0);
+
+  ResetClientInfo();
+  boxes.shown.clear();
+  dir.Write("data\\under.xml", "");  // the copy under the data root, empty too
+  InitClientInfo("under.xml");
+  EXPECT_EQ(Boxes(), Texts{"No ClientInfo File !! (under.xml: an empty file)"});
+}
+
 // A file that is there but is no client-information document (cut off, another root, not XML) is told
 // apart from a missing one: the box names the file and what is wrong, and the defaults stay.
 TEST_F(ClientInfoTest, BrokenFileIsNamedInTheBox) {
