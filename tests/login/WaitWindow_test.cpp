@@ -72,3 +72,24 @@ TEST_F(LoginOnWindowsTest, ASilentCharacterOrMapServerEndsInABoxAndTheLoginWindo
 
 }  // namespace
 }  // namespace login_test
+
+namespace login_test {
+namespace {
+
+// Escape while the login waits for a server: closing the wait window would cancel nothing and leave an
+// empty screen until the answer or the time-out, so the window stays.
+TEST_F(LoginOnWindowsTest, EscapeLeavesTheWaitWindowOpen) {
+  UnregisterWindowClass(kWaitWnd);
+  UIWaitWnd::Register();
+  mode.subState = kLoginStateAccountServer;
+  mode.stateEnteredAt = 1000;
+  mode.nextSubState = -1;
+  UIWindow* wait = mgr_->MakeWindow(kWaitWnd);  // as the login request made it
+  ASSERT_NE(wait, nullptr);
+  Key(plat::kVkEscape);
+  EXPECT_EQ(mgr_->GetWindow(kWaitWnd), wait);
+  EXPECT_TRUE(mode_->Ids().empty());
+}
+
+}  // namespace
+}  // namespace login_test
