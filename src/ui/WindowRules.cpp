@@ -22,7 +22,7 @@ std::vector<WindowRule> BuildRules() {
     {.id = kLoginWnd, .width = 280, .height = 120, .px = X::kCentred640, .xv = 185, .py = Y::kScaled, .yv = 300, .yAdd = -80, .untracked = true},
     {.id = kMakeCharWnd, .width = 150, .height = 326, .px = X::kCentreWindow, .py = Y::kCentreWindow, .untracked = true},
     {.id = kSelectCharWnd, .width = 576, .height = 358, .px = X::kCentred640, .xv = 33, .py = Y::kCentred480, .yv = 65, .untracked = true},
-    {.id = kWaitWnd, .width = 280, .height = 120, .px = X::kCentred640, .xv = 185, .py = Y::kScaled, .yv = 300, .instance = I::kNewEachCall},
+    {.id = kWaitWnd, .width = 280, .height = 120, .px = X::kCentred640, .xv = 185, .py = Y::kScaled, .yv = 300, .instance = I::kNewEachCall, .untracked = true},
     {.id = kLoadingWnd, .width = 240, .height = 15, .px = X::kHalf, .xv = -100, .py = Y::kHalf, .yv = 160, .untracked = true},
     {.id = kItemWnd, .width = 280, .height = 120, .xv = 0, .yv = 120, .record = "ITEMWNDINFO", .infoMessage = kWndMsgInfoRecord, .member = true},
     {.id = kToolTipWnd, .width = 200, .height = 120, .px = X::kCentred640, .xv = 185, .py = Y::kScaled, .yv = 300, .instance = I::kNewEachCall},
