@@ -47,7 +47,7 @@ class ScriptFileGrant {
   std::string gamePath_;
   std::size_t maxBytes_;
   bool installed_ = false;
-  int savedIo_ = -2;  // registry reference of the scripts' own "io" (LUA_NOREF: none)
+  int savedIo_ = -2;   // registry reference of the scripts' own "io" (LUA_NOREF: none)
   unsigned open_ = 0;  // the open a write goes to; 0 when none
   std::string bytes_;
   bool written_ = false;
