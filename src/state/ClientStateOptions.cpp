@@ -30,7 +30,6 @@
 namespace {
 
 constexpr const char* kOptionFile = "SaveData\\OptionInfo.lua";
-constexpr const char* kOptionTempFile = "SaveData\\OptionInfo.lua.tmp";
 constexpr const char* kOptionBadFile = "SaveData\\OptionInfo.lua.bad";
 constexpr const char* kOptionFolder = "SaveData";
 // A file the scripts could not write starts with this line, so that it runs without them.
@@ -170,15 +169,7 @@ std::string KeptLines(const std::vector<std::uint8_t>& bytes) {
 // taken is removed (a link itself, not what it points to) and made once more.
 bool ReplaceOptionFile(const std::string& content) {
   if (!plat::IsFolder(kOptionFolder)) plat::CreateFolder(kOptionFolder);
-  bool written = false;
-  {
-    std::unique_ptr<plat::IFile> file = plat::CreateNewForWrite(kOptionTempFile);
-    if (!file && plat::DeleteFile(kOptionTempFile)) file = plat::CreateNewForWrite(kOptionTempFile);
-    written = file && file->Write(content.data(), content.size());
-  }
-  if (written && plat::ReplaceFile(kOptionTempFile, kOptionFile)) return true;
-  plat::DeleteFile(kOptionTempFile);
-  return false;
+  return plat::WriteWholeFileReplacing(kOptionFile, content.data(), content.size());
 }
 
 }  // namespace

@@ -25,7 +25,6 @@ namespace {
 
 constexpr char kEmblemFolder[] = "_tmpEmblem";
 constexpr char kEmblemExtension[] = ".ebm";
-constexpr char kTempSuffix[] = ".tmp";
 // A server name in a file name keeps at most this many bytes.
 constexpr std::size_t kServerNameMax = 64;
 
@@ -79,20 +78,6 @@ bool IsOwnFolder(const std::string& name) {
   if (!plat::FindFiles(name, entries)) return false;
   for (const plat::FolderEntry& e : entries)
     if (EqualsNoCase(e.name, name)) return e.isFolder && !e.isLink;
-  return false;
-}
-
-// Writes a file through "<path>.tmp" and a rename.
-bool WriteReplacing(const std::string& path, const std::uint8_t* bytes, std::size_t count) {
-  const std::string temp = path + kTempSuffix;
-  plat::DeleteFile(temp);  // a link of that name goes, never what it points to
-  bool written = false;
-  {
-    std::unique_ptr<plat::IFile> file = plat::CreateForWrite(temp);
-    written = file && (count == 0 || file->Write(bytes, count));
-  }
-  if (written && plat::ReplaceFile(temp, path)) return true;
-  plat::DeleteFile(temp);
   return false;
 }
 
@@ -171,7 +156,7 @@ void CClientState::SaveGuildEmblem(const std::uint8_t* bytes, int count, int gui
   // The name MakeEmblemFileName gives (for every version, 0 and below too: the cache never names the
   // built-in flag files).
   const std::string name = prefix + std::to_string(version) + kEmblemExtension;
-  WriteReplacing(folder + name, bytes, static_cast<std::size_t>(count));
+  plat::WriteWholeFileReplacing(folder + name, bytes, static_cast<std::size_t>(count));
 }
 
 // ---- Chat-ban log ----
@@ -202,7 +187,7 @@ void CClientState::AppendChatBanLog(int actorId, int minutes) {
   if (validEnd > 4)
     out.insert(out.end(), old.begin() + 4, old.begin() + static_cast<std::ptrdiff_t>(validEnd));
   AppendChatBanRecordBytes(out, record);
-  WriteReplacing(kChatBanLogFile, out.data(), out.size());
+  plat::WriteWholeFileReplacing(kChatBanLogFile, out.data(), out.size());
 }
 
 void CClientState::RemoveChatBanLog(int actorId, int minutes) {
