@@ -221,6 +221,32 @@ TEST_F(TextureMgrThreadsTest, TwoThreadsMakingOneTextureDoNotUnloadTheBitmapUnde
   EXPECT_EQ(level0[0] | level0[1] << 8, 0x83E0);
 }
 
+// The loader thread takes and lets go of a texture's uses (a model's skins) while the main thread does
+// the same with the same texture (an effect's): no use is lost or counted twice.
+TEST_F(TextureMgrThreadsTest, UsesTakenOnTwoThreadsAtOnceAreAllCounted) {
+  dir_.Write("data/texture/grass.bmp", GreenBitmap());
+  DeviceTextureFactory factory;
+  TexturePtr kept = factory.AcquireNamed("grass.bmp");
+  CTexture* texture = TextureOf(kept);
+  ASSERT_NE(texture, nullptr);
+  auto work = [&] {
+    std::vector<TexturePtr> held;
+    for (int round = 0; round < 50; ++round) {
+      for (int i = 0; i < 20; ++i) held.push_back(factory.AcquireNamed("grass.bmp"));
+      held.clear();
+    }
+  };
+  std::thread loader([&] {
+    t_role = kLoaderRole;
+    work();
+  });
+  work();
+  loader.join();
+  EXPECT_EQ(texture->users, 1) << "the one use still held";
+  kept.reset();
+  EXPECT_EQ(texture->users, 0);
+}
+
 // A resource whose load names a texture, as a model's does, once the test lets it go: the load holds
 // the cache's load lock all the while.
 Steps* g_modelSteps = nullptr;
