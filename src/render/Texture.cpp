@@ -1,6 +1,7 @@
 #include "render/Texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <mutex>
 #include <thread>
@@ -12,7 +13,8 @@
 
 namespace {
 
-std::uint32_t g_nextSerial = 1;
+// Textures are made on the main thread and on the model loader thread.
+std::atomic<std::uint32_t> g_nextSerial{1};
 const std::thread::id g_mainThread = std::this_thread::get_id();
 
 std::mutex g_pendingLock;
@@ -256,10 +258,9 @@ bool CTexture::Create(int w, int h, int fmt) {
   keyValue_ = 0xF81F;
   mipLevels = MipCount(w, h);
   texels.Reset(w, h, fmt);
-  if (!OnTextureThread()) {
-    QueuePending(this);
-    return true;
-  }
+  // Made off the main thread: handed to it by the first push of its pixels (PushLevels), once they are
+  // all in. Handed over now, the main thread could upload the texels while this thread still writes them.
+  if (!OnTextureThread()) return true;
   return CreateDeviceTexture();
 }
 

@@ -5,6 +5,7 @@
 // hand the changed level and its point-sampled mipmaps to the device. A CSurface is a plain surface in
 // the display's format drawn straight onto the back buffer; CSurfaceWallpaper stands in for a texture
 // when a full-screen picture is larger than the device's largest texture.
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -96,8 +97,9 @@ class CTexture : public CSurface, public CAtlasTexture {
   int format = 0;
   bool blackIsTransparent = false;
   std::string name;
-  int users = 0;
-  std::uint32_t lastUse = 0;
+  // Taken and stamped by the model loader thread (its models' textures) as well as the main thread.
+  std::atomic<int> users{0};
+  std::atomic<std::uint32_t> lastUse{0};
   TexelBlock texels;  // level 0, in the format's layout
   int mipLevels = 1;
 

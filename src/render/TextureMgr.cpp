@@ -15,8 +15,17 @@ bool Idle(std::uint32_t now, std::uint32_t lastUse) {
   return static_cast<std::int32_t>(now - lastUse) > static_cast<std::int32_t>(CTextureMgr::kIdleMs);
 }
 
+// The bitmap of a texture, held until ReleaseBitmap: the model loader thread may load, use and unload
+// the same bitmap at the same time, and neither thread may unload it under the other.
 CBitmapRes* LoadBitmap(const std::string& name) {
-  return dynamic_cast<CBitmapRes*>(GetResourceCache().GetRes(name.c_str()));
+  CRes* res = GetResourceCache().GetResLocked(name.c_str());
+  auto* bitmap = dynamic_cast<CBitmapRes*>(res);
+  if (res && !bitmap) GetResourceCache().ReleaseLocked(res);
+  return bitmap;
+}
+
+void ReleaseBitmap(CBitmapRes* bitmap) {
+  GetResourceCache().ReleaseLocked(bitmap);
 }
 
 }  // namespace
@@ -76,7 +85,7 @@ CTexture* CTextureMgr::GetTexture(const std::string& name, bool black) {
     }
     if (texture) texture->lastUse = plat::TimeGetTime();
   }
-  if (loaded) GetResourceCache().Unload(bitmap);
+  if (bitmap) ReleaseBitmap(bitmap);
   return texture ? texture : DefaultTexture();
 }
 
@@ -110,12 +119,24 @@ void CTextureMgr::PurgeUnused() {
 }
 
 void CTextureMgr::ReloadAll() {
-  std::lock_guard<std::recursive_mutex> guard(lock_);
-  for (auto& [key, texture] : textures_) {
+  // The bitmaps are loaded without this manager's lock held, as in GetTexture: a load on the model
+  // loader thread holds the resource cache's load lock and asks for textures, so holding this lock while
+  // waiting for that one would leave both threads waiting for ever.
+  std::vector<std::string> keys;
+  {
+    std::lock_guard<std::recursive_mutex> guard(lock_);
+    for (const auto& [key, texture] : textures_) keys.push_back(key);
+  }
+  for (const std::string& key : keys) {
     CBitmapRes* bitmap = LoadBitmap(key);
-    if (!bitmap || bitmap->pixels.empty()) continue;  // the file is gone: keep the old surface
-    RecreateTexture(texture, bitmap->width, bitmap->height, bitmap->pixels.data());
-    GetResourceCache().Unload(bitmap);
+    if (!bitmap) continue;
+    if (!bitmap->pixels.empty()) {  // an empty one: the file is gone, the old surface is kept
+      std::lock_guard<std::recursive_mutex> guard(lock_);
+      auto it = textures_.find(key);
+      if (it != textures_.end() && it->second)
+        RecreateTexture(it->second, bitmap->width, bitmap->height, bitmap->pixels.data());
+    }
+    ReleaseBitmap(bitmap);
   }
 }
 

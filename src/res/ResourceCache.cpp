@@ -83,6 +83,14 @@ void CResourceCache::ReportMissing(const char* name) const {
 }
 
 CRes* CResourceCache::GetRes(const char* name) {
+  return Get(name, false);
+}
+
+CRes* CResourceCache::GetResLocked(const char* name) {
+  return Get(name, true);
+}
+
+CRes* CResourceCache::Get(const char* name, bool lock) {
   if (!name) return nullptr;
   const std::string lowered = LowerTruncated(name);
   const std::size_t dot = lowered.rfind('.');
@@ -96,7 +104,7 @@ CRes* CResourceCache::GetRes(const char* name) {
     const std::string& folder = folders_[type];
     path = MakePath(lowered, folder);
     remapped = MakePath(RemapName(lowered), folder);
-    if (CRes* res = FindLoadedEither(type, path, remapped)) return res;
+    if (CRes* res = FindLoadedEither(type, path, remapped)) return Held(res, lock);
   }
   // Names too long for a key cannot be stored, so they are not loaded either.
   if (path.size() > LowerNameKey::kMaxLength && remapped.size() > LowerNameKey::kMaxLength) return nullptr;
@@ -109,7 +117,7 @@ CRes* CResourceCache::GetRes(const char* name) {
   {
     std::lock_guard<std::recursive_mutex> guard(lock_);
     // The other thread may have loaded it while this one waited.
-    if (CRes* loaded = FindLoadedEither(type, path, remapped)) return loaded;
+    if (CRes* loaded = FindLoadedEither(type, path, remapped)) return Held(loaded, lock);
     CRes* prototype = prototypes_[type];
     res = prototype ? prototype->Clone() : nullptr;
     failedBefore = failed_.count(lowered) != 0;
@@ -141,8 +149,15 @@ CRes* CResourceCache::GetRes(const char* name) {
     res->Reset();
     delete res;
     it->second->SetLastUseTime(plat::TimeGetTime());
-    return it->second;
+    return Held(it->second, lock);
   }
+  return Held(res, lock);
+}
+
+CRes* CResourceCache::Held(CRes* res, bool lock) {
+  // Called with the cache's lock held: no other thread's ReleaseLocked or Unload runs before the lock
+  // is taken.
+  if (lock) res->Lock();
   return res;
 }
 
@@ -190,6 +205,16 @@ void CResourceCache::Unload(CRes* res) {
   if (it == map.end() || it->second != res) return;  // not one of ours
   map.erase(it);
   Destroy(res);
+}
+
+void CResourceCache::ReleaseLocked(CRes* res) {
+  if (!res) return;
+  std::lock_guard<std::recursive_mutex> loading(loadLock_);
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  // Another thread that holds a lock of its own still uses it: the last one to give its lock back
+  // unloads it.
+  if (res->Unlock() > 0) return;
+  Unload(res);
 }
 
 void CResourceCache::UnloadExpired() {

@@ -32,6 +32,12 @@ class CResourceCache {
   // per run (until UnloadAll): a file missing from every frame's drawing does not stop the program.
   CRes* GetRes(const char* name);
   CRes* GetResByString(const std::string& name) { return GetRes(name.c_str()); }
+  // GetRes for a caller that loads a resource, uses it and unloads it again while another thread may
+  // do the same with the same name: the resource comes with a lock taken while the cache still guards
+  // it, and ReleaseLocked gives the lock back and unloads the resource when no other lock is left. So
+  // neither thread can unload it while the other still uses it.
+  CRes* GetResLocked(const char* name);
+  void ReleaseLocked(CRes* res);
   // True when the resource is loaded (its use time is then stamped) or its file exists.
   bool Exists(const char* name);
   bool ExistsByString(const std::string& name) { return Exists(name.c_str()); }
@@ -65,6 +71,9 @@ class CResourceCache {
   std::size_t GetNameTableSize() const { return nameTable_.size(); }
 
  private:
+  CRes* Get(const char* name, bool lock);
+  // The resource, locked when asked to (with lock_ held).
+  static CRes* Held(CRes* res, bool lock);
   void Destroy(CRes* res);
   // Destroys the resources of one type that nobody holds locked.
   void UnloadUnlockedOf(std::map<LowerNameKey, CRes*>& map);

@@ -10,6 +10,7 @@
 #include "render/TextureMgr.h"
 #include "res/SpriteHalvingSwitches.h"
 #include "state/ClientState.h"
+#include "ui/GameModeLink.h"
 #include "ui/SkinMgr.h"
 #include "ui/UICheckBox.h"
 #include "ui/UINoneVisibleButton.h"
@@ -19,6 +20,7 @@
 #include "ui/WindowFactory.h"
 #include "ui/WindowInfoStore.h"
 #include "wnd/UIOptionWnd.h"
+#include "world/World.h"
 
 namespace {
 
@@ -105,8 +107,13 @@ bool UIDetailLevelWnd::ApplyDetail(int spriteLevel, int textureLevel, int trilin
   state.m_textureMode = textureLevel;
   const int divisor = TextureDivisorOfLevel(textureLevel);
   const bool divisorChanged = divisor != TextureQualityDivisor;
-  TextureQualityDivisor = divisor;
   const bool trilinearChanged = trilinear != g_setupRegistry.trilinearFilter;
+  // The map's model loader thread makes its textures at the divisor and with the mipmap flags, and reads
+  // the sizes of the textures it uses: it ends before either changes and the textures are made again.
+  if (divisorChanged || trilinearChanged) {
+    if (CWorld* world = GameModeLink().GetWorld()) world->FinishModelLoader();
+  }
+  TextureQualityDivisor = divisor;
   if (trilinearChanged) {
     g_setupRegistry.trilinearFilter = trilinear;
     TrilinearFilterOption = trilinear;

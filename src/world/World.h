@@ -64,6 +64,9 @@ class CWorld {
   static int ModelLoaderThreadProc(CWorld* world);
   // Waits for the loader thread without time limit; then no thread, no far-model list, nothing pending.
   void WaitModelLoader();
+  // Waits for the loader thread to end, leaving what it built to reach the tree at the next tick: for a
+  // change of what the loader reads (the texture detail) while the far models still load.
+  void FinishModelLoader();
   void BuildSceneTree();
   void FreeSceneTree();
 

@@ -243,6 +243,10 @@ int CWorld::ModelLoaderThreadProc(CWorld* world) {
   return 0;
 }
 
+void CWorld::FinishModelLoader() {
+  if (loader_.joinable()) loader_.join();
+}
+
 void CWorld::WaitModelLoader() {
   if (loader_.joinable()) loader_.join();
   farModels_.clear();

@@ -31,12 +31,15 @@ using CrashFilter = int (*)(const CrashInfo& info);
 
 // Installs the handler (on an alternate stack, so that a stack overflow is reported too), loads what
 // the backtrace needs, and turns core dumps off. A second installation replaces the filter. A watchdog
-// ends the process when the filter has not returned within ten seconds. These three go through the
-// crash-handler port in use.
+// ends the process when the filter has not returned within ten seconds. One crash is reported: a thread
+// that crashes while another thread's report is written waits for that report to end the process. These
+// three go through the crash-handler port in use.
 bool InstallCrashHandler(CrashFilter filter);
 // Restores the signal dispositions that were in place before InstallCrashHandler.
 void RemoveCrashHandler();
 bool CrashHandlerInstalled();
+// Signal-safe: the threads waiting for another thread's report (tests).
+int CrashHandlerParkedThreads();
 
 // The handler's installation as a port: the signal handler above by default; tests install one that
 // hooks no signal or fails.

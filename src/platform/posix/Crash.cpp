@@ -34,7 +34,10 @@ std::atomic<CrashFilter> g_filter{nullptr};
 std::atomic<CrashReportBoxFn> g_box{nullptr};
 std::atomic<bool> g_crashInstalled{false};
 struct sigaction g_previous[kSignalCount];
-volatile sig_atomic_t g_inHandler = 0;
+// The thread whose crash the handler reports (its kernel thread id; 0 before any crash), and the other
+// threads that crashed meanwhile and wait for that report to end the process.
+std::atomic<long> g_reportingThread{0};
+std::atomic<int> g_parkedThreads{0};
 
 std::mutex g_pathMutex;
 std::string g_pathOverride;
@@ -110,11 +113,20 @@ std::uintptr_t InstructionOf(const void* context) {
 }
 
 void Handler(int sig, siginfo_t* info, void* context) {
-  if (g_inHandler) {
-    DieWithDefault(sig);
-    return;
+  const long self = static_cast<long>(::syscall(SYS_gettid));
+  long reporting = 0;
+  if (!g_reportingThread.compare_exchange_strong(reporting, self)) {
+    // A fault inside the handler itself ends the process at once.
+    if (reporting == self) {
+      DieWithDefault(sig);
+      return;
+    }
+    // Another thread crashed meanwhile (one fault often brings down a second thread): it waits here for
+    // the first report, whose end ends the whole process, rather than ending the process under it. The
+    // first thread's watchdog ends it if that report never ends.
+    g_parkedThreads.fetch_add(1);
+    for (;;) ::pause();
   }
-  g_inHandler = 1;
   alarm(kWatchdogSeconds);  // a filter stuck on a lock the crash left held must not hang the process
   CrashInfo crash;
   crash.signal = sig;
@@ -124,7 +136,7 @@ void Handler(int sig, siginfo_t* info, void* context) {
     crash.address = reinterpret_cast<std::uintptr_t>(info->si_addr);
   }
   crash.instruction = InstructionOf(context);
-  crash.threadId = static_cast<long>(::syscall(SYS_gettid));
+  crash.threadId = self;
   crash.mainThread = crash.threadId == static_cast<long>(::getpid());
   ::prctl(PR_GET_NAME, crash.threadName, 0, 0, 0);
   crash.threadName[sizeof crash.threadName - 1] = '\0';
@@ -218,6 +230,10 @@ void RemoveCrashHandler() {
 }
 bool CrashHandlerInstalled() {
   return CrashHandlerPort().Installed();
+}
+
+int CrashHandlerParkedThreads() {
+  return g_parkedThreads.load();
 }
 
 std::string ExecutablePath() {

@@ -1,9 +1,11 @@
 #include "core/CrashReporter.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/ClientInfo.h"
@@ -268,6 +271,34 @@ TEST_F(CrashReporterTest, FatalSignalWritesTheReportAndEndsTheProcess) {
   const std::size_t stack = report.find("stack:\r\n");
   ASSERT_NE(stack, std::string::npos);
   EXPECT_GE(std::count(report.begin() + static_cast<std::ptrdiff_t>(stack), report.end(), '\n'), 4);
+}
+
+// A second thread that crashes once the first thread's report is written, and the callback (run inside
+// the first thread's handler) that lets it crash and waits until it is held back.
+std::atomic<bool> g_crashSecondThread{false};
+void CrashSecondThreadAndWait() {
+  g_crashSecondThread.store(true);
+  while (plat::CrashHandlerParkedThreads() == 0) sched_yield();
+}
+
+TEST_F(CrashReporterTest, ASecondThreadCrashingMeanwhileLetsTheFirstReportEnd) {
+  GTEST_FLAG_SET(death_test_style, "fast");
+  EXPECT_EXIT(
+      {
+        plat::SetExecutablePathForTests(dir_.Host("velmoria"));
+        plat::SetCrashReportBox(nullptr);  // the default box: stderr
+        InstallCrashReporter(&CrashSecondThreadAndWait);
+        std::thread([] {
+          while (!g_crashSecondThread.load()) sched_yield();
+          plat::RaiseCrashForTest();
+        }).detach();
+        plat::RaiseCrashForTest();
+      },
+      testing::KilledBySignal(SIGSEGV),
+      "Quandor\\(tm\\) Error Handler(.|\n)*stack:(.|\n)*"
+      "the crash report was written to .*velmoria\\.20240305070809\\.dmp");
+  const std::string report = ReadFile(dir_.Host("velmoria.20240305070809.dmp"));
+  EXPECT_NE(report.find("(main thread)"), std::string::npos) << "the first crash is the one reported";
 }
 
 }  // namespace

@@ -244,6 +244,33 @@ TEST_F(CacheTest, BulkUnloading) {
   EXPECT_EQ(cache.GetLoadedCount(), 0u);
 }
 
+TEST_F(CacheTest, LockedUsesUnloadWithTheLastRelease) {
+  dir.Write("data/sprite/held.spr", "h");
+  // Two users (the main thread and the loader) take the same resource with a lock each.
+  CRes* first = cache.GetResLocked("held.spr");
+  CRes* second = cache.GetResLocked("HELD.spr");
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first, second);
+  EXPECT_EQ(first->GetLockCount(), 2);
+  cache.UnloadUnlocked();
+  EXPECT_EQ(cache.GetLoadedCount(), 1u) << "held: no bulk unloading takes it";
+  cache.ReleaseLocked(first);
+  EXPECT_EQ(cache.GetLoadedCount(), 1u) << "the other user still holds it";
+  EXPECT_EQ(TextOf(second), "h");
+  cache.ReleaseLocked(second);
+  EXPECT_EQ(cache.GetLoadedCount(), 0u) << "the last release unloads it";
+
+  // A lock of another owner keeps it past the release; a missing file gives null and nothing to release.
+  CRes* owned = cache.GetRes("held.spr");
+  owned->Lock();
+  cache.ReleaseLocked(cache.GetResLocked("held.spr"));
+  EXPECT_EQ(cache.GetLoadedCount(), 1u);
+  EXPECT_EQ(owned->GetLockCount(), 1);
+  EXPECT_EQ(cache.GetResLocked("missing.spr"), nullptr);
+  cache.ReleaseLocked(nullptr);
+  owned->Unlock();
+}
+
 TEST_F(CacheTest, ALoadMayAskTheCacheForMore) {
   dir.Write("data/sprite/hero.act", "act");
   dir.Write("data/sprite/hero.spr", "spr");

@@ -2,15 +2,25 @@
 // bars and boxes clicked through the window manager. The sound window changes the sound manager at
 // once (and so the saved options); the graphics window's switches act at once, its levels and the
 // filtering when it closes; both open the skin list.
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "SettingsTest.h"
 #include "platform/api/FileSystem.h"
 #include "render/TextureMgr.h"
+#include "res/3dModelRes.h"
+#include "res/FileStore.h"
+#include "res/MemFile.h"
+#include "res/ResourceCache.h"
 #include "state/ClientState.h"
 #include "support/ScopedValue.h"
 #include "support/platform/RecordingDevice3D.h"
+#include "support/world/TestMaps.h"
+#include "support/world/WorldDoubles.h"
 #include "ui/SkinMgr.h"
 #include "ui/UICheckBox.h"
 #include "ui/UINoneVisibleButton.h"
@@ -19,7 +29,9 @@
 #include "wnd/UIDetailLevelWnd.h"
 #include "wnd/UIEscOptionWnd.h"
 #include "wnd/UIOptionWnd.h"
+#include "world/World.h"
 #include "writers/ImageWriters.h"
+#include "writers/SampleMap.h"
 
 namespace {
 
@@ -185,6 +197,85 @@ TEST_F(SettingsWindowsTest, StoredLevelsOutsideTheRangeOpenAtItsEnds) {
     EXPECT_EQ(w->TextureBar()->GetPos(), c.shown);
     Mgr().DestroyAllWindows();
   }
+}
+
+// A box model whose loads off the main thread (the map's loader) wait until the test lets them go.
+struct ModelGate {
+  std::mutex lock;
+  std::condition_variable changed;
+  bool entered = false, open = false;
+};
+ModelGate* g_modelGate = nullptr;
+const std::thread::id g_testMainThread = std::this_thread::get_id();
+
+class CGatedModelRes : public C3dModelRes {
+ public:
+  CRes* Clone() override { return new CGatedModelRes; }
+  bool Load(const char* path) override {
+    if (g_modelGate && std::this_thread::get_id() != g_testMainThread) {
+      std::unique_lock<std::mutex> hold(g_modelGate->lock);
+      g_modelGate->entered = true;
+      g_modelGate->changed.notify_all();
+      g_modelGate->changed.wait(hold, [] { return g_modelGate->open; });
+    }
+    return C3dModelRes::Load(path);
+  }
+};
+
+// The texture detail changes while the map's far models still load: the loader makes their textures at
+// the divisor and reads their sizes, so it ends before the divisor changes and the textures are made
+// again; what it built reaches the scene at the next tick.
+TEST_F(SettingsWindowsTest, TextureDetailWaitsForTheMapsModelLoader) {
+  plat::ScopedRecordingDevice device;
+  static CGatedModelRes prototype;
+  static const bool registered = [] {
+    GetResourceCache().RegisterType("gatedrsm", "model\\", &prototype);
+    return true;
+  }();
+  (void)registered;
+  ModelGate gate;
+  g_modelGate = &gate;
+  mapfiles::LoadMapSpec spec;
+  spec.models = {{2.5f, 0, 2.5f}, {150, 0, 150}, {-150, 0, -160}, {160, 0, -150}};
+  spec.modelFiles = 4;  // one file each: the far ones load on the loader thread
+  spec.modelExtension = "gatedrsm";
+  GetFileStore().AddArchiveFile(
+      std::make_unique<CMemBufferFile>(mapfiles::SampleMapArchive(mapfiles::MakeLoadMap(spec))));
+  RecordingGameMode mapMode;
+  mapMode.worldFileName = spec.name + ".rsw";
+  mapMode.startX = mapMode.startY = 40;
+  // The window is open and its level changed before the map loads (it loads its own bitmaps, which
+  // would wait for the loader's held load).
+  UIDetailLevelWnd* w = OpenGraphics();
+  ASSERT_NE(w, nullptr);
+  ClickArrow(w->TextureBar(), false);
+  CWorld world;
+  world.gameMode = &mapMode;
+  mapMode.world = &world;
+  world.LoadMap();
+  ASSERT_EQ(world.FarModelCount(), 3);
+  {
+    std::unique_lock<std::mutex> hold(gate.lock);
+    gate.changed.wait(hold, [&] { return gate.entered; });
+  }
+  ASSERT_TRUE(world.IsLoaderRunning());
+  game_->m_world = &world;
+
+  {
+    std::lock_guard<std::mutex> hold(gate.lock);
+    gate.open = true;
+  }
+  gate.changed.notify_all();
+  ClickOn(ChildById(w, kIdClose));
+  Flush();
+  EXPECT_EQ(TextureQualityDivisor, 2);
+  EXPECT_FALSE(world.IsLoaderRunning()) << "the detail changed while the loader still made textures";
+  world.Process();
+  EXPECT_EQ(world.TreeInstanceCount(), 4);
+
+  game_->m_world = nullptr;
+  world.ExitMap();
+  g_modelGate = nullptr;
 }
 
 TEST_F(SettingsWindowsTest, LevelsAndFilteringApplyWhenTheWindowCloses) {

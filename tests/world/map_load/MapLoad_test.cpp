@@ -194,6 +194,23 @@ TEST_F(MapLoadTest, FarModelsReachTheTreeNearestFirst) {
   EXPECT_GE(leaves, 1) << "the farthest model stands in a leaf";
 }
 
+// Finishing the loader (before the texture detail changes) waits for every far model and leaves them
+// for the next tick, where waiting for it at the map's end drops what was not taken.
+TEST_F(MapLoadTest, FinishingTheLoaderLeavesItsModelsForTheNextTick) {
+  mapfiles::LoadMapSpec spec;
+  spec.models = {{2.5f, 0, 2.5f}, {150, 0, 150}, {-150, 0, -160}, {160, 0, -150}};
+  Load(spec);
+  EXPECT_EQ(world.FarModelCount(), 3);
+  world.FinishModelLoader();
+  EXPECT_FALSE(world.IsLoaderRunning());
+  EXPECT_EQ(world.TreeInstanceCount(), 1) << "the tree takes them at a tick, not meanwhile";
+  world.FinishModelLoader();  // nothing to wait for any more
+  world.Process();
+  EXPECT_FALSE(world.IsLoadingModels());
+  ASSERT_EQ(world.TreeInstanceCount(), 4);
+  for (int i = 2; i < 4; ++i) EXPECT_LE(DistanceOf(i - 1) - 0.001f, DistanceOf(i)) << "nearest first";
+}
+
 TEST_F(MapLoadTest, WithoutTheThreadEveryModelIsInTheTreeBeforeTheFirstFrame) {
   world.loaderMode = CWorld::LoaderMode::kMainThread;
   mapfiles::LoadMapSpec spec;
