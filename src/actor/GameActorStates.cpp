@@ -491,6 +491,9 @@ bool CGameActor::ProcessState() {
       m_motionFrozen = 0;
       m_stateActionSet = 0;
       ProcessMotion();
+      // A death the data has no frames for has nothing to play: it is over at once. Waiting for it
+      // would keep the actor in the world, unseen, until the map is left (one more for every death).
+      if (!m_motionFinished && !MotionHasFrames()) m_motionFinished = 1;
       if (m_motionFinished && m_delayedMsgs.empty()) {
         GameModeLink().SendMsg(IGameModeLink::kMsgClearCell, m_actorId);
         const int j = GetDisplayJob();

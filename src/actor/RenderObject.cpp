@@ -510,6 +510,11 @@ CActRes* CRenderObject::MotionActRes() const {
   return m_actRes;
 }
 
+bool CRenderObject::MotionHasFrames() const {
+  const CActRes* act = MotionActRes();
+  return act && !act->GetAction(m_curAction).empty();
+}
+
 void CRenderObject::SetFixedMotionEnd(std::uint32_t ms) {
   m_fixedMotion.endTime = FixedMotionEnd(ms);
 }

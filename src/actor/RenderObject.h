@@ -361,6 +361,9 @@ class CRenderObject : public CGameObject {
   void LoadDeferredSprite();
   // The action file the animation reads this tick (the body's, or the fixed one of state 45).
   CActRes* MotionActRes() const;
+  // Whether that file has frames for the current action (ProcessMotion neither advances nor draws one
+  // it lacks).
+  bool MotionHasFrames() const;
   // Plays a wave once at the object's offset from the local player (no offset without a player), with
   // the actors' distances 250 and 40 and volume 1.0.
   void PlayWaveFromHere(const char* name) const;

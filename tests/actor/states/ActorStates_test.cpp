@@ -298,6 +298,26 @@ TEST_F(ActorStateTest, TheDeadLeaveACorpseOnceTheirHitsArePlayed) {
   EXPECT_GE(game_.Of(IGameModeLink::kMsgClearCell).size(), 3u);
 }
 
+// A monster whose action file has no death action (or that has no action file) is taken out of the
+// world at its first tick in the dead state: its death has nothing to play, and waiting for it kept one
+// unseen actor per death until the map was left.
+TEST_F(ActorStateTest, ADeathTheDataHasNoFramesForIsOverAtOnce) {
+  ActShape shape;
+  shape.actions = 8;  // idle only: the death actions 64-71 are missing
+  shape.frames = {4};
+  shape.delay = 1.0f;
+  CGameActor* noDeath = Actor(1002, shape);
+  CGameActor* noFile = Actor(1002, shape);
+  noFile->LoadActRes("t\\missing.act");
+  for (CGameActor* a : {noDeath, noFile}) {
+    a->SetState(kActorDead, 0);
+    a->m_delayedMsgs.push_back(DamageRecord{});
+    EXPECT_TRUE(a->ProcessState()) << "its hits are still to show";
+    a->m_delayedMsgs.clear();
+    EXPECT_FALSE(a->ProcessState()) << "then it leaves, with no wait for frames that never come";
+  }
+}
+
 TEST_F(ActorStateTest, TheHitSlideEndsAtItsEndPoint) {
   ActShape shape;
   shape.actions = 104;
