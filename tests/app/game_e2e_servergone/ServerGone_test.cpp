@@ -1,7 +1,8 @@
 // The server gone in the middle of the game, end to end: the map server stops while the player talks to
 // Tova. The client says so in a box, keeps drawing while it waits for the player's answer, sends nothing
 // more, and its OK leads back to the login window, where a new login meets the stopped server with the
-// same box; Escape answers that one.
+// same box; Escape answers that one. A program of its own: the client's run keeps process-wide state
+// (the closed window of an earlier run ends the next one at once), so one run per program.
 #include <gtest/gtest.h>
 
 #include "core/MsgStringTable.h"
