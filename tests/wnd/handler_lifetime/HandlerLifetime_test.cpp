@@ -7,18 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "GameWindowClasses.h"
 #include "core/Mouse.h"
 #include "game/packets/GamePacketsTest.h"
 #include "platform/api/Window.h"
 #include "ui/UIWindow.h"
-#include "wnd/CharInfoWindows.h"
-#include "wnd/ChatWindows.h"
-#include "wnd/DialogWindows.h"
-#include "wnd/GuildWindows.h"
-#include "wnd/IngameWindows.h"
-#include "wnd/ItemWindows.h"
-#include "wnd/SkillWindows.h"
-#include "wnd/SystemWindows.h"
 
 namespace {
 
@@ -46,39 +39,9 @@ Bytes MapChangePacket(const std::string& name) {
   return p;
 }
 
-void CollectControls(UIWindow* w, std::vector<UIWindow*>& out) {
-  for (UIWindow* c : w->Children()) {
-    if (!c) continue;
-    out.push_back(c);
-    CollectControls(c, out);
-  }
-}
-
 class HandlerLifetime : public GamePacketsTest, public ::testing::WithParamInterface<LifetimeCase> {
  protected:
-  HandlerLifetime() {
-    std::memset(g_clientState.m_currentMapName, 0, sizeof g_clientState.m_currentMapName);
-    std::strcpy(g_clientState.m_currentMapName, "prontera");
-    RegisterIngameWindows();
-    RegisterChatWindows();
-    RegisterItemWindows();
-    RegisterCharInfoWindows();
-    RegisterDialogWindows();
-    RegisterSystemWindows();
-    RegisterSkillWindows();
-    RegisterGuildWindows();
-  }
-  ~HandlerLifetime() override {
-    if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->DestroyAllWindows();
-    UnregisterIngameWindows();
-    UnregisterChatWindows();
-    UnregisterItemWindows();
-    UnregisterCharInfoWindows();
-    UnregisterDialogWindows();
-    UnregisterSystemWindows();
-    UnregisterSkillWindows();
-    UnregisterGuildWindows();
-  }
+  ScopedGameWindowClasses windowClasses;
 
   // Every box is answered, in its first frame, after what arrives inside it.
   void AnswerEveryBox() {

@@ -9,56 +9,19 @@
 #include <string>
 #include <vector>
 
+#include "GameWindowClasses.h"
 #include "core/Mouse.h"
 #include "game/packets/GamePacketsTest.h"
 #include "platform/api/Window.h"
 #include "ui/UIScrollBar.h"
 #include "ui/UIWindow.h"
 #include "ui/UiState.h"
-#include "wnd/CharInfoWindows.h"
-#include "wnd/ChatWindows.h"
-#include "wnd/DialogWindows.h"
-#include "wnd/GuildWindows.h"
-#include "wnd/IngameWindows.h"
-#include "wnd/ItemWindows.h"
-#include "wnd/SkillWindows.h"
-#include "wnd/SystemWindows.h"
 
 namespace {
 
-void AllControlsOf(UIWindow* w, std::vector<UIWindow*>& out) {
-  for (UIWindow* c : w->Children()) {
-    if (!c) continue;
-    out.push_back(c);
-    AllControlsOf(c, out);
-  }
-}
-
 class MouseSweeps : public GamePacketsTest {
  protected:
-  MouseSweeps() {
-    std::memset(g_clientState.m_currentMapName, 0, sizeof g_clientState.m_currentMapName);
-    std::strcpy(g_clientState.m_currentMapName, "prontera");
-    RegisterIngameWindows();
-    RegisterChatWindows();
-    RegisterItemWindows();
-    RegisterCharInfoWindows();
-    RegisterDialogWindows();
-    RegisterSystemWindows();
-    RegisterSkillWindows();
-    RegisterGuildWindows();
-  }
-  ~MouseSweeps() override {
-    if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->DestroyAllWindows();
-    UnregisterIngameWindows();
-    UnregisterChatWindows();
-    UnregisterItemWindows();
-    UnregisterCharInfoWindows();
-    UnregisterDialogWindows();
-    UnregisterSystemWindows();
-    UnregisterSkillWindows();
-    UnregisterGuildWindows();
-  }
+  ScopedGameWindowClasses windowClasses;
 
   // One frame of the mouse through the window manager: the pointer at (x, y), then the message.
   static void Frame(int x, int y, unsigned message = 0, std::uintptr_t wparam = 0) {
@@ -126,7 +89,7 @@ TEST_F(MouseSweeps, AWindowDraggedPastTheEdgesStaysOnTheScreen) {
       std::string what = "the title strip";
       if (i > 0) {
         std::vector<UIWindow*> controls;
-        AllControlsOf(w, controls);
+        CollectControls(w, controls);
         if (i > controls.size()) break;
         const UIWindow* control = controls[i - 1];
         if (!control->IsShown()) continue;
@@ -162,7 +125,7 @@ TEST_F(MouseSweeps, TheWheelOverEveryControlKeepsEveryScrollBarInRange) {
       UIWindow* w = mgr->GetWindow(id);
       if (!w || w->Parent() || !w->IsShown()) break;
       std::vector<UIWindow*> controls;
-      AllControlsOf(w, controls);
+      CollectControls(w, controls);
       if (i > controls.size()) break;
       int x = w->X() + w->Width() / 2, y = w->Y() + w->Height() / 2;
       if (i > 0) {
@@ -180,7 +143,7 @@ TEST_F(MouseSweeps, TheWheelOverEveryControlKeepsEveryScrollBarInRange) {
       }
       if (mgr->GetWindow(id) != w) continue;
       controls.clear();
-      AllControlsOf(w, controls);
+      CollectControls(w, controls);
       for (const UIWindow* c : controls) {
         if (const auto* bar = dynamic_cast<const UIScrollBar*>(c)) {
           ++bars;
@@ -211,7 +174,7 @@ TEST_F(MouseSweeps, ADoubleClickOnEveryControlLeavesNoCapture) {
       UIWindow* w = mgr->GetWindow(id);
       if (!w || w->Parent() || !w->IsShown()) break;
       std::vector<UIWindow*> controls;
-      AllControlsOf(w, controls);
+      CollectControls(w, controls);
       if (i > controls.size()) break;
       int x = w->X() + std::min(20, w->Width() / 2), y = w->Y() + std::min(5, w->Height() / 2);
       if (i > 0) {
