@@ -163,7 +163,7 @@ ScriptFileGrant::ScriptFileGrant(lua_State* L, std::string gamePath, std::size_t
   savedIo_ = c.savedIo;
   if (!installed_) {
     Trace("script file access: no room to grant " + gamePath_);
-    lua_settop(L_, 0);
+    lua_pop(L_, 1);  // the error; what the caller has on the stack stays
   }
 }
 
@@ -171,8 +171,20 @@ ScriptFileGrant::~ScriptFileGrant() {
   if (open_ != 0) Close(open_);
   if (!L_) return;
   ScriptRun run(L_);
-  if (lua_cpcall(L_, UninstallBody, reinterpret_cast<void*>(static_cast<std::intptr_t>(savedIo_))) != 0)
-    lua_settop(L_, 0);
+  if (lua_cpcall(L_, UninstallBody, reinterpret_cast<void*>(static_cast<std::intptr_t>(savedIo_))) == 0)
+    return;
+  lua_pop(L_, 1);  // the error; what the caller has on the stack stays
+  // The call itself found no room (it allocates before the body runs): the grant is taken away here,
+  // so that a function a script kept from "io" cannot reach this grant once it is gone. Setting a key
+  // that is there allocates nothing and so raises no error outside a protected call.
+  lua_pushlightuserdata(L_, &kGrantKey);
+  lua_rawget(L_, LUA_REGISTRYINDEX);
+  const bool present = lua_touserdata(L_, -1) == this;
+  lua_pop(L_, 1);
+  if (!present) return;
+  lua_pushlightuserdata(L_, &kGrantKey);
+  lua_pushnil(L_);
+  lua_rawset(L_, LUA_REGISTRYINDEX);
 }
 
 bool ScriptFileGrant::Written() {

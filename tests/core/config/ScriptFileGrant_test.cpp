@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -164,6 +165,56 @@ TEST_F(ScriptFileGrantTest, LimitsOpenFilesAndTheScriptsOwnIo) {
     ASSERT_TRUE(lua.CallFunction("LeaveOpen", "s", kKeys));
     EXPECT_FALSE(grant.Written());
   }
+}
+
+// An allocator that can be told to refuse: a state with no room left.
+struct Room {
+  bool refuse = false;
+};
+
+void* RoomAlloc(void* ud, void* ptr, std::size_t, std::size_t size) {
+  if (size == 0) {
+    std::free(ptr);
+    return nullptr;
+  }
+  if (static_cast<Room*>(ud)->refuse) return nullptr;
+  return std::realloc(ptr, size);
+}
+
+// With no room at the grant's start or end, the caller's stack keeps what it holds, and an "io.open" a
+// script kept no longer reaches the grant once it is gone.
+TEST(ScriptFileGrantRoom, NoRoomLeavesTheStackAndLeavesNoGrantBehind) {
+  ScratchDir dir;
+  Room room;
+  lua_State* L = lua_newstate(RoomAlloc, &room);
+  ASSERT_NE(L, nullptr);
+  lua_pushstring(L, "caller's");
+  {
+    room.refuse = true;
+    ScriptFileGrant grant(L, kKeys);
+    room.refuse = false;
+    EXPECT_EQ(lua_gettop(L), 1) << "no room to grant";
+  }
+  EXPECT_EQ(lua_gettop(L), 1);
+  {
+    ScriptFileGrant grant(L, kKeys);
+    lua_getglobal(L, "io");
+    ASSERT_TRUE(lua_istable(L, -1));
+    lua_getfield(L, -1, "open");
+    lua_setglobal(L, "keptOpen");
+    lua_pop(L, 1);
+    room.refuse = true;  // the grant ends with no room left
+  }
+  room.refuse = false;
+  ASSERT_EQ(lua_gettop(L), 1);
+  EXPECT_STREQ(lua_tostring(L, 1), "caller's");
+  lua_getglobal(L, "keptOpen");
+  lua_pushstring(L, kKeys);
+  lua_pushstring(L, "w");
+  ASSERT_EQ(lua_pcall(L, 2, 2, 0), 0);
+  EXPECT_TRUE(lua_isnil(L, -2));
+  EXPECT_STREQ(lua_tostring(L, -1), "SaveData\\UserKeys.lua: Permission denied");
+  lua_close(L);
 }
 
 }  // namespace
