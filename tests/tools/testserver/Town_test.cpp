@@ -467,7 +467,7 @@ TEST_F(TownTest, ExpellingLeavingAndRemovingAFriendAreAnswered) {
   EXPECT_EQ(leave(), std::pair(std::string("Aria"), 0)) << "the player's own leave, the only answer";
   Pass(5000);
   client.Send(Request(0x0100));
-  client.Send(serverclient::WithU32(0x014D, 0));
+  client.Send(Request(0x014D));  // the guild check: no more than its id
   for (Bytes b = client.Next(); !b.empty(); b = client.Next()) {
     EXPECT_NE(Id(b), 0x0107) << "Maren reports no more";
     EXPECT_NE(Id(b), 0x0105) << "no party left to leave";
