@@ -20,9 +20,11 @@ if [[ -e "$work/data.qrf" && ! -e "$work/sample-data.txt" ]]; then
   echo "prepare-workdir: $work/data.qrf was not generated here; keeping it and adding no sample data" >&2
 elif [[ ! -e "$work/data.qrf" || "$generator" -nt "$work/data.qrf" || "$generator" -nt "$work/sample-data.txt" ]]; then
   "$generator" "$work" >/dev/null
-elif [[ -x "$build/tools/qrf" ]] && ! "$build/tools/qrf" list "$work/data.qrf" >/dev/null 2>&1; then
+elif [[ -f "$work/data.qrf" && ! -L "$work/data.qrf" && -x "$build/tools/qrf" ]] &&
+  ! "$build/tools/qrf" list "$work/data.qrf" >/dev/null 2>&1; then
+  # Only a plain file, as the tool writes it: a folder or a link of that name is the user's.
   echo "prepare-workdir: $work/data.qrf does not open; writing the sample data again" >&2
-  rm -rf "$work/data.qrf"
+  rm -f "$work/data.qrf"
   "$generator" "$work" >/dev/null
 fi
 if [[ ! -f "$work/clientinfo.xml" ]]; then

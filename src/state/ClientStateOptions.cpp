@@ -214,7 +214,8 @@ void CClientState::LoadOptions() {
       SetCmdOnOffValue(name, value);
   }
 
-  g_setupRegistry.trilinearFilter = GetLuaOptionValue("Trilinear", 0);
+  // On or off: the detail window's check box holds 0 or 1, and another number would read as a change.
+  g_setupRegistry.trilinearFilter = Flag(GetLuaOptionValue("Trilinear", 0));
   // The display device sets its filtering from the renderer's copy when it is made, after this.
   TrilinearFilterOption = g_setupRegistry.trilinearFilter != 0 ? 1 : 0;
 

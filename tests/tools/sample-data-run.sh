@@ -64,6 +64,22 @@ for damage in "truncate -s $((size / 2)) data.qrf" ": > data.qrf"; do
   grep -q 'does not open' "$work/run/prepare.txt" || fail "after \"$damage\" nothing was reported"
 done
 
+# A folder or a link named data.qrf beside a listing does not open as an archive, yet the tool wrote
+# neither: both stay, and what the folder holds or the link points to too.
+mkdir -p "$work/shapes/dir/data.qrf" "$work/shapes/link"
+echo "kept" > "$work/shapes/dir/data.qrf/inside.txt"
+echo "kept" > "$work/shapes/target.qrf"
+ln -s "$work/shapes/target.qrf" "$work/shapes/link/data.qrf"
+for shape in dir link; do
+  echo "listing" > "$work/shapes/$shape/sample-data.txt"
+  touch -d '2100-01-01' "$work/shapes/$shape/sample-data.txt"
+  touch -h -d '2100-01-01' "$work/shapes/$shape/data.qrf"
+  prepare "$work/shapes/$shape" 2>/dev/null || true
+done
+[[ "$(cat "$work/shapes/dir/data.qrf/inside.txt" 2>/dev/null)" == "kept" ]] || fail "a folder named data.qrf was removed"
+[[ -L "$work/shapes/link/data.qrf" ]] || fail "a link named data.qrf was removed"
+[[ "$(cat "$work/shapes/target.qrf")" == "kept" ]] || fail "the file a data.qrf link points to was changed"
+
 # An archive that the tool did not write, and a client-information file of the user's, stay as they are.
 mkdir -p "$work/own"
 echo "not ours" > "$work/own/data.qrf"

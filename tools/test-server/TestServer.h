@@ -16,6 +16,7 @@
 // are framed by the protocol's packet-length table. Every packet gets one log line with its id and its
 // name in the packet table (the rows `velmoria-tool login decode` reads); password fields are never
 // logged (the digest and the enciphered field are kept for tests to check, never printed).
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -65,6 +66,9 @@ inline constexpr int kMarenLevel = 10;
 inline constexpr std::uint32_t kMarenCharacterId = 150102;
 // Maren's HP, which the server tells her party (0x080E) when she joins it.
 inline constexpr int kMarenHp = 140, kMarenMaxHp = 160;
+// The most names whose whispers the player refuses: as many as the list packet (0x00D4: 4 bytes, then
+// 24 a name, a 16-bit length) holds.
+inline constexpr std::size_t kMaxRefusedWhispers = (0xFFFF - 4) / 24;
 // Tova turns toward the player (0x009C) and greets it with a line over her head (0x08B3) a moment
 // after the map entry, when the map shows her, and again every minute.
 // Maren's party (her invitation answered, her place reported this often) with the player.

@@ -83,10 +83,16 @@ bool TestServer::HandleTownRequest(Link& link, int id, const Bytes& packet) {
       const int allow = packet.size() > 26 && packet[26] != 0 ? 1 : 0;
       auto& names = link.refusedWhispers;
       names.erase(std::remove(names.begin(), names.end(), name), names.end());
-      if (!allow && !name.empty()) names.push_back(name);
+      // The list goes out in one packet (0x00D4) whose length is 16 bits: a refusal past what it holds
+      // fails (result 1).
+      const bool full = !allow && names.size() >= kMaxRefusedWhispers;
+      if (!allow && !name.empty() && !full) names.push_back(name);
       Bytes answer = FixedPacket(0x00D1);
       Put8(answer, 2, static_cast<std::uint32_t>(allow));
-      SendPacket(link, answer, (allow ? "whispers allowed from " : "whispers refused from ") + name);
+      Put8(answer, 3, full ? 1 : 0);
+      SendPacket(link, answer,
+                 full ? "no more refused names: " + name
+                      : (allow ? "whispers allowed from " : "whispers refused from ") + name);
       return true;
     }
     case 0x00D0: {

@@ -201,6 +201,12 @@ TEST(Options, ValuesDefaultsAndLimits) {
          EXPECT_EQ(TrilinearFilterOption, 1) << "the display device's filtering follows it";
          EXPECT_EQ(s.m_channelCopId, 2);
        }},
+      {"Trilinear other than 0 is on, and saved as 1", "OptionInfoList.Trilinear = 5",
+       [](const CClientState& s) {
+         EXPECT_EQ(g_setupRegistry.trilinearFilter, 1) << "the detail window compares it with its 0 or 1";
+         EXPECT_EQ(TrilinearFilterOption, 1);
+         EXPECT_NE(s.FormatOptionLines().find("OptionInfoList[\"Trilinear\"] = 1\r\n"), std::string::npos);
+       }},
       {"skin name", "OptionInfoList.SkinName = 'Dusk'",
        [](const CClientState&) { EXPECT_EQ(GetSkinMgr().SkinName(), "Dusk"); }},
   };

@@ -148,6 +148,45 @@ TEST_F(TownTest, WhisperRefusalsAreAnsweredAndListed) {
   EXPECT_TRUE(names().empty()) << "allowing everyone empties the list";
 }
 
+// The list of refused names fits its one packet: a refusal past the most it holds fails (result 1)
+// and leaves the list as it was; a name refused again or allowed still is answered as before.
+TEST_F(TownTest, WhisperRefusalsStopWhereTheirListPacketIsFull) {
+  using serverclient::Request;
+  const auto refuse = [this](const std::string& name, int allow) {
+    Bytes b = Request(0x00CF);
+    std::copy(name.begin(), name.end(), b.begin() + 2);
+    b[26] = static_cast<std::uint8_t>(allow);
+    client.Send(b);
+    return NextOf(client, 0x00D1);
+  };
+  const std::size_t most = testserver::kMaxRefusedWhispers;
+  for (std::size_t i = 0; i < most; ++i) ASSERT_EQ(refuse("n" + std::to_string(i), 0)[3], 0) << i;
+  struct Case {
+    std::string name;
+    int allow;
+    int result;
+    std::size_t listed;
+  };
+  const Case cases[] = {
+      {"over", 0, 1, most},    // one more: refused, the list unchanged
+      {"n0", 0, 0, most},      // a name on the list refused again: still done
+      {"n1", 1, 0, most - 1},  // allowed again: done, one fewer
+      {"over", 0, 0, most},    // now it fits
+  };
+  for (const Case& c : cases) {
+    const Bytes answer = refuse(c.name, c.allow);
+    ASSERT_EQ(answer.size(), 4u);
+    EXPECT_EQ(answer[2], c.allow) << c.name;
+    EXPECT_EQ(answer[3], c.result) << c.name;
+    client.Send(Request(0x00D3));
+    const Bytes list = NextOf(client, 0x00D4);
+    ASSERT_GE(list.size(), 4u);
+    EXPECT_EQ(static_cast<std::size_t>(GetU16(list.data(), 2)), list.size())
+        << "the length field holds the packet's length";
+    EXPECT_EQ((list.size() - 4) / 24, c.listed) << c.name;
+  }
+}
+
 TEST_F(TownTest, TovasDialogAndShop) {
   const std::uint32_t tova = testserver::kTova.id;
   client.Send(Npc(0x0090, tova, 1));
