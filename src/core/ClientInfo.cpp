@@ -425,27 +425,6 @@ std::string UnreadableReason(const std::string& fileName) {
 }
 
 void InitFromBytes(const std::string& fileName, const char* data, std::size_t size, bool found,
-                   const std::string& unreadableReason);
-
-}  // namespace
-
-void InitClientInfo(const std::string& fileName) {
-  // The file is looked for under the data root (archives and disk) and then, as named, in the
-  // working folder, where a launcher or the run script puts its own.
-  std::vector<char> bytes;
-  const bool found =
-      ConfigReadFile(fileName, true, false, bytes) || ConfigReadFile(fileName, false, true, bytes);
-  InitFromBytes(fileName, bytes.data(), bytes.size(), found,
-                found ? std::string() : UnreadableReason(fileName));
-}
-
-void InitClientInfoFromBytes(const std::string& fileName, const char* data, std::size_t size, bool found) {
-  InitFromBytes(fileName, data, size, found, "no such file");
-}
-
-namespace {
-
-void InitFromBytes(const std::string& fileName, const char* data, std::size_t size, bool found,
                    const std::string& unreadableReason) {
   State& s = S();
   ClientInfoValues& v = s.values;
@@ -485,6 +464,20 @@ void InitFromBytes(const std::string& fileName, const char* data, std::size_t si
 }
 
 }  // namespace
+
+void InitClientInfo(const std::string& fileName) {
+  // The file is looked for under the data root (archives and disk) and then, as named, in the
+  // working folder, where a launcher or the run script puts its own.
+  std::vector<char> bytes;
+  const bool found =
+      ConfigReadFile(fileName, true, false, bytes) || ConfigReadFile(fileName, false, true, bytes);
+  InitFromBytes(fileName, bytes.data(), bytes.size(), found,
+                found ? std::string() : UnreadableReason(fileName));
+}
+
+void InitClientInfoFromBytes(const std::string& fileName, const char* data, std::size_t size, bool found) {
+  InitFromBytes(fileName, data, size, found, "no such file");
+}
 
 std::string ReadAgreementText() {
   const std::string& chosen = S().values.licenceFile;

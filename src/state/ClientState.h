@@ -948,6 +948,8 @@ class CClientState {
   // The option variable a chat command switches ("/itemsnap" -> m_isItemSnap), or null; the id the
   // name parses to goes to idOut.
   std::int32_t* FindCmdOnOffVariable(const std::string& name, ChatCommandId* idOut);
+  // The variable a command switches, or null.
+  std::int32_t* CmdOnOffVariableOf(ChatCommandId id);
   // The script functions' on/off values: sets the variable of a command (recorded for the options
   // script), and its first byte, or -1 when the name switches nothing.
   void SetCmdOnOffValue(const std::string& name, int value);
@@ -955,6 +957,9 @@ class CClientState {
   // A switch the player changed (a chat command, a check box) is saved with the others even when the
   // option script listed no name for it: it is recorded under the first word of its command.
   void KeepCmdOnOffSwitch(ChatCommandId id);
+  // The same for a switch turned through its variable (a check box); nothing for a variable no command
+  // switches.
+  void KeepCmdOnOffVariable(const std::int32_t* variable);
   // ---- Chat shortcut texts ----
   // The ten texts: messages 544 to 547 and 549 to 554, replaced by registry values "0" to "9" under
   // "<program key>\ShortCutList\" (a text of 1 to 49 bytes); a stored old default shows as its message.

@@ -335,6 +335,10 @@ std::int32_t* CClientState::FindCmdOnOffVariable(const std::string& name, ChatCo
   // Only the command's id is wanted: the name (from scripts and the options file too) acts on nothing.
   ParseChatCommand(name.c_str(), id, args, false);
   if (idOut) *idOut = id;
+  return CmdOnOffVariableOf(id);
+}
+
+std::int32_t* CClientState::CmdOnOffVariableOf(ChatCommandId id) {
   switch (id) {
     case 8:
       return &isEffectOn;
@@ -428,6 +432,24 @@ void CClientState::KeepCmdOnOffSwitch(ChatCommandId id) {
     std::int32_t* variable = FindCmdOnOffVariable(word, &parsed);
     if (variable && parsed == id) {
       m_cmdOnOffList.push_back({word, id, variable});
+      return;
+    }
+  }
+}
+
+void CClientState::KeepCmdOnOffVariable(const std::int32_t* variable) {
+  if (!variable) return;
+  std::size_t count = 0;
+  const ChatCommandRow* rows = ChatCommandRows(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (CmdOnOffVariableOf(rows[i].id) == variable) {
+      KeepCmdOnOffSwitch(rows[i].id);
+      return;
+    }
+  }
+  for (const ChatCommandEntry& command : m_chatCommandTable) {
+    if (CmdOnOffVariableOf(command.id) == variable) {
+      KeepCmdOnOffSwitch(command.id);
       return;
     }
   }

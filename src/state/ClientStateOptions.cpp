@@ -164,9 +164,7 @@ std::string KeptLines(const std::vector<std::uint8_t>& bytes) {
   return kept;
 }
 
-// Writes the file through a temporary one, so that a failure leaves the old file whole. The temporary
-// file is made anew (never opened through a link or over a file someone left there): a name already
-// taken is removed (a link itself, not what it points to) and made once more.
+// Writes the file in one step (a failure leaves the old file whole), making the folder when missing.
 bool ReplaceOptionFile(const std::string& content) {
   if (!plat::IsFolder(kOptionFolder)) plat::CreateFolder(kOptionFolder);
   return plat::WriteWholeFileReplacing(kOptionFile, content.data(), content.size());

@@ -77,22 +77,6 @@ std::int32_t* DetailSwitchOf(int label) {
   }
 }
 
-// The chat command that turns the same switch (its saved name).
-ChatCommandId CommandOfSwitch(int label) {
-  switch (label) {
-    case UIDetailLevelWnd::kTextAttackSnap:
-      return 46;
-    case UIDetailLevelWnd::kTextSkillSnap:
-      return 45;
-    case UIDetailLevelWnd::kTextItemSnap:
-      return 47;
-    case UIDetailLevelWnd::kTextNoCtrl:
-      return 109;
-    default:
-      return kChatCommandUnknown;
-  }
-}
-
 }  // namespace
 
 // ---- Applying the levels ----
@@ -267,7 +251,7 @@ std::int64_t UIDetailLevelWnd::SendMsg(UIWindow* sender, int message, std::int64
             std::int32_t* value = DetailSwitchOf(label);
             if (!value) return 0;
             *value = on;
-            state.KeepCmdOnOffSwitch(CommandOfSwitch(label));
+            state.KeepCmdOnOffVariable(value);  // saved under its command's name
             // Snapping is on while either monster snap is, as the chat commands keep it.
             if (label == kTextAttackSnap || label == kTextSkillSnap)
               state.m_isSnapEnabled = (state.m_monsterSnapOn_Skill || state.m_monsterSnapOn_NoSkill) ? 1 : 0;

@@ -14,9 +14,20 @@
 
 namespace {
 
-using InputClicksTest = InputTest;
-
 constexpr std::uint32_t kClickTargetId = 3000;
+constexpr std::uint32_t kHomunId = 5001, kMercId = 5002;
+
+class InputClicksTest : public InputTest {
+ protected:
+  // The player's homunculus, or else mercenary, standing at (19, 19).
+  void AddCompanion(bool homunculus) {
+    g_clientState.m_homunValues.present = homunculus ? 1 : 0;
+    g_clientState.m_mercValues.present = homunculus ? 0 : 1;
+    g_clientState.m_homunId = static_cast<std::int32_t>(kHomunId);
+    g_clientState.m_mercId = static_cast<std::int32_t>(kMercId);
+    Add(homunculus ? 6001 : 6017, homunculus ? kHomunId : kMercId, 19, 19);
+  }
+};
 
 // The player's messages but the release (15) every click ends with.
 std::vector<std::string> WithoutRelease(const std::vector<std::string>& messages) {
@@ -184,7 +195,6 @@ TEST_F(InputClicksTest, ContinuousAttackEndsWithTheNextPress) {
 }
 
 TEST_F(InputClicksTest, AltClicksCommandTheCompanionsAndThePlayerStays) {
-  constexpr std::uint32_t kHomunId = 5001, kMercId = 5002;
   struct Case {
     const char* name;
     bool homunculus;             // else the mercenary
@@ -221,11 +231,7 @@ TEST_F(InputClicksTest, AltClicksCommandTheCompanionsAndThePlayerStays) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     InputGameMode& m = StartOnGrid();
-    g_clientState.m_homunValues.present = c.homunculus ? 1 : 0;
-    g_clientState.m_mercValues.present = c.homunculus ? 0 : 1;
-    g_clientState.m_homunId = static_cast<std::int32_t>(kHomunId);
-    g_clientState.m_mercId = static_cast<std::int32_t>(kMercId);
-    Add(c.homunculus ? 6001 : 6017, c.homunculus ? kHomunId : kMercId, 19, 19);
+    AddCompanion(c.homunculus);
     Add(1002, kClickTargetId, 22, 22);
     if (c.onGround)
       NothingPicked();
@@ -270,7 +276,6 @@ TEST_F(InputClicksTest, AltClicksCommandTheCompanionsAndThePlayerStays) {
 // A left press on a character with a companion's skill aimed gives the skill and nothing else: Alt
 // held with it selects no target for the companion.
 TEST_F(InputClicksTest, ACompanionSkillOnACharacterSelectsNoTarget) {
-  constexpr std::uint32_t kMercId = 5002;
   const unsigned alt = plat::kVkMenu;
   struct Case {
     const char* name;
@@ -586,7 +591,6 @@ TEST_F(InputClicksTest, AClickOnAWindowOverAHoveredTargetGivesTheTargetNoOrder) 
 // A press on a window is no command for the companions on the ground behind it: neither the Alt move nor
 // the mercenary's aimed ground skill (the player's own ground skill keeps off windows too).
 TEST_F(InputClicksTest, APressOnAWindowMovesNoCompanionAndCastsNoMercenarySkill) {
-  constexpr std::uint32_t kHomunId = 5001, kMercId = 5002;
   struct Case {
     const char* what;
     bool homunculus;  // else the mercenary
@@ -603,11 +607,7 @@ TEST_F(InputClicksTest, APressOnAWindowMovesNoCompanionAndCastsNoMercenarySkill)
     for (const bool onWindow : {false, true}) {
       SCOPED_TRACE(onWindow ? "on a window" : "on the ground");
       InputGameMode& m = StartOnGrid();
-      g_clientState.m_homunValues.present = c.homunculus ? 1 : 0;
-      g_clientState.m_mercValues.present = c.homunculus ? 0 : 1;
-      g_clientState.m_homunId = static_cast<std::int32_t>(kHomunId);
-      g_clientState.m_mercId = static_cast<std::int32_t>(kMercId);
-      Add(c.homunculus ? 6001 : 6017, c.homunculus ? kHomunId : kMercId, 19, 19);
+      AddCompanion(c.homunculus);
       NothingPicked();
       if (c.skill) {
         m.m_interactionMode = 1;
