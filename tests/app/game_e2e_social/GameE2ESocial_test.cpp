@@ -19,6 +19,7 @@
 #include "actor/RenderObject.h"
 #include "core/FormatMessageText.h"
 #include "core/MsgStringTable.h"
+#include "platform/api/Clock.h"
 #include "platform/api/Device3D.h"
 #include "state/PartyMemberInfo.h"
 #include "support/app/GameE2E.h"
@@ -219,8 +220,13 @@ TEST_F(GameE2ESocial, MinimapCameraAndAPartyWithMaren) {
   // 1. The minimap in the top-right corner, the whole sample map in it, the arrow on the player's cell
   //    turned as the player faces; then the walk east moves it and turns it.
   auto arrowBefore = std::make_shared<SocialQuadPlace>();
+  // Read once the map's fade-in from black (255 ms) is over: its shade lies over the whole picture.
   Then(
-      "the minimap", [] { return true; },
+      "the minimap",
+      [] {
+        return !Game()->fadeInPending &&
+               static_cast<std::int32_t>(plat::TimeGetTime() - CMode::fadeStartTime) >= 255;
+      },
       [arrowBefore] {
         const std::vector<CGameMode::OverlayQuad> quads = MinimapQuads();
         ASSERT_FALSE(quads.empty());
