@@ -168,7 +168,10 @@ void UnregisterIngameWindows() {
                  kEntryQueueStandByWnd,
                  kEntryQueueRequestWnd,
                  kEntryQueueHelpWnd,
-                 kMergeItemWnd})
+                 kMergeItemWnd,
+                 kCollectionSystemWnd,
+                 kEmotionWnd,
+                 kEmotionListWnd})
     UnregisterWindowClass(id);
   for (int id : {kMessengerGroupWnd, kFriendOptionWnd}) UnregisterWindowClass(id);
   // The NPC shop and the stalls.
