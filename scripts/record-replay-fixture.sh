@@ -7,7 +7,7 @@
 # 64 KB. Usage: scripts/record-replay-fixture.sh [BUILD_DIR] [OUT_FILE]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=$(cd "${1:-$root/build/u0}" && pwd)
+build=$(cd "${1:-$root/build/release}" && pwd)
 out=$(realpath -m "${2:-$root/tests/replay/testserver.vrf}")
 for tool in src/velmoria tools/velmoria-testserver tools/sample-data; do
   [[ -x "$build/$tool" ]] || { echo "record-replay-fixture: $build/$tool is missing; build it first" >&2; exit 1; }

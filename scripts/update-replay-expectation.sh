@@ -10,7 +10,7 @@ if [[ ${1:-} == --record ]]; then
   record=1
   shift
 fi
-build=$(cd "${1:-$root/build/u0}" && pwd)
+build=$(cd "${1:-$root/build/release}" && pwd)
 ((record)) && "$root/scripts/record-replay-fixture.sh" "$build"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
