@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "app/StandIns.h"
 #include "core/ClientInfo.h"
 #include "core/FrameTimer.h"
 #include "core/IntroMovie.h"
 #include "core/MainWindow.h"
 #include "core/Mouse.h"
+#include "game/GameGlobals.h"
 #include "platform/api/Device3D.h"
 #include "platform/api/Shell.h"
 #include "render/DisplayDevice.h"
@@ -65,7 +65,8 @@ void OnKeyDown(std::uintptr_t wparam, std::intptr_t lparam) {
                   !plat::WindowPort().IsKeyDown(plat::kVkControl) &&
                   windows->TabBetweenEdits(plat::WindowPort().IsKeyDown(plat::kVkShift))))
     Language().OnKeyDown(wparam, lparam);
-  if (StandInShortcutModeOn() && !StandInShortcutModeLocked()) RefreshChatInput();
+  const GameGlobals::ShortcutModeFlags& shortcut = g_gameGlobals.ShortcutMode;
+  if (shortcut.on && !shortcut.locked) RefreshChatInput();
 }
 
 std::intptr_t OnSysCommand(plat::WindowHandle w, std::uintptr_t wparam, std::intptr_t lparam) {

@@ -194,13 +194,6 @@ bool CStandInGameMode::PickPreference(int) {
   return false;
 }
 
-bool StandInShortcutModeOn() {
-  return false;
-}
-bool StandInShortcutModeLocked() {
-  return false;
-}
-
 // ---- The sprites over actors ----
 
 CGameObject* CStandInGameMode::ShowSpriteEffect(int kind, const Vector3* position, std::uint32_t ownerId,

@@ -104,7 +104,3 @@ class CStandInGameMode : public IGameModeLink {
   int pendingTarget[2] = {0, 0};
 };
 CStandInGameMode& StandInGameMode();
-
-// The game mode's flags that the window procedure reads.
-bool StandInShortcutModeOn();
-bool StandInShortcutModeLocked();

@@ -59,6 +59,13 @@ struct GameGlobals {
   std::uint32_t g_groundCursorColor = 0;
   // The packet ids the game mode's loop has said once are not handled yet.
   std::bitset<0x10000> NotHandledSaid;
+  // The game's shortcut mode (on, locked), read by the window procedure's key handling: while it is on
+  // and not locked, every key press refreshes the chat input line. Nothing in the game switches it on
+  // yet, so both stay clear.
+  struct ShortcutModeFlags {
+    bool on = false;
+    bool locked = false;
+  } ShortcutMode;
 };
 extern GameGlobals g_gameGlobals;
 
