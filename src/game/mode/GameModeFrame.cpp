@@ -125,6 +125,7 @@ void CGameMode::OnUpdate() {
       DrawDebugLine();
       DrawOverlays();
     }
+    if (FrameStatsRequested) g_presenter.DrawFrameStats();
     g_presenter.Present(true);
   }
   // 9-10. A requested screenshot, then the stat raises.
