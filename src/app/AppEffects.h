@@ -1,8 +1,8 @@
 #pragma once
 // The effect layer in the program: the effect manager (CEffectMgr) and its particle pools
-// (CEffectMemoryMgr) made in the start-up chain, the manager installed as the effect link with the
-// stand-in skill effect objects (that subsystem is not built yet), and the renderer's hook through which
-// the effects released during a frame are destroyed when it resets its lists.
+// (CEffectMemoryMgr) made in the start-up chain, the manager installed as the effect link, and the
+// renderer's hook through which the effects released during a frame are destroyed when it resets its
+// lists.
 
 // The chain's rows: CEffectMgr made and installed as the effect link (with the map scripts' functions
 // SetEffectInfo and SetOtherEffectInfo), and uninstalled and deleted; CEffectMemoryMgr made and deleted.

@@ -148,10 +148,10 @@ struct WindowMgrScope {
 
 // The seams between the layers for the whole run, one per providing subsystem: the window manager,
 // the UI framework and the client state answer the layers below them, the world answers the client
-// state, and the stand-ins answer for the subsystems not built yet (the game mode, the actors'
-// factory, the entry-queue and mailbox managers); the replay stream and manager answer for replay. The
-// effect manager is installed by its row of the singletons' chain.
-struct StandInLinks {
+// state, the actors make the world's objects, the window groups answer the game mode and the effects;
+// the replay stream and manager answer for replay. The effect manager is installed by its row of the
+// singletons' chain; the running game mode answers for itself through the mode controller.
+struct LayerLinks {
   CWindowMgrCoreLink windowMgr;
   CReplayLinkProvider replay{GetReplayStream(), GetReplayManager()};
   CComboBoxMgrLink comboBoxes;
@@ -161,7 +161,7 @@ struct StandInLinks {
   CGroupBWindows groupBWindows;
   CGroupCWindows groupCWindows;
   CGroupDWindows groupDWindows;
-  StandInLinks() {
+  LayerLinks() {
     SetWindowMgrLink(&windowMgr);
     SetGroupBWindowsLink(&groupBWindows);
     SetGroupCWindowsLink(&groupCWindows);
@@ -175,7 +175,7 @@ struct StandInLinks {
     SetWorldObjectFactory(&ActorObjectFactory());
     SetGroupDWindowsLink(&groupDWindows);
   }
-  ~StandInLinks() {
+  ~LayerLinks() {
     SetWindowMgrLink(nullptr);
     SetComboBoxLink(nullptr);
     SetUiLink(nullptr);
@@ -378,7 +378,7 @@ bool InitDisplayDevice() {
 int WinMain(std::string commandLine, int showFlag) {
   ErrorBoxScope errorBox;
   WindowMgrScope windowMgr;
-  StandInLinks standIns;
+  LayerLinks links;
 
   Step(1, "crash reporter");
   plat::DisableCoreDumps();

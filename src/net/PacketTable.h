@@ -5,7 +5,7 @@
 // itself (PacketText.h). The length rule of a row is the length table's (PacketLengthMap.h).
 //
 // The rows are written once, by family, in the PacketRows*.cpp files. A handler belongs to a higher
-// layer than this one: each owner installs its handlers into the table (InstallPacketHandler) and its
+// layer than this one: each owner installs its handlers into the table (Install) and its
 // packet loop hands every packet to Dispatch with itself as the context, so a handler reaches its owner
 // through that context. A row that names an owner whose handler is not installed is listed as not
 // handled (`velmoria-tool packet list`), and its packets are unknown to that owner's loop. Main thread.

@@ -3,8 +3,8 @@
 // messages, chat lines, modal boxes and the pending chat text, the refreshes, the logo bitmap and the
 // wallpaper's place, windows found, messaged and redrawn by id, the loading window's percentage, and
 // the mode base's balloon text window; and to the drop-down controls (IComboBoxLink): windows by id and
-// the drop-down list window 26. Windows that are not built yet (the party booking windows' own
-// questions) answer as if closed.
+// the drop-down list window 26. A window that is not open answers as if closed (the party booking
+// list's questions: no match, no alarm).
 #include <memory>
 
 #include "core/WindowMgrLink.h"
