@@ -25,22 +25,21 @@ bool IsTransient(plat::SocketError e) {
   return e == plat::SocketError::kWouldBlock || e == plat::SocketError::kNotConnected;
 }
 
-// The endpoint of an address record: a domain "host:port" overrides the record's ip text (when the host
-// resolves) and its port; a domain without a colon is ignored.
-bool ResolveEndpoint(const ServerAddress& address, plat::Ipv4Endpoint* endpoint) {
-  std::string ip = FieldText(address.ip, sizeof address.ip);
+// What an address record asks for: a domain "host:port" overrides the record's ip text (when the host
+// resolves) and its port; a domain without a colon is ignored. False for a port outside 1-65535, which
+// would connect somewhere else entirely.
+bool ReadRecord(const ServerAddress& address, std::string* host, std::string* ip, std::uint16_t* port) {
+  *ip = FieldText(address.ip, sizeof address.ip);
+  host->clear();
   std::string domain = FieldText(address.domain, sizeof address.domain);
-  long port = address.port;
+  long number = address.port;
   std::size_t colon = domain.empty() ? std::string::npos : domain.rfind(':');
   if (colon != std::string::npos) {
-    std::string resolved;
-    if (plat::Sockets().LookUpHost(domain.substr(0, colon), &resolved)) ip = resolved;
-    port = std::atol(domain.c_str() + colon + 1);
+    *host = domain.substr(0, colon);
+    number = std::atol(domain.c_str() + colon + 1);
   }
-  // A port outside 1-65535 or an address text that is not one would connect somewhere else entirely.
-  if (port < 1 || port > 65535) return false;
-  if (!plat::ParseIpv4(ip.c_str(), &endpoint->address)) return false;
-  endpoint->port = plat::HostToNet16(static_cast<std::uint16_t>(port));
+  if (number < 1 || number > 65535) return false;
+  *port = plat::HostToNet16(static_cast<std::uint16_t>(number));
   return true;
 }
 
@@ -61,6 +60,7 @@ bool CConnection::Connect(const ServerAddress& address) {
   ResetQueues();
   brokenUnreported_ = false;
   sendWaits_ = false;
+  lookUp_.reset();
   // A socket left open by a caller that did not disconnect first would leak.
   if (socket_ != plat::kNoSocket) {
     plat::Sockets().Close(socket_);
@@ -76,19 +76,42 @@ bool CConnection::Connect(const ServerAddress& address) {
     return false;
   }
   serverAddress_ = plat::Ipv4Endpoint{};
-  if (!ResolveEndpoint(address, &serverAddress_)) {
+  std::string host;
+  if (!ReadRecord(address, &host, &fallbackIp_, &serverAddress_.port)) {
     Disconnect();
     return false;
   }
-  if (sockets.Connect(socket_, serverAddress_) == 0) return true;
-  if (sockets.LastError() == plat::SocketError::kWouldBlock) return true;
+  if (!host.empty()) lookUp_ = sockets.StartLookUp(host);
+  if (ConnectWhenLookedUp() != ConnectStep::kFailed) return true;
   Disconnect();
   return false;
+}
+
+CConnection::ConnectStep CConnection::ConnectWhenLookedUp() {
+  plat::ISockets& sockets = plat::Sockets();
+  bool resolved = false;
+  if (lookUp_) {
+    std::uint32_t address = 0;
+    const plat::LookUpStatus status = lookUp_->Poll(&address);
+    if (status == plat::LookUpStatus::kPending) return ConnectStep::kLookingUp;
+    lookUp_.reset();
+    if (status == plat::LookUpStatus::kResolved) {
+      serverAddress_.address = address;
+      resolved = true;
+    }
+  }
+  // An address text that is not one would connect somewhere else entirely.
+  if (!resolved && !plat::ParseIpv4(fallbackIp_.c_str(), &serverAddress_.address))
+    return ConnectStep::kFailed;
+  if (sockets.Connect(socket_, serverAddress_) == 0) return ConnectStep::kUnderWay;
+  if (sockets.LastError() == plat::SocketError::kWouldBlock) return ConnectStep::kUnderWay;
+  return ConnectStep::kFailed;
 }
 
 void CConnection::Disconnect() {
   brokenUnreported_ = false;
   sendWaits_ = false;
+  lookUp_.reset();
   if (socket_ == plat::kNoSocket) return;
   plat::Sockets().Close(socket_);
   socket_ = plat::kNoSocket;
@@ -97,6 +120,7 @@ void CConnection::Disconnect() {
 }
 
 void CConnection::Break() {
+  lookUp_.reset();
   if (socket_ != plat::kNoSocket) plat::Sockets().Close(socket_);
   socket_ = plat::kNoSocket;
   sendQueue_.Reset(kQueueSize);
@@ -110,6 +134,15 @@ bool CConnection::Poll() {
     bool broken = brokenUnreported_;
     brokenUnreported_ = false;
     return !broken;
+  }
+  if (lookUp_) {
+    const ConnectStep step = ConnectWhenLookedUp();
+    if (step == ConnectStep::kLookingUp) return true;
+    if (step == ConnectStep::kFailed) {
+      Break();
+      brokenUnreported_ = false;
+      return false;
+    }
   }
   if (ReceiveStep() && SendStep()) return true;
   brokenUnreported_ = false;
@@ -131,6 +164,8 @@ bool CConnection::ReceiveStep() {
 }
 
 bool CConnection::SendStep() {
+  // Nothing goes to a socket that is not connecting yet: the bytes wait for the look-up's answer.
+  if (lookUp_) return true;
   if (sendWaits_) {
     if (!plat::ClockReached(plat::TimeGetTime(), sendNotBefore_)) return true;
     sendWaits_ = false;

@@ -2,8 +2,12 @@
 // The client's one TCP link to a server (account, character or map server, one at a time). Non-blocking
 // and polled once a frame on the main thread: received bytes are framed into whole packets by the
 // packet-length table, outgoing packets are queued and sent as the socket accepts them, and while the
-// connection holds, outgoing packets wait in a hold queue until it is released.
+// connection holds, outgoing packets wait in a hold queue until it is released. A server given by host
+// name is looked up without blocking the frame: the connection is under way (open, polls answering
+// true, packets queued) until the look-up ends and the connect starts.
 #include <cstdint>
+#include <memory>
+#include <string>
 
 #include "net/PacketQueue.h"
 #include "net/ServerAddress.h"
@@ -20,12 +24,16 @@ class CConnection {
   CConnection(const CConnection&) = delete;
   CConnection& operator=(const CConnection&) = delete;
 
-  // Starts a non-blocking connect: true when it is under way. Clears the hold and all three queues.
+  // Starts a non-blocking connect: true when it is under way (a host name's look-up may still be going
+  // on). Clears the hold and all three queues.
   bool Connect(const ServerAddress& address);
-  // Closes the socket and empties the send and hold queues (the receive queue keeps its bytes).
+  // Closes the socket and empties the send and hold queues (the receive queue keeps its bytes); a host
+  // look-up still going on is given up.
   virtual void Disconnect();
   // False only when the connection was found broken (by this poll, or since the last poll by a send
-  // or by an impossible packet length). Runs the receive step, then the send step.
+  // or by an impossible packet length). Runs the receive step, then the send step. While a host look-up
+  // goes on it only asks for its answer; a look-up that ends with no address to connect to (nor a
+  // usable ip in the record) breaks the connection.
   bool Poll();
   // Moves one whole packet into `destination` (kPacketBufferSize bytes); false when none is whole yet.
   bool ReadPacket(void* destination, std::uint16_t* length = nullptr);
@@ -44,8 +52,11 @@ class CConnection {
   void SetSendNotBefore(std::uint32_t time);
 
   bool IsOpen() const { return socket_ != plat::kNoSocket; }
+  // A host look-up is going on: the socket is not connecting yet.
+  bool IsLookingUp() const { return lookUp_ != nullptr; }
   bool IsHolding() const { return holding_; }
   plat::SocketHandle GetSocket() const { return socket_; }
+  // Known once the host look-up has ended.
   const plat::Ipv4Endpoint& GetServerEndpoint() const { return serverAddress_; }
   const CPacketQueue& GetSendQueue() const { return sendQueue_; }
   const CPacketQueue& GetReceiveQueue() const { return receiveQueue_; }
@@ -58,12 +69,18 @@ class CConnection {
   bool InjectReceived(const void* bytes, int count) { return receiveQueue_.Insert(count, bytes); }
 
  private:
+  enum class ConnectStep { kLookingUp, kUnderWay, kFailed };
+  // Once the host look-up (if any) has answered: the endpoint is set and the socket's connect starts.
+  ConnectStep ConnectWhenLookedUp();
   bool ReceiveStep();
   bool SendStep();
   void Break();
 
   plat::SocketHandle socket_ = plat::kNoSocket;
   plat::Ipv4Endpoint serverAddress_;
+  // The record's ip text, taken when the host name does not resolve.
+  std::string fallbackIp_;
+  std::unique_ptr<plat::IHostLookUp> lookUp_;
   bool holding_ = false;
   bool sendWaits_ = false;
   std::uint32_t sendNotBefore_ = 0;

@@ -3,8 +3,10 @@
 // non-blocking, connect, a select on one socket, recv, send, close, host look-up), plus a loopback
 // listener for test peers. The system backend speaks POSIX sockets (headless runs too: it keeps
 // nothing); tests install a fault injector over it to make a start fail, refuse non-blocking mode, cap
-// a send or block writes.
+// a send, block writes or hold a host look-up unanswered.
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,19 @@ enum class SocketError { kNone, kWouldBlock, kNotConnected, kOther };
 struct Ipv4Endpoint {
   std::uint32_t address = 0;
   std::uint16_t port = 0;
+};
+
+// What a host look-up started with ISockets::StartLookUp has come to.
+enum class LookUpStatus { kPending, kResolved, kFailed };
+
+// A host look-up under way, polled by the thread that started it. Destroying it gives the look-up up at
+// once, whatever the resolver is doing: a resolver still at work finishes on its own and its answer is
+// dropped, so a resolver that never answers holds up nobody.
+class IHostLookUp {
+ public:
+  virtual ~IHostLookUp() = default;
+  // kResolved stores the first IPv4 address of the name (network order) in *address.
+  virtual LookUpStatus Poll(std::uint32_t* address) = 0;
 };
 
 class ISockets {
@@ -42,8 +57,12 @@ class ISockets {
   virtual void Close(SocketHandle s) = 0;
   // The error of the last failed call on this thread.
   virtual SocketError LastError() = 0;
-  // The first IPv4 address of a host name as dotted text; false when the name does not resolve.
+  // The first IPv4 address of a host name as dotted text; false when the name does not resolve. Waits
+  // for the resolver: the connection uses StartLookUp instead.
   virtual bool LookUpHost(const std::string& name, std::string* dotted) = 0;
+  // Starts looking up the first IPv4 address of a host name without making the caller wait for the
+  // resolver (a numeric address answers at once); never null.
+  virtual std::unique_ptr<IHostLookUp> StartLookUp(const std::string& name) = 0;
   // This machine's host name; false when it cannot be read.
   virtual bool HostName(std::string* name) = 0;
   // Every IPv4 address of a host name (network order), in the order the resolver gives them; false
@@ -61,6 +80,17 @@ ISockets& SystemSockets();
 // The port in use. SetSockets(nullptr) restores the system backend; the caller keeps ownership.
 ISockets& Sockets();
 void SetSockets(ISockets* sockets);
+
+// Resolves a host name to its first IPv4 address (network order); false when it does not resolve. May
+// take as long as the resolver takes.
+using HostResolver = std::function<bool(const std::string& name, std::uint32_t* address)>;
+// A look-up that runs `resolve` on a worker thread of its own (the system backend's, with the system
+// resolver). The worker shares with the handle only the look-up's result, which the last of the two
+// frees, so the handle may be destroyed while the worker still waits for the resolver. A worker that
+// cannot be started makes a failed look-up.
+std::unique_ptr<IHostLookUp> StartThreadLookUp(const std::string& name, HostResolver resolve);
+// A look-up that has already ended: resolved to `address` (network order), or failed.
+std::unique_ptr<IHostLookUp> FinishedLookUp(bool resolved, std::uint32_t address = 0);
 
 // inet_addr: dotted IPv4 text to a network-order address; false for text that is not one.
 bool ParseIpv4(const char* text, std::uint32_t* address);

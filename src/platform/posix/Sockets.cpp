@@ -10,9 +10,72 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <utility>
+
+#include "platform/api/System.h"
 
 namespace plat {
 namespace {
+
+// The first IPv4 address getaddrinfo gives for a name. With AI_NUMERICHOST in `flags` only address
+// text is taken and the resolver is never asked, so the call cannot wait.
+bool FirstIpv4(const std::string& name, int flags, std::uint32_t* address) {
+  addrinfo hints{};
+  hints.ai_family = AF_INET;
+  hints.ai_socktype = SOCK_STREAM;
+  hints.ai_flags = flags;
+  addrinfo* list = nullptr;
+  if (::getaddrinfo(name.c_str(), nullptr, &hints, &list) != 0 || !list) return false;
+  bool found = false;
+  for (addrinfo* a = list; a && !found; a = a->ai_next) {
+    if (a->ai_family != AF_INET || !a->ai_addr) continue;
+    *address = reinterpret_cast<const sockaddr_in*>(a->ai_addr)->sin_addr.s_addr;
+    found = true;
+  }
+  ::freeaddrinfo(list);
+  return found;
+}
+
+bool ResolveWithSystem(const std::string& name, std::uint32_t* address) {
+  return FirstIpv4(name, 0, address);
+}
+
+class EndedLookUp : public IHostLookUp {
+ public:
+  EndedLookUp(bool resolved, std::uint32_t address) : resolved_(resolved), address_(address) {}
+  LookUpStatus Poll(std::uint32_t* address) override {
+    if (!resolved_) return LookUpStatus::kFailed;
+    *address = address_;
+    return LookUpStatus::kResolved;
+  }
+
+ private:
+  bool resolved_;
+  std::uint32_t address_;
+};
+
+// What a look-up's worker hands to the look-up's handle; owned by both, freed by the last.
+struct LookUpResult {
+  std::mutex mutex;
+  LookUpStatus status = LookUpStatus::kPending;
+  std::uint32_t address = 0;
+};
+
+class ThreadLookUp : public IHostLookUp {
+ public:
+  explicit ThreadLookUp(std::shared_ptr<LookUpResult> result) : result_(std::move(result)) {}
+  LookUpStatus Poll(std::uint32_t* address) override {
+    std::lock_guard<std::mutex> lock(result_->mutex);
+    if (result_->status == LookUpStatus::kResolved) *address = result_->address;
+    return result_->status;
+  }
+
+ private:
+  std::shared_ptr<LookUpResult> result_;
+};
 
 SocketError MapErrno(int e) {
   switch (e) {
@@ -95,24 +158,21 @@ class PosixSockets : public ISockets {
   SocketError LastError() override { return MapErrno(errno); }
 
   bool LookUpHost(const std::string& name, std::string* dotted) override {
-    addrinfo hints{};
-    hints.ai_family = AF_INET;
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* list = nullptr;
-    if (::getaddrinfo(name.c_str(), nullptr, &hints, &list) != 0 || !list) return false;
-    bool found = false;
-    for (addrinfo* a = list; a; a = a->ai_next) {
-      if (a->ai_family != AF_INET || !a->ai_addr) continue;
-      char text[INET_ADDRSTRLEN] = {};
-      const auto* sa = reinterpret_cast<const sockaddr_in*>(a->ai_addr);
-      if (::inet_ntop(AF_INET, &sa->sin_addr, text, sizeof text)) {
-        *dotted = text;
-        found = true;
-        break;
-      }
-    }
-    ::freeaddrinfo(list);
-    return found;
+    std::uint32_t address = 0;
+    if (!FirstIpv4(name, 0, &address)) return false;
+    char text[INET_ADDRSTRLEN] = {};
+    in_addr a{};
+    a.s_addr = address;
+    if (!::inet_ntop(AF_INET, &a, text, sizeof text)) return false;
+    *dotted = text;
+    return true;
+  }
+
+  std::unique_ptr<IHostLookUp> StartLookUp(const std::string& name) override {
+    // Address text needs no resolver: it answers here, as it did when the look-up waited.
+    std::uint32_t address = 0;
+    if (FirstIpv4(name, AI_NUMERICHOST, &address)) return FinishedLookUp(true, address);
+    return StartThreadLookUp(name, ResolveWithSystem);
   }
 
   bool HostName(std::string* name) override {
@@ -177,6 +237,34 @@ ISockets& Sockets() {
 }
 void SetSockets(ISockets* sockets) {
   g_sockets = sockets ? sockets : &g_system;
+}
+
+std::unique_ptr<IHostLookUp> StartThreadLookUp(const std::string& name, HostResolver resolve) {
+  if (!resolve) return FinishedLookUp(false);
+  auto result = std::make_shared<LookUpResult>();
+  try {
+    // Detached: getaddrinfo cannot be interrupted, and a caller that gives up must not wait for it. The
+    // worker touches nothing but what it owns (the name, the resolver, its share of the result).
+    std::thread([result, name, resolve = std::move(resolve)]() mutable {
+      SetCurrentThreadName("host look-up");
+      std::uint32_t address = 0;
+      const bool resolved = resolve(name, &address);
+      {
+        std::lock_guard<std::mutex> lock(result->mutex);
+        result->address = address;
+        result->status = resolved ? LookUpStatus::kResolved : LookUpStatus::kFailed;
+      }
+      // The resolver (and what it holds) goes once the answer is there.
+      resolve = nullptr;
+    }).detach();
+  } catch (const std::system_error&) {
+    return FinishedLookUp(false);
+  }
+  return std::make_unique<ThreadLookUp>(std::move(result));
+}
+
+std::unique_ptr<IHostLookUp> FinishedLookUp(bool resolved, std::uint32_t address) {
+  return std::make_unique<EndedLookUp>(resolved, address);
 }
 
 bool ParseIpv4(const char* text, std::uint32_t* address) {

@@ -119,6 +119,10 @@ class ReplayE2ESockets : public plat::ISockets {
     Count();
     return Sys().LookUpHost(name, dotted);
   }
+  std::unique_ptr<plat::IHostLookUp> StartLookUp(const std::string& name) override {
+    Count();
+    return Sys().StartLookUp(name);
+  }
   bool HostName(std::string* name) override { return Sys().HostName(name); }
   bool LookUpHostAddresses(const std::string& name, std::vector<std::uint32_t>* addresses) override {
     Count();

@@ -236,6 +236,48 @@ TEST_F(GameTransitionsTest, ServerMoveReconnectsAndHoldsRequestsUntilTheAccept) 
   EXPECT_STREQ(g_modeController.pendingWorld, "sample.rsw");
 }
 
+// A server move to a host name whose resolver answers late: the mode waits behind the wait window with
+// its packet loop running and the connection under way, and the enter request goes out to the address
+// the answer gave once the connect is made.
+TEST_F(GameTransitionsTest, ServerMoveToAHostNameWaitsForTheLookUpWithoutHoldingUpTheLoop) {
+  support::ScriptedPeer peer;
+  plat::ScopedInjectingSockets sockets;
+  sockets.slowHosts = {"map.velmoria.test"};
+  CConnection live;
+  StartLoop("prontera.rsw", &live);
+  g_clientState.m_accountId = 2000001;
+  Bytes move = AtTableLength(0x0AC7, 0);
+  ASSERT_EQ(move.size(), 156u);
+  PutText(move, 2, "sample.gat");
+  Put32(move, 22, 0x01FFFF0Au);  // 10.255.255.1, which the answer overrides
+  support::PutU16(move, 26, 1);
+  PutText(move, 28, "map.velmoria.test:" + std::to_string(peer.Port()));
+  live.InjectReceived(move.data(), static_cast<int>(move.size()));
+  Pass();
+  ASSERT_EQ(mode->m_connected, 1);
+  EXPECT_EQ(waitLog, (std::vector<std::string>{"wait opened", "wait M122 16 1"}));
+  clock.Advance(1001);
+  for (int i = 0; i < 5; ++i) Pass();
+  EXPECT_TRUE(live.IsLookingUp());
+  EXPECT_TRUE(sockets.connects.empty());
+  EXPECT_TRUE(boxes.empty());
+
+  sockets.AnswerLookUps("map.velmoria.test", "127.0.0.1");
+  Pass();
+  ASSERT_EQ(sockets.connects.size(), 1u);
+  EXPECT_EQ(sockets.connects[0].address, kLoopback);
+  ASSERT_TRUE(peer.Accept());
+  support::Bytes enter;
+  for (int i = 0; i < 50 && enter.size() < 19; ++i) {
+    live.Poll();
+    const support::Bytes more = peer.ReadAvailable(10);
+    enter.insert(enter.end(), more.begin(), more.end());
+  }
+  ASSERT_EQ(enter.size(), 19u);
+  EXPECT_EQ(enter[0] | enter[1] << 8, 0x0436);
+  EXPECT_EQ(enter[2] | enter[3] << 8 | enter[4] << 16 | enter[5] << 24, 2000001);
+}
+
 TEST_F(GameTransitionsTest, ServerMoveDuringPlaybackShowsTheWaitWindowOnly) {
   plat::ScopedInjectingSockets sockets;
   StartLoop();

@@ -27,6 +27,7 @@
 #include "support/core/CoreLinkDoubles.h"
 #include "support/login/LoginDoubles.h"
 #include "support/login/LoginRecordingWindows.h"
+#include "support/platform/InjectingSockets.h"
 #include "support/platform/RecordingShellPort.h"
 #include "support/platform/ScopedMemoryRegistry.h"
 #include "test-server/TestServer.h"
@@ -44,14 +45,17 @@ using testserver::TestServer;
 constexpr char kPassword[] = "Pw-7f3a91";
 constexpr char kCommandLinePassword[] = "Cl-4q8z27";
 
-std::string ClientInfoXml(const char* service, int port, bool hideList, bool encrypt) {
+std::string ClientInfoXml(const char* service, int port, bool hideList, bool encrypt,
+                          const std::string& domain = "") {
   std::string xml = "<?xml version=\"1.0\" encoding=\"euc-kr\" ?>\n<clientinfo>\n<servicetype>";
   xml += service;
   xml += "</servicetype>\n<servertype>primary</servertype>\n";
   if (hideList) xml += "<hideaccountlist/>\n";
   if (encrypt) xml += "<passwordencrypt/>\n";
   xml += "<connection><display>Local test server</display><address>127.0.0.1</address><port>" +
-         std::to_string(port) + "</port><version>1</version></connection>\n</clientinfo>\n";
+         std::to_string(port) + "</port>";
+  if (!domain.empty()) xml += "<domain>" + domain + "</domain>";
+  xml += "<version>1</version></connection>\n</clientinfo>\n";
   return xml;
 }
 
@@ -518,6 +522,89 @@ TEST_F(LoginE2E, APeerCloseAtEachStageGoesBackToTheLoginWindow) {
     EXPECT_EQ(m.subState, kLoginStateLogin);
     connection.Disconnect();
     RawAccountIdWait = false;
+    current_.Set(&mode);
+  }
+}
+
+// The account server given by host name, through a resolver that answers late or never: the frames go on
+// all the while (no frame waits for the resolver), a late answer connects and the login goes on, and a
+// resolver that never answers ends as a silent server does, by the mode's time-out or by the wait
+// window's cancel, with the look-up given up.
+TEST_F(LoginE2E, AnAccountServerHostNameNeverHoldsUpTheFrames) {
+  enum class End { kAnswer, kTimeOut, kCancel };
+  const struct {
+    const char* name;
+    int serviceType;
+    End end;
+  } cases[] = {
+      {"late answer", 0, End::kAnswer},
+      {"no answer, time-out", 0, End::kTimeOut},
+      {"no answer, long wait's cancel", 5, End::kCancel},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestServer local;
+    ASSERT_TRUE(local.Start());
+    plat::ScopedInjectingSockets sockets;
+    sockets.slowHosts = {"account.velmoria.test"};
+    // The record's own address would reach no server: only the host name's answer does.
+    std::string xml = ClientInfoXml(c.serviceType == 5 ? "thai" : "korea", 1, false, true,
+                                    "account.velmoria.test:" + std::to_string(local.AccountPort()));
+    InitClientInfoFromBytes("clientinfo.xml", xml.data(), xml.size(), true);
+    ReadConnectionList(0);
+    serviceType_.Set(c.serviceType);
+    CLoginMode m(&connection);
+    current_.Set(&m);
+    windows.events.clear();
+    FirstLoginSubState = 3;
+    m.OnInit("login.rsw");
+    const auto step = [&] {
+      local.Step(1);
+      m.Frame();
+    };
+    m.SendMsg(kLoginMsgAccount, Text("a"));
+    m.SendMsg(kLoginMsgPassword, Text("b"));
+    m.SendMsg(kLoginMsgConnect);
+    for (int i = 0; i < 400 && m.subState != kLoginStateAccountServer; ++i) step();
+    ASSERT_EQ(m.subState, kLoginStateAccountServer);
+    for (int i = 0; i < 50; ++i) step();
+    EXPECT_EQ(sockets.lookUps, std::vector<std::string>{"account.velmoria.test"});
+    EXPECT_TRUE(connection.IsLookingUp());
+    EXPECT_TRUE(sockets.connects.empty());
+    EXPECT_TRUE(windows.Boxes().empty());
+    EXPECT_EQ(m.subState, kLoginStateAccountServer);
+
+    if (c.end == End::kAnswer) {
+      sockets.AnswerLookUps("account.velmoria.test", "127.0.0.1");
+      for (int i = 0; i < 400 && m.subState != kLoginStateServerChoice; ++i) step();
+      EXPECT_EQ(m.subState, kLoginStateServerChoice);
+      ASSERT_EQ(sockets.connects.size(), 1u);
+      EXPECT_EQ(plat::NetToHost16(sockets.connects[0].port), local.AccountPort());
+      EXPECT_TRUE(windows.Boxes().empty());
+    } else {
+      if (c.end == End::kTimeOut) {
+        clock.Advance(kAccountTimeOut - 1);
+        step();
+        EXPECT_EQ(m.subState, kLoginStateAccountServer) << "not before its time";
+        clock.Advance(2);
+      } else {
+        clock.Advance(kAccountTimeOut + 1);
+        step();
+        EXPECT_FALSE(windows.With("send 6 88").empty()) << "the wait window's cancel after 15 s";
+        m.SendMsg(kLoginMsgLoginTimeOut);  // what the cancel button says
+      }
+      for (int i = 0; i < 3; ++i) step();
+      EXPECT_EQ(m.subState, kLoginStateLogin);
+      ASSERT_FALSE(windows.Boxes().empty());
+      EXPECT_EQ(windows.Boxes().back(), "M1");
+      EXPECT_FALSE(connection.IsOpen());
+      EXPECT_EQ(sockets.SlowLookUpsHeld(), 0) << "the look-up was given up";
+      // An answer after the attempt ended connects nothing.
+      sockets.AnswerLookUps("account.velmoria.test", "127.0.0.1");
+      for (int i = 0; i < 3; ++i) step();
+      EXPECT_TRUE(sockets.connects.empty());
+    }
+    connection.Disconnect();
     current_.Set(&mode);
   }
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -450,9 +451,133 @@ TEST_F(ConnectionTest, DomainHostAndPortOverrideTheRecord) {
 }
 
 TEST_F(ConnectionTest, SystemLookUpOfLocalhost) {
+  // The system resolver answers on a worker thread: the connect starts with the poll that finds the
+  // answer, so the peer waits a little each round for the client.
   std::string domain = "localhost:" + std::to_string(peer.Port());
   ASSERT_TRUE(conn.Connect(Address("10.255.255.1", 1, domain.c_str())));
+  bool accepted = false;
+  for (int i = 0; i < 200 && !accepted; ++i) {
+    ASSERT_TRUE(conn.Poll());
+    accepted = peer.Accept(20);
+  }
+  EXPECT_TRUE(accepted);
+  EXPECT_FALSE(conn.IsLookingUp());
+  EXPECT_EQ(conn.GetServerEndpoint().address, 0x0100007Fu);  // 127.0.0.1 in network order
+}
+
+TEST_F(ConnectionTest, NumericHostAnswersWithoutAWorker) {
+  // Address text in the domain is taken as it is (as the resolver would), in the connect call itself.
+  std::string domain = "127.0.0.1:" + std::to_string(peer.Port());
+  ASSERT_TRUE(conn.Connect(Address("10.255.255.1", 1, domain.c_str())));
+  EXPECT_FALSE(conn.IsLookingUp());
   EXPECT_TRUE(peer.Accept());
+}
+
+// A host name whose resolver answers late: the connection is under way all the while (polls answer
+// true, packets queue but nothing touches the socket), and the answer's poll starts the connect.
+TEST_F(ConnectionTest, LateLookUpConnectsWithThePollThatFindsTheAnswer) {
+  struct Case {
+    const char* name;
+    const char* recordIp;
+    const char* answer;  // empty: the name does not resolve
+    bool connects;
+  };
+  const Case cases[] = {
+      {"resolved", "10.255.255.1", "127.0.0.1", true},
+      {"not resolved, the record's ip", "127.0.0.1", "", true},
+      {"not resolved, no usable ip", "not-an-address", "", false},
+  };
+  const std::string domain = "slow.velmoria.test:" + std::to_string(peer.Port());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    plat::ScopedInjectingSockets sockets;
+    sockets.slowHosts = {"slow.velmoria.test"};
+    ASSERT_TRUE(conn.Connect(Address(c.recordIp, 1, domain.c_str())));
+    EXPECT_TRUE(conn.IsOpen());
+    EXPECT_TRUE(conn.IsLookingUp());
+    EXPECT_EQ(sockets.lookUps, std::vector<std::string>{"slow.velmoria.test"});
+    Bytes first = MakePacket(0x0064, 55, false), firstSent = first;
+    conn.Send(55, firstSent.data());
+    conn.SetHold(true);
+    Bytes held = MakePacket(0x0065, 17, false, 0x40), heldSent = held;
+    conn.Send(17, heldSent.data());
+    conn.SetHold(false);
+    const int selects = sockets.selectCalls;
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(conn.Poll());
+    EXPECT_TRUE(sockets.connects.empty());
+    EXPECT_TRUE(sockets.sendSizes.empty());
+    EXPECT_EQ(sockets.selectCalls, selects);
+    EXPECT_EQ(conn.GetSendQueue().GetSize(), 72);
+
+    sockets.AnswerLookUps("slow.velmoria.test", c.answer);
+    if (!c.connects) {
+      EXPECT_FALSE(conn.Poll());  // reported once, as a break
+      EXPECT_FALSE(conn.IsOpen());
+      EXPECT_FALSE(conn.IsLookingUp());
+      EXPECT_EQ(conn.GetSendQueue().GetSize(), 0);
+      EXPECT_TRUE(conn.Poll());
+      EXPECT_TRUE(sockets.connects.empty());
+      EXPECT_EQ(sockets.SlowLookUpsHeld(), 0);
+      continue;
+    }
+    EXPECT_TRUE(conn.Poll());
+    EXPECT_FALSE(conn.IsLookingUp());
+    EXPECT_EQ(sockets.SlowLookUpsHeld(), 0);
+    ASSERT_EQ(sockets.connects.size(), 1u);
+    EXPECT_EQ(sockets.connects[0].address, 0x0100007Fu);
+    EXPECT_EQ(plat::NetToHost16(sockets.connects[0].port), peer.Port());
+    ASSERT_TRUE(peer.Accept());
+    Bytes got;
+    for (int i = 0; i < 50 && conn.GetSendQueue().GetSize() > 0; ++i) {
+      plat::SystemSockets().Select(conn.GetSocket(), true, 20);
+      EXPECT_TRUE(conn.Poll());
+    }
+    ASSERT_TRUE(peer.ReadExactly(72, &got));
+    EXPECT_EQ(got, support::Concat({first, held}));
+    conn.Disconnect();
+  }
+}
+
+// A resolver that never answers: whatever ends the attempt (a disconnect, a new connect, the
+// connection's end) gives the look-up up at once, and an answer that comes after connects nothing.
+TEST_F(ConnectionTest, ALookUpThatNeverAnswersIsGivenUpByWhateverEndsTheAttempt) {
+  const std::string domain = "silent.velmoria.test:" + std::to_string(peer.Port());
+  const ServerAddress silent = Address("127.0.0.1", 1, domain.c_str());
+  const struct {
+    const char* name;
+    std::function<void(CConnection&)> end;
+  } cases[] = {
+      {"disconnect", [](CConnection& c) { c.Disconnect(); }},
+      {"connect elsewhere", [&](CConnection& c) { ASSERT_TRUE(c.Connect(Loopback())); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    plat::ScopedInjectingSockets sockets;
+    sockets.slowHosts = {"silent.velmoria.test"};
+    ASSERT_TRUE(conn.Connect(silent));
+    for (int i = 0; i < 100; ++i) ASSERT_TRUE(conn.Poll());
+    EXPECT_EQ(sockets.SlowLookUpsHeld(), 1);
+    c.end(conn);
+    EXPECT_EQ(sockets.SlowLookUpsHeld(), 0);
+    EXPECT_FALSE(conn.IsLookingUp());
+    sockets.AnswerLookUps("silent.velmoria.test", "127.0.0.1");
+    EXPECT_TRUE(conn.Poll());
+    const std::size_t connects = conn.IsOpen() ? 1u : 0u;  // the other connect's only
+    EXPECT_EQ(sockets.connects.size(), connects);
+    if (connects) {
+      EXPECT_EQ(plat::NetToHost16(sockets.connects[0].port), peer.Port());
+    }
+    conn.Disconnect();
+  }
+  plat::ScopedInjectingSockets sockets;
+  sockets.slowHosts = {"silent.velmoria.test"};
+  {
+    CConnection local;
+    ASSERT_TRUE(local.Connect(silent));
+    EXPECT_TRUE(local.Poll());
+    EXPECT_EQ(sockets.SlowLookUpsHeld(), 1);
+  }
+  EXPECT_EQ(sockets.SlowLookUpsHeld(), 0);
 }
 
 TEST_F(ConnectionTest, ConnectFailures) {

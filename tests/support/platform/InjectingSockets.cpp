@@ -1,6 +1,7 @@
 #include "support/platform/InjectingSockets.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace plat {
 
@@ -96,6 +97,46 @@ bool InjectingSockets::LookUpHost(const std::string& name, std::string* dotted) 
   if (it == hosts.end()) return false;
   *dotted = it->second;
   return true;
+}
+
+// A slow host's look-up: shares its state with the sockets, which answer it when the test says.
+class InjectingSockets::SlowLookUpHandle : public IHostLookUp {
+ public:
+  explicit SlowLookUpHandle(std::shared_ptr<SlowLookUp> state) : state_(std::move(state)) {}
+  LookUpStatus Poll(std::uint32_t* address) override {
+    if (state_->status == LookUpStatus::kResolved) *address = state_->address;
+    return state_->status;
+  }
+
+ private:
+  std::shared_ptr<SlowLookUp> state_;
+};
+
+std::unique_ptr<IHostLookUp> InjectingSockets::StartLookUp(const std::string& name) {
+  lookUps.push_back(name);
+  if (slowHosts.count(name)) {
+    auto state = std::make_shared<SlowLookUp>();
+    state->name = name;
+    slowLookUps_.push_back(state);
+    return std::make_unique<SlowLookUpHandle>(std::move(state));
+  }
+  std::uint32_t address = 0;
+  auto it = hosts.find(name);
+  if (it == hosts.end() || !ParseIpv4(it->second.c_str(), &address)) return FinishedLookUp(false);
+  return FinishedLookUp(true, address);
+}
+
+void InjectingSockets::AnswerLookUps(const std::string& name, const std::string& dotted) {
+  for (const std::shared_ptr<SlowLookUp>& l : slowLookUps_) {
+    if (l->name != name || l->status != LookUpStatus::kPending) continue;
+    l->status = ParseIpv4(dotted.c_str(), &l->address) ? LookUpStatus::kResolved : LookUpStatus::kFailed;
+  }
+}
+
+int InjectingSockets::SlowLookUpsHeld() const {
+  return static_cast<int>(
+      std::count_if(slowLookUps_.begin(), slowLookUps_.end(),
+                    [](const std::shared_ptr<SlowLookUp>& l) { return l.use_count() > 1; }));
 }
 
 bool InjectingSockets::HostName(std::string* name) {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,7 @@ class InjectingSockets : public ISockets {
   void Close(SocketHandle s) override;
   SocketError LastError() override;
   bool LookUpHost(const std::string& name, std::string* dotted) override;
+  std::unique_ptr<IHostLookUp> StartLookUp(const std::string& name) override;
   bool HostName(std::string* name) override;
   bool LookUpHostAddresses(const std::string& name, std::vector<std::uint32_t>* addresses) override;
   SocketHandle ListenLoopback(std::uint16_t* port) override;
@@ -40,14 +43,31 @@ class InjectingSockets : public ISockets {
   std::map<std::string, std::string> hosts;  // host names that resolve here (others fail)
   std::string hostName;                      // this machine's name (empty: reading it fails)
   std::map<std::string, std::vector<std::uint32_t>> hostAddresses;  // for LookUpHostAddresses
+  // Host names whose look-up (StartLookUp) stays pending until AnswerLookUps: a name never answered is
+  // a resolver that never replies. Look-ups of other names answer at once from `hosts`.
+  std::set<std::string> slowHosts;
+  // Ends the pending look-ups of a slow host: resolved to the dotted address, or failed when it is
+  // empty (or not an address).
+  void AnswerLookUps(const std::string& name, const std::string& dotted);
+  // Look-ups of slow hosts whose handle someone still holds (given up ones are not).
+  int SlowLookUpsHeld() const;
 
   int startCalls = 0;
   int stopCalls = 0;
   int selectCalls = 0;
   std::vector<int> sendSizes;  // bytes taken by each send call, in order (-1 for a failure)
   std::vector<Ipv4Endpoint> connects;
+  std::vector<std::string> lookUps;  // the name of every StartLookUp, in order
 
  private:
+  struct SlowLookUp {
+    std::string name;
+    LookUpStatus status = LookUpStatus::kPending;
+    std::uint32_t address = 0;
+  };
+  class SlowLookUpHandle;
+
+  std::vector<std::shared_ptr<SlowLookUp>> slowLookUps_;
   SocketError injected_ = SocketError::kNone;
   bool useInjected_ = false;
 };

@@ -1,0 +1,129 @@
+// Host look-ups that do not hold up the caller: the worker-thread look-up with a resolver the test holds
+// back (answering late, or after its handle was given up), and the system backend's look-ups of address
+// text, which answer at once.
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "platform/api/Sockets.h"
+
+namespace {
+
+// A resolver that answers only once the test releases it. The worker lets the resolver go after it has
+// stored the answer; WaitUntilDropped waits for that, so a test knows the worker is done with the result.
+class HeldResolver {
+ public:
+  plat::HostResolver Make(bool resolves, std::uint32_t address) {
+    auto token = std::make_shared<Token>(gate_);
+    return [gate = gate_, token, resolves, address](const std::string& name, std::uint32_t* out) {
+      std::unique_lock<std::mutex> lock(gate->mutex);
+      gate->asked = name;
+      gate->cv.notify_all();
+      gate->cv.wait(lock, [&] { return gate->open; });
+      *out = address;
+      return resolves;
+    };
+  }
+  void WaitUntilAsked() {
+    std::unique_lock<std::mutex> lock(gate_->mutex);
+    gate_->cv.wait(lock, [&] { return !gate_->asked.empty(); });
+  }
+  std::string Asked() {
+    std::lock_guard<std::mutex> lock(gate_->mutex);
+    return gate_->asked;
+  }
+  void Release() {
+    std::lock_guard<std::mutex> lock(gate_->mutex);
+    gate_->open = true;
+    gate_->cv.notify_all();
+  }
+  void WaitUntilDropped() {
+    std::unique_lock<std::mutex> lock(gate_->mutex);
+    gate_->cv.wait(lock, [&] { return gate_->dropped; });
+  }
+
+ private:
+  struct Gate {
+    std::mutex mutex;
+    std::condition_variable cv;
+    std::string asked;
+    bool open = false;
+    bool dropped = false;
+  };
+  // Marks the resolver let go when the last copy of it goes.
+  struct Token {
+    explicit Token(std::shared_ptr<Gate> g) : gate(std::move(g)) {}
+    ~Token() {
+      std::lock_guard<std::mutex> lock(gate->mutex);
+      gate->dropped = true;
+      gate->cv.notify_all();
+    }
+    std::shared_ptr<Gate> gate;
+  };
+  std::shared_ptr<Gate> gate_ = std::make_shared<Gate>();
+};
+
+TEST(HostLookUp, ALateAnswerIsFoundByThePollAfterIt) {
+  const struct {
+    bool resolves;
+    plat::LookUpStatus status;
+  } cases[] = {{true, plat::LookUpStatus::kResolved}, {false, plat::LookUpStatus::kFailed}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.resolves);
+    HeldResolver resolver;
+    std::unique_ptr<plat::IHostLookUp> lookUp =
+        plat::StartThreadLookUp("late.velmoria.test", resolver.Make(c.resolves, 0x0A00A8C0u));
+    ASSERT_NE(lookUp, nullptr);
+    resolver.WaitUntilAsked();
+    EXPECT_EQ(resolver.Asked(), "late.velmoria.test");
+    std::uint32_t address = 7;
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(lookUp->Poll(&address), plat::LookUpStatus::kPending);
+    EXPECT_EQ(address, 7u);
+    resolver.Release();
+    resolver.WaitUntilDropped();
+    EXPECT_EQ(lookUp->Poll(&address), c.status);
+    EXPECT_EQ(address, c.resolves ? 0x0A00A8C0u : 7u);
+    EXPECT_EQ(lookUp->Poll(&address), c.status);  // it stays so
+  }
+}
+
+// The caller gives up while the resolver still works (or before it has even been asked): the handle goes
+// at once, and the worker's late answer lands in memory the worker still owns.
+TEST(HostLookUp, AHandleGivenUpNeverWaitsForTheResolver) {
+  for (bool waitUntilAsked : {true, false}) {
+    SCOPED_TRACE(waitUntilAsked);
+    HeldResolver resolver;
+    std::unique_ptr<plat::IHostLookUp> lookUp =
+        plat::StartThreadLookUp("silent.velmoria.test", resolver.Make(true, 0x0100007Fu));
+    if (waitUntilAsked) resolver.WaitUntilAsked();
+    lookUp.reset();
+    resolver.Release();
+    resolver.WaitUntilDropped();
+  }
+}
+
+TEST(HostLookUp, EndedLookUpsAndTheSystemBackendsAddressText) {
+  std::uint32_t address = 0;
+  EXPECT_EQ(plat::FinishedLookUp(true, 0x04030201u)->Poll(&address), plat::LookUpStatus::kResolved);
+  EXPECT_EQ(address, 0x04030201u);
+  EXPECT_EQ(plat::FinishedLookUp(false)->Poll(&address), plat::LookUpStatus::kFailed);
+  EXPECT_EQ(plat::StartThreadLookUp("x", nullptr)->Poll(&address), plat::LookUpStatus::kFailed);
+
+  const struct {
+    const char* text;
+    std::uint32_t address;  // network order
+  } numeric[] = {{"127.0.0.1", 0x0100007Fu}, {"10.1.2.3", 0x0302010Au}, {"127.1", 0x0100007Fu}};
+  for (const auto& n : numeric) {
+    SCOPED_TRACE(n.text);
+    address = 0;
+    // Answered in the call: the first poll has it, with no worker to wait for.
+    EXPECT_EQ(plat::SystemSockets().StartLookUp(n.text)->Poll(&address), plat::LookUpStatus::kResolved);
+    EXPECT_EQ(address, n.address);
+  }
+}
+
+}  // namespace
