@@ -972,6 +972,9 @@ class CClientState {
   // The ten texts: messages 544 to 547 and 549 to 554, replaced by registry values "0" to "9" under
   // "<program key>\ShortCutList\" (a text of 1 to 49 bytes); a stored old default shows as its message.
   void LoadChatShortcuts();
+  // A stored text is read through this many bytes, its terminating zero included: the shortcut window
+  // takes no longer text than can be read back.
+  static constexpr std::size_t kChatShortcutValueBytes = 50;
   // ---- Guild queries and the emblem cache ----
   // A member of the guild's member list, or its master.
   bool IsGuildMemberName(const std::string& name) const;
