@@ -97,8 +97,14 @@ bool CReplayStream::SetState(ReplayState state) {
     Trace(std::string("replay state ") + (n < std::size(kNames) && *kNames[n] ? kNames[n] : "unknown"));
   }
   state_ = state;
+  const bool wasPlayback = g_playbackFlag;
   g_playbackFlag = state == ReplayState::kPlayStopped || state == ReplayState::kPlaying ||
                    state == ReplayState::kPlayingHeld;
+  // The snapshots a playback restores carry some of the player's own switches (options the options
+  // file keeps): the player's values are kept aside as a playback begins and come back as it ends
+  // (the replay closed, or left for the server list), before anything can save them.
+  if (g_playbackFlag && !wasPlayback) g_clientState.KeepPlayerSwitchesForReplay();
+  if (!g_playbackFlag && wasPlayback) g_clientState.RestorePlayerSwitchesAfterReplay();
   return true;
 }
 

@@ -56,7 +56,9 @@ class CReplayStream {
 
   // ---- State and clocks ----
   ReplayState GetState() const { return state_; }
-  // Stores the state; the playback flag follows it (on for PlayStopped, Playing and PlayingHeld).
+  // Stores the state; the playback flag follows it (on for PlayStopped, Playing and PlayingHeld). As
+  // the flag turns on the client state keeps the player's own switches aside, as it turns off it puts
+  // them back (the snapshots show the recorder's meanwhile).
   bool SetState(ReplayState state);
   // One game-mode update pass: counts the frame and, while playing, moves the clock by the time since
   // the last pass times the speed. False once, on the pass that reaches the total time.

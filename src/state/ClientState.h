@@ -650,6 +650,14 @@ class CClientState {
   std::vector<std::uint8_t> MakeShortcutSnapshot() const;  // chunk 13
   int RestoreShortcutSnapshot(const std::vector<std::uint8_t>& chunk);
   bool PrepareReplayLogin();
+  // The player's own switches that the snapshots carry as well (chunk 3's battlefield icon option,
+  // chunk 9's "/traceai" switch, both written to the options file, and chunk 3's guild emblem display):
+  // a playback shows the recorder's values, so the player's are kept aside while a replay is loaded
+  // and put back when it ends. Keeping again while kept changes nothing (a replay played again keeps
+  // the player's values, not the last recorder's); putting back without a keep changes nothing.
+  void KeepPlayerSwitchesForReplay();
+  void RestorePlayerSwitchesAfterReplay();
+  bool PlayerSwitchesKept() const { return m_replayKeptSwitches.has_value(); }
   void SetSkillSnapState(int skillInUse);
   // Loads and locks the shadow, the cursors and the damage digits; the last two at full size.
   void PreloadInterfaceSprites();
@@ -964,6 +972,9 @@ class CClientState {
   // The ten texts: messages 544 to 547 and 549 to 554, replaced by registry values "0" to "9" under
   // "<program key>\ShortCutList\" (a text of 1 to 49 bytes); a stored old default shows as its message.
   void LoadChatShortcuts();
+  // A stored text is read through this many bytes, its terminating zero included: the shortcut window
+  // takes no longer text than can be read back.
+  static constexpr std::size_t kChatShortcutValueBytes = 50;
   // ---- Guild queries and the emblem cache ----
   // A member of the guild's member list, or its master.
   bool IsGuildMemberName(const std::string& name) const;
@@ -1360,6 +1371,15 @@ class CClientState {
   std::string m_partyCreateName;              // the name of a party being created
   // Values that only a replay snapshot sets; carried unchanged under their record ids.
   std::int32_t m_snapValue1012 = 0, m_snapValue1093 = 0, m_snapValue2033 = 0, m_snapValue5514 = 0;
+  // The player's switches a replay snapshot overwrites, kept while a replay is loaded.
+  struct PlayerSwitches {
+    std::int32_t showBattleFieldIcon = 0;
+    std::int32_t traceAi = 0;
+    std::uint8_t showGuildEmblem = 0;
+  };
+  std::optional<PlayerSwitches> m_replayKeptSwitches;
+  PlayerSwitches CurrentPlayerSwitches() const;
+  void SetPlayerSwitches(const PlayerSwitches& switches);
   std::int32_t m_cashPoints = 0, m_freeCashPoints = 0;  // also the point shop's two balances
   std::int32_t m_partnerPortalLogin = 0;                // 1: logged in through a partner portal
   // The storage password exchange: kind (0 storage, 1 cash shop), mode (2 set a new password, 3 enter

@@ -110,7 +110,7 @@ constexpr ShortcutDefault kShortcutDefaults[] = {
     {554, "/..."},
 };
 // A value read into this many bytes; the text must leave room for its terminating zero.
-constexpr std::size_t kShortcutValueBytes = 50;
+constexpr std::size_t kShortcutValueBytes = CClientState::kChatShortcutValueBytes;
 
 }  // namespace
 

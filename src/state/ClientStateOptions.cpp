@@ -386,7 +386,13 @@ void CClientState::SaveOptions() {
   std::vector<std::uint8_t> bytes;
   const std::string head =
       plat::ReadWholeFile(kOptionFile, bytes) ? KeptLines(bytes) : std::string(kTableLine);
-  if (ReplaceOptionFile(head + FormatCmdOnOffLines() + FormatOptionLines()))
+  // While a replay is loaded (the program ends during a playback) the switches hold the recorder's
+  // values: the player's own are written.
+  const PlayerSwitches shown = CurrentPlayerSwitches();
+  if (m_replayKeptSwitches) SetPlayerSwitches(*m_replayKeptSwitches);
+  const std::string lines = FormatCmdOnOffLines() + FormatOptionLines();
+  SetPlayerSwitches(shown);
+  if (ReplaceOptionFile(head + lines))
     Trace("options saved");
   else
     Trace("options not saved: SaveData\\OptionInfo.lua cannot be written");

@@ -1,6 +1,7 @@
 // The character and status snapshots (chunks 3 and 4): the player character's own values, restored by
 // the login mode before the game starts (chunk 3) and during the game mode's start-up (chunk 4), and
-// the values the character server would have sent, preset before chunk 3 is read.
+// the values the character server would have sent, preset before chunk 3 is read; and the player's own
+// switches a playback's snapshots overwrite, kept aside while it lasts.
 #include <iterator>
 
 #include "state/ClientState.h"
@@ -178,4 +179,24 @@ bool CClientState::PrepareReplayLogin() {
   m_serverTickBase = 0;
   m_lateTickCount = 0;
   return true;
+}
+
+CClientState::PlayerSwitches CClientState::CurrentPlayerSwitches() const {
+  return {m_bShowBattleFieldIcon, m_isTraceAi, m_showGuildEmblem};
+}
+
+void CClientState::SetPlayerSwitches(const PlayerSwitches& switches) {
+  m_bShowBattleFieldIcon = switches.showBattleFieldIcon;
+  m_isTraceAi = switches.traceAi;
+  m_showGuildEmblem = switches.showGuildEmblem;
+}
+
+void CClientState::KeepPlayerSwitchesForReplay() {
+  if (!m_replayKeptSwitches) m_replayKeptSwitches = CurrentPlayerSwitches();
+}
+
+void CClientState::RestorePlayerSwitchesAfterReplay() {
+  if (!m_replayKeptSwitches) return;
+  SetPlayerSwitches(*m_replayKeptSwitches);
+  m_replayKeptSwitches.reset();
 }

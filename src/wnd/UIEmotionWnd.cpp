@@ -21,6 +21,8 @@ namespace {
 constexpr int kTextShortcutTitle = 574;
 constexpr int kShortcutHotKeyList = 2;
 constexpr int kShortcutButtonBar = 2;
+static_assert(UIEmotionWnd::kLineBytes + 1 == CClientState::kChatShortcutValueBytes,
+              "a line holds what the shortcut texts read back");
 
 std::string ShortcutText(int i) {
   const std::vector<std::string>& texts = g_clientState.m_chatShortcutTexts;

@@ -14,7 +14,9 @@ struct WindowInfoRecord;
 class UIEmotionWnd : public UIFrameWnd {
  public:
   static constexpr int kLines = 10;
-  static constexpr int kLineBytes = 50;
+  // What a line takes: the longest text the shortcut texts read back from the registry (49 bytes and
+  // the terminating zero), so that a text typed is stored whole or refused as it is typed.
+  static constexpr int kLineBytes = 49;
   enum : int { kIdView = 268 };
 
   void StoreInfo() override;

@@ -3,12 +3,16 @@
 // lines edited by keys and saved into the shortcut texts and the registry.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 #include "EntryQueueTest.h"
 #include "core/ClientInfo.h"
 #include "platform/api/Registry.h"
 #include "platform/api/Window.h"
+#include "res/ServiceSettings.h"
+#include "support/ScopedValue.h"
+#include "ui/Language.h"
 #include "ui/UIEditCtrl2.h"
 #include "ui/UISpriteButton.h"
 #include "ui/UIStaticText.h"
@@ -175,14 +179,54 @@ TEST_F(EmotionsTest, EnterSavesEveryLineAndMovesOnAnEmptiedLineKeepsItsText) {
   EXPECT_EQ(Registry(3), "");
   EXPECT_EQ(g_clientState.m_chatShortcutTexts[3], "t3");
 
-  // A text past the line's 50 bytes is cut; closing the window saves it.
+  // A text past the line's 49 bytes (what a stored text can be read back with) is cut; closing the
+  // window saves it.
   w.SetEditText(std::string(60, 'z').c_str(), 5);
-  EXPECT_EQ(w.Line(5)->GetText(), std::string(50, 'z'));
+  EXPECT_EQ(w.Line(5)->GetText(), std::string(49, 'z'));
   ClickControl(&w, kIdClose);
   Frame();
   EXPECT_EQ(Window(kEmotionWnd), nullptr);
-  EXPECT_EQ(Registry(5), std::string(50, 'z'));
-  EXPECT_EQ(g_clientState.m_chatShortcutTexts[5], std::string(50, 'z'));
+  EXPECT_EQ(Registry(5), std::string(49, 'z'));
+  EXPECT_EQ(g_clientState.m_chatShortcutTexts[5], std::string(49, 'z'));
+}
+
+// Typing stops where a stored text stops being read back: what a line takes is saved and read back
+// whole at the next start, and a character that would not fit is refused as it is typed (a
+// double-byte one whole).
+TEST_F(EmotionsTest, ATypedTextIsSavedAndReadBackWhole) {
+  ScopedValue<int> codePage(ServiceCodePage, 949);
+  ScopedValue<int> multi(MultiCodePageMode, 0);
+  Scripts(3);
+  UIEmotionWnd& w = Shortcuts();
+  const std::u16string ga = u"\uAC00";  // two bytes in code page 949
+  const std::string gaBytes = "\xB0\xA1";
+  const struct Case {
+    const char* what;
+    std::u16string typed;
+    std::string kept;
+  } cases[] = {
+      {"49 bytes are taken", std::u16string(49, u'a'), std::string(49, 'a')},
+      {"a 50th byte is refused", std::u16string(60, u'b'), std::string(49, 'b')},
+      {"a character ending at byte 50 is refused whole", std::u16string(48, u'c') + ga, std::string(48, 'c')},
+      {"one ending at byte 49 is taken", std::u16string(47, u'd') + ga, std::string(47, 'd') + gaBytes},
+      {"a short text", u"/sit", "/sit"},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].what);
+    UIEditCtrl2* line = w.Line(static_cast<int>(i));
+    ClickAt(line, 30, 5);  // past the label, which overlaps the line's first pixels
+    ASSERT_EQ(UIWindowMgr::GetInstance()->GetFocusWindow(), line);
+    line->SetText("");
+    for (char16_t u : cases[i].typed) Language().OnChar(u, 0);
+    EXPECT_EQ(line->GetText(), cases[i].kept);
+    Key(plat::kVkReturn);
+    EXPECT_EQ(g_clientState.m_chatShortcutTexts[i], cases[i].kept);
+    EXPECT_EQ(Registry(static_cast<int>(i)), cases[i].kept);
+  }
+  // The next start reads every saved text back whole.
+  g_clientState.LoadChatShortcuts();
+  for (std::size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_EQ(g_clientState.m_chatShortcutTexts[i], cases[i].kept) << cases[i].what;
 }
 
 }  // namespace
