@@ -10,9 +10,11 @@
 #include "core/ClientStateLink.h"
 #include "core/MainWindow.h"
 #include "core/SetupRegistry.h"
+#include "core/Trace.h"
 #include "math/AngleTables.h"
 #include "platform/api/Clock.h"
 #include "platform/api/MessageBox.h"
+#include "platform/api/Thread.h"
 #include "res/ErrorSink.h"
 #include "res/ResourceCache.h"
 #include "res/WaveRes.h"
@@ -326,8 +328,17 @@ void CSoundMgr::StartBgmFade(int target) {
   Lock lock(mutex_);
   const std::uint32_t now = plat::TimeGetTime();
   if (streamVolume_ == 0) return;  // counted and uncounted at once: nothing to fade
-  if (BgmFadeThread && !fadeThread_.joinable() && !stopFades_)
-    fadeThread_ = std::thread([this] { FadeThreadMain(); });
+  // Without the thread (the system refuses one) the fade is done at once: nothing else would step it
+  // while no frame calls ProcessBgmFades, and a fade-out left half-way would keep the music playing.
+  bool atOnce = false;
+  if (BgmFadeThread && !fadeThread_.joinable() && !stopFades_) {
+    std::string why;
+    fadeThread_ = plat::StartThread([this] { FadeThreadMain(); }, &why);
+    if (!fadeThread_.joinable()) {
+      Trace("sound: the music fade thread cannot start (" + why + "); the fade is done at once");
+      atOnce = true;
+    }
+  }
   Fade fade;
   fade.target = target;
   fade.dueMs = now;
@@ -336,6 +347,7 @@ void CSoundMgr::StartBgmFade(int target) {
     StepFade(0, now);
   else
     fades_.back().dueMs = now + 5;
+  if (atOnce) StepFades(false);
   fadeWake_.notify_all();
 }
 
@@ -408,13 +420,17 @@ void CSoundMgr::StepFade(std::size_t index, std::uint32_t at) {
 
 void CSoundMgr::ProcessBgmFades() {
   Lock lock(mutex_);
+  StepFades(true);
+}
+
+void CSoundMgr::StepFades(bool dueOnly) {
   const std::uint32_t now = plat::TimeGetTime();
-  // Carry out the due steps in time order, the older fade first on a tie.
+  // Carry out the steps in time order, the older fade first on a tie.
   while (!fades_.empty()) {
     std::size_t next = 0;
     for (std::size_t i = 1; i < fades_.size(); ++i)
       if (static_cast<std::int32_t>(fades_[i].dueMs - fades_[next].dueMs) < 0) next = i;
-    if (!Due(now, fades_[next].dueMs)) break;
+    if (dueOnly && !Due(now, fades_[next].dueMs)) break;
     StepFade(next, fades_[next].dueMs);
   }
 }

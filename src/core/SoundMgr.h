@@ -78,8 +78,9 @@ class CSoundMgr {
   int* EffectsOnFlag() { return &effectsOn_; }
 
   // Music fades: target 0 fades out and pauses, any other target resumes and fades in to it. The fade
-  // thread starts with the first fade (unless BgmFadeThread is off). ProcessBgmFades carries out the
-  // steps that are due now; the fade thread calls it, and tests that step fades by hand.
+  // thread starts with the first fade (unless BgmFadeThread is off); when the system refuses it, the
+  // fade is done at once (a trace line says why) and the next fade tries again. ProcessBgmFades carries
+  // out the steps that are due now; the fade thread calls it, and tests that step fades by hand.
   void StartBgmFade(int target);
   void ProcessBgmFades();
   int GetFadeCount() const;
@@ -110,6 +111,8 @@ class CSoundMgr {
     std::uint32_t dueMs = 0;  // the next step (running) or the next check (waiting)
   };
   void StepFade(std::size_t index, std::uint32_t at);
+  // Carries out the steps due now, or (dueOnly false) every step until no fade is left.
+  void StepFades(bool dueOnly);
   void FadeThreadMain();
   void StopFadeThread();
 

@@ -4,13 +4,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <system_error>
+#include <string>
 #include <utility>
 
 #include "core/MainWindow.h"
 #include "core/SetupRegistry.h"
+#include "core/Trace.h"
 #include "core/WindowMgrLink.h"
 #include "math/Saturating.h"
+#include "platform/api/Thread.h"
 #include "render/Presentation.h"
 #include "render/SceneRenderer.h"
 #include "res/3dAttr.h"
@@ -208,11 +210,12 @@ void CWorld::StartModelLoader() {
   bool started = false;
   if (loaderMode == LoaderMode::kThread && !farModels_.empty()) {
     loaderRunning_.store(true);
-    try {
-      loader_ = std::thread(&CWorld::ModelLoaderThreadProc, this);
-      started = true;
-    } catch (const std::system_error&) {
+    std::string why;
+    loader_ = plat::StartThread([this] { ModelLoaderThreadProc(this); }, &why);
+    started = loader_.joinable();
+    if (!started) {
       loaderRunning_.store(false);
+      Trace("map: the model loader thread cannot start (" + why + "); the models load on this thread");
     }
   }
   if (started) return;

@@ -1,8 +1,7 @@
 #include "core/nlib/NThread.h"
 
-#include <system_error>
-
 #include "platform/api/System.h"
+#include "platform/api/Thread.h"
 
 namespace {
 std::atomic<std::uint32_t> g_lastThreadId{0};
@@ -21,9 +20,8 @@ bool NThread::Start() {
     suspended_ = false;
   }
   state_.store(kRunning);
-  try {
-    thread_ = std::thread(&NThread::Body, this);
-  } catch (const std::system_error&) {
+  thread_ = plat::StartThread([this] { Body(); });
+  if (!thread_.joinable()) {  // the system refused the thread
     state_.store(kStopped);
     return false;
   }

@@ -35,6 +35,26 @@ using CrashFilter = int (*)(const CrashInfo& info);
 // that crashes while another thread's report is written waits for that report to end the process. These
 // three go through the crash-handler port in use.
 bool InstallCrashHandler(CrashFilter filter);
+// Gives the calling thread an alternate signal stack of its own for the object's lifetime, so that the
+// handler also runs (and reports) when that thread overflows its stack: InstallCrashHandler sets one up
+// for the thread that installs it only. StartThread (platform/api/Thread.h) makes one at the top of every
+// thread it starts; the destructor takes it down and frees it before the thread ends. A thread that
+// already has one (a sanitizer's) keeps it, and then nothing is installed.
+class ThreadSignalStack {
+ public:
+  ThreadSignalStack();
+  ~ThreadSignalStack();
+  ThreadSignalStack(const ThreadSignalStack&) = delete;
+  ThreadSignalStack& operator=(const ThreadSignalStack&) = delete;
+  // Whether this object installed the stack.
+  bool Installed() const { return memory_ != nullptr; }
+
+ private:
+  void* memory_ = nullptr;
+};
+// Whether the calling thread has an alternate signal stack (tests).
+bool ThreadHasSignalStack();
+
 // Restores the signal dispositions that were in place before InstallCrashHandler.
 void RemoveCrashHandler();
 bool CrashHandlerInstalled();

@@ -3,7 +3,9 @@
 // game's left-handed frame (z is negated for OpenAL's right-handed one). A 3D sample follows the
 // inverse distance law between its minimum and maximum distance and is muted beyond the maximum.
 // Streams decode their file (MP3 through libmpg123, or a PCM wave) into a ring of queued buffers,
-// refilled by a feeder thread (or by hand on the loopback device).
+// refilled by a feeder thread (or by hand on the loopback device). When the system refuses the feeder
+// thread, the samples still play and music stays off (a stream would stop after its first buffers):
+// the driver opens, one warning on stderr says why, and each stream opened tries the thread again.
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
@@ -23,6 +25,7 @@
 
 #include "platform/api/FileSystem.h"
 #include "platform/api/Sound.h"
+#include "platform/api/Thread.h"
 
 namespace plat {
 namespace {
@@ -109,7 +112,8 @@ class OpenAlPort : public ILoopbackSoundPort {
     driver_ = Next();
     if (!loopback_) {
       stop_ = false;
-      feeder_ = std::thread([this] { FeedLoop(); });
+      feederWarned_ = false;
+      StartFeeder();
     }
     return driver_;
   }
@@ -233,6 +237,7 @@ class OpenAlPort : public ILoopbackSoundPort {
 
   SoundHandle OpenStream(SoundHandle driver, const std::string& gamePath) override {
     if (!driver || driver != driver_) return 0;
+    if (!loopback_ && !StartFeeder()) return 0;  // nothing would feed it past its first buffers
     std::vector<std::uint8_t> bytes;
     if (!ReadWholeFile(gamePath, bytes)) return 0;
     auto decoder = std::make_unique<MusicStreamDecoder>();
@@ -518,6 +523,19 @@ class OpenAlPort : public ILoopbackSoundPort {
     if (state != AL_PLAYING && refilled) alSourcePlay(s.source);
   }
 
+  // Starts the feeder thread unless it runs; false (after one warning a driver) when the system
+  // refuses it.
+  bool StartFeeder() {
+    if (feeder_.joinable()) return true;
+    std::string why;
+    feeder_ = StartThread([this] { FeedLoop(); }, &why);
+    if (feeder_.joinable()) return true;
+    if (!feederWarned_)
+      std::fprintf(stderr, "warning: music is off: no thread to feed it (%s)\n", why.c_str());
+    feederWarned_ = true;
+    return false;
+  }
+
   void FeedLoop() {
     std::unique_lock<std::mutex> lock(mutex_);
     while (!stop_) {
@@ -540,6 +558,7 @@ class OpenAlPort : public ILoopbackSoundPort {
   std::condition_variable wake_;
   std::thread feeder_;
   bool stop_ = false;
+  bool feederWarned_ = false;  // the refused feeder was told on stderr
 };
 
 std::unique_ptr<ISoundPort> g_openAlSound;

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <string.h>
+#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <ucontext.h>
@@ -42,7 +43,8 @@ std::atomic<int> g_parkedThreads{0};
 std::mutex g_pathMutex;
 std::string g_pathOverride;
 
-alignas(16) char g_altStack[64 * 1024];
+constexpr std::size_t kAltStackSize = 64 * 1024;
+alignas(16) char g_altStack[kAltStackSize];
 
 // The report slot: its descriptor and its path, kept in fixed storage for the handler.
 std::atomic<int> g_slotFd{-1};
@@ -213,6 +215,34 @@ SignalCrashHandlerPort g_signalPort;
 std::atomic<ICrashHandlerPort*> g_crashPort{nullptr};
 
 }  // namespace
+
+ThreadSignalStack::ThreadSignalStack() {
+  if (ThreadHasSignalStack()) return;
+  void* memory =
+      ::mmap(nullptr, kAltStackSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
+  if (memory == MAP_FAILED) return;
+  stack_t ss{};
+  ss.ss_sp = memory;
+  ss.ss_size = kAltStackSize;
+  if (sigaltstack(&ss, nullptr) != 0) {
+    ::munmap(memory, kAltStackSize);
+    return;
+  }
+  memory_ = memory;
+}
+
+ThreadSignalStack::~ThreadSignalStack() {
+  if (!memory_) return;
+  stack_t off{};
+  off.ss_flags = SS_DISABLE;
+  sigaltstack(&off, nullptr);
+  ::munmap(memory_, kAltStackSize);
+}
+
+bool ThreadHasSignalStack() {
+  stack_t current{};
+  return sigaltstack(nullptr, &current) == 0 && !(current.ss_flags & SS_DISABLE);
+}
 
 ICrashHandlerPort& CrashHandlerPort() {
   ICrashHandlerPort* port = g_crashPort.load();

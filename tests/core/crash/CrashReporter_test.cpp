@@ -20,6 +20,7 @@
 #include "core/MsgStringTable.h"
 #include "platform/api/Crash.h"
 #include "platform/api/LocalTime.h"
+#include "platform/api/Thread.h"
 #include "platform/headless/RecordingMessageBoxPort.h"
 #include "support/ScopedValue.h"
 #include "support/TempWorkFolder.h"
@@ -271,6 +272,40 @@ TEST_F(CrashReporterTest, FatalSignalWritesTheReportAndEndsTheProcess) {
   const std::size_t stack = report.find("stack:\r\n");
   ASSERT_NE(stack, std::string::npos);
   EXPECT_GE(std::count(report.begin() + static_cast<std::ptrdiff_t>(stack), report.end(), '\n'), 4);
+}
+
+// A recursion that runs until the stack is used up: each call keeps a frame the compiler cannot drop.
+volatile int g_keepDescending = 1;
+[[gnu::noinline]] int DescendUntilTheStackEnds(volatile char* above) {
+  volatile char frame[512];
+  frame[0] = static_cast<char>(above[0] + 1);
+  if (!g_keepDescending) return frame[0];
+  return DescendUntilTheStackEnds(frame) + frame[0];
+}
+
+// A thread the client starts has an alternate signal stack of its own: its stack overflow is reported
+// as the main thread's would be (without one, the signal could not be handled on the used-up stack).
+TEST_F(CrashReporterTest, AStackOverflowOnAWorkerThreadIsReported) {
+  GTEST_FLAG_SET(death_test_style, "fast");
+  EXPECT_EXIT(
+      {
+        plat::SetExecutablePathForTests(dir_.Host("velmoria"));
+        plat::SetCrashReportBox(nullptr);  // the default box: stderr
+        InstallCrashReporter(nullptr);
+        std::thread worker = plat::StartThread([] {
+          volatile char top = 0;
+          DescendUntilTheStackEnds(&top);
+        });
+        if (worker.joinable()) worker.join();
+        std::exit(0);
+      },
+      testing::KilledBySignal(SIGSEGV),
+      "Quandor\\(tm\\) Error Handler(.|\n)*stack:(.|\n)*"
+      "the crash report was written to .*velmoria\\.20240305070809\\.dmp");
+  const std::string report = ReadFile(dir_.Host("velmoria.20240305070809.dmp"));
+  EXPECT_NE(report.find("signal: SIGSEGV (11)"), std::string::npos) << report;
+  EXPECT_NE(report.find("\r\nthread: "), std::string::npos) << report;
+  EXPECT_EQ(report.find("(main thread)"), std::string::npos) << "the worker's fault is the one reported";
 }
 
 // A second thread that crashes once the first thread's report is written, and the callback (run inside

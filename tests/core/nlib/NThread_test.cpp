@@ -8,6 +8,7 @@
 #include "core/nlib/NMessageMgr.h"
 #include "core/nlib/NMessageQueue.h"
 #include "core/nlib/NObject.h"
+#include "support/platform/RefusingThreadStarter.h"
 
 namespace {
 
@@ -55,6 +56,24 @@ TEST(NThreadTest, StartStopAndRestart) {
   EXPECT_EQ(t.GetExitCode(), 5);
   EXPECT_EQ(t.stopRequests.load(), 1);
   EXPECT_TRUE(t.Start());  // a stopped thread can start again
+}
+
+TEST(NThreadTest, AStartTheSystemRefusesLeavesItStopped) {
+  StepThread t;
+  {
+    plat::ScopedRefusingThreadStarter refusing;
+    EXPECT_FALSE(t.Start());
+    EXPECT_EQ(refusing.refusals.load(), 1);
+    EXPECT_EQ(t.GetState(), NThread::kStopped);
+    EXPECT_EQ(t.GetThreadId(), 0u);
+    t.Stop();  // nothing to stop or join
+    EXPECT_EQ(t.stopRequests.load(), 0);
+    refusing.refuse = false;
+    ASSERT_TRUE(t.Start());  // the next start may succeed
+    EXPECT_EQ(t.GetState(), NThread::kRunning);
+  }
+  t.Stop();
+  EXPECT_TRUE(t.done.load());
 }
 
 TEST(NThreadTest, StopOnASuspendedThreadResumesAndWaits) {

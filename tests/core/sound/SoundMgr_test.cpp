@@ -10,9 +10,11 @@
 #include "core/ClientInfo.h"
 #include "core/Mode.h"
 #include "core/ModeController.h"
+#include "core/Trace.h"
 #include "math/AngleTables.h"
 #include "support/core/CoreLinkDoubles.h"
 #include "support/platform/RecordingSoundPort.h"
+#include "support/platform/RefusingThreadStarter.h"
 #include "support/platform/ScopedMemoryRegistry.h"
 
 namespace {
@@ -578,6 +580,43 @@ TEST_F(FadeTest, AFadeWithoutFramesRunsOnTheClock) {
   ASSERT_GE(v.size(), 100u);
   for (int i = 0; i < 100; ++i) EXPECT_EQ(v[static_cast<std::size_t>(i)], 100 - i);
   EXPECT_EQ(sound.CountCalls("PauseStream " + std::to_string(stream) + " 1"), 1);
+}
+
+// The system refuses the fade thread: each fade is done at once (the music is not left half-faded while
+// no frame steps it), a trace line says why, and the next fade asks for the thread again.
+TEST_F(FadeTest, AFadeWithoutItsThreadIsDoneAtOnce) {
+  fadesByHand.Set(true);
+  plat::ScopedRefusingThreadStarter refusing;
+  std::vector<std::string> traced;
+  SetTraceCatcher([&](const std::string& line) { traced.push_back(line); });
+  struct Row {
+    int target;
+    int volume;  // the stream's volume once the fade is done
+    bool paused;
+  } rows[] = {{0, 1, true}, {100, 99, false}, {0, 1, true}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.target);
+    traced.clear();
+    const int refusals = refusing.refusals.load();
+    StartBgmFade(row.target);
+    EXPECT_EQ(refusing.refusals.load(), refusals + 1);
+    EXPECT_FALSE(mgr->FadeThreadRunning());
+    EXPECT_EQ(mgr->GetFadeCount(), 0);
+    EXPECT_EQ(mgr->GetStreamVolume(), row.volume);
+    EXPECT_EQ(sound.streams[stream].paused, row.paused);
+    ASSERT_EQ(traced.size(), 1u);
+    EXPECT_NE(traced[0].find("sound: the music fade thread cannot start (thread refused"), std::string::npos)
+        << traced[0];
+    EXPECT_NE(traced[0].find("the fade is done at once"), std::string::npos) << traced[0];
+  }
+  // Once the system gives a thread again, the fades run on it.
+  refusing.refuse = false;
+  traced.clear();
+  StartBgmFade(100);
+  EXPECT_TRUE(mgr->FadeThreadRunning());
+  EXPECT_TRUE(traced.empty());
+  DestroySoundMgr();
+  SetTraceCatcher({});
 }
 
 }  // namespace

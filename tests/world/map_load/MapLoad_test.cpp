@@ -1,6 +1,7 @@
 // Loading a map: the failures of the world, attribute and ground files, the progress, the split of the
 // models between the main thread and the loader thread, the order in which far models reach the scene
 // tree, the fallback without a thread, the map's emitters and what the load leaves in the world.
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cmath>
@@ -10,12 +11,14 @@
 #include <vector>
 
 #include "MapLoadTest.h"
+#include "core/Trace.h"
 #include "render/Presentation.h"
 #include "render/SceneRenderer.h"
 #include "res/3dAttr.h"
 #include "res/3dModelRes.h"
 #include "res/GndRes.h"
 #include "res/ResourceCache.h"
+#include "support/platform/RefusingThreadStarter.h"
 #include "world/GameObject.h"
 #include "world/SceneValues.h"
 #include "writers/GndWriter.h"
@@ -211,26 +214,50 @@ TEST_F(MapLoadTest, FinishingTheLoaderLeavesItsModelsForTheNextTick) {
   for (int i = 2; i < 4; ++i) EXPECT_LE(DistanceOf(i - 1) - 0.001f, DistanceOf(i)) << "nearest first";
 }
 
+// Without the loader thread, chosen or because the system refuses it (a trace line says so), the far
+// models load on the main thread before the first frame.
 TEST_F(MapLoadTest, WithoutTheThreadEveryModelIsInTheTreeBeforeTheFirstFrame) {
-  world.loaderMode = CWorld::LoaderMode::kMainThread;
-  mapfiles::LoadMapSpec spec;
-  spec.models = {{2.5f, 0, 2.5f}, {150, 0, 150}, {-150, 0, -160}, {160, 0, -150}};
-  Load(spec);
-  EXPECT_EQ(world.NearModelCount(), 1);
-  EXPECT_EQ(world.FarModelCount(), 3);
-  EXPECT_FALSE(world.IsLoadingModels());
-  ASSERT_EQ(world.TreeInstanceCount(), 4);
-  EXPECT_NEAR(DistanceOf(1), std::hypot(147.5f, 147.5f), 0.01f) << "nearest first, as the thread does";
-  world.Process();
-  EXPECT_EQ(world.TreeInstanceCount(), 4) << "nothing is taken twice";
-  // The far ones are drawn like the near ones: a frame from high above draws each model once.
-  view.ResetCamera();
-  view.requestedDistance = view.distance = 1400.0f;  // the whole map in view, before the far plane
-  view.requestedLatitude = view.latitude = -89.0f;
-  view.Process();
-  ++g_presenter.frameNumber;
-  view.Render();
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(world.TreeInstance(i)->drawnFrame, g_presenter.frameNumber) << i;
+  std::vector<std::string> traced;
+  SetTraceCatcher([&](const std::string& line) { traced.push_back(line); });
+  struct Row {
+    const char* what;
+    CWorld::LoaderMode loaderMode;
+    bool refused;
+  } rows[] = {{"main-thread mode", CWorld::LoaderMode::kMainThread, false},
+              {"thread refused", CWorld::LoaderMode::kThread, true}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    ScopedEmptyResources fresh;
+    traced.clear();
+    plat::ScopedRefusingThreadStarter refusing;
+    world.loaderMode = row.loaderMode;
+    mapfiles::LoadMapSpec spec;
+    spec.models = {{2.5f, 0, 2.5f}, {150, 0, 150}, {-150, 0, -160}, {160, 0, -150}};
+    Load(spec);
+    EXPECT_EQ(refusing.refusals.load(), row.refused ? 1 : 0);
+    const bool tracedRefusal = std::any_of(traced.begin(), traced.end(), [](const std::string& line) {
+      return line.find("map: the model loader thread cannot start (thread refused") != std::string::npos;
+    });
+    EXPECT_EQ(tracedRefusal, row.refused);
+    EXPECT_EQ(world.NearModelCount(), 1);
+    EXPECT_EQ(world.FarModelCount(), 3);
+    EXPECT_FALSE(world.IsLoadingModels());
+    EXPECT_FALSE(world.IsLoaderRunning());
+    ASSERT_EQ(world.TreeInstanceCount(), 4);
+    EXPECT_NEAR(DistanceOf(1), std::hypot(147.5f, 147.5f), 0.01f) << "nearest first, as the thread does";
+    world.Process();
+    EXPECT_EQ(world.TreeInstanceCount(), 4) << "nothing is taken twice";
+    // The far ones are drawn like the near ones: a frame from high above draws each model once.
+    view.ResetCamera();
+    view.requestedDistance = view.distance = 1400.0f;  // the whole map in view, before the far plane
+    view.requestedLatitude = view.latitude = -89.0f;
+    view.Process();
+    ++g_presenter.frameNumber;
+    view.Render();
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(world.TreeInstance(i)->drawnFrame, g_presenter.frameNumber) << i;
+    world.ExitMap();
+  }
+  SetTraceCatcher({});
 }
 
 TEST_F(MapLoadTest, TheLoadLeavesLightBoundsWaterPlayerAndScoresInPlace) {
