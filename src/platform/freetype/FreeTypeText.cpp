@@ -1,7 +1,9 @@
 // The real text port: fontconfig finds the face files, FreeType renders monochrome glyphs (the game's
 // fonts are made without anti-aliasing). Missing styles are synthesised: bold thickens the outline by
 // one pixel, italic shears it. A code point the face lacks is taken from the first font of
-// fontconfig's fallback list that has it, at the same size and on the same baseline.
+// fontconfig's fallback list that has it, at the same size and on the same baseline. A font with no
+// face name (the face asked for is missing) prefers a semi-condensed cut of the default family, and a
+// line of a cell height keeps its letters' ink inside that cell (CellAscent).
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
