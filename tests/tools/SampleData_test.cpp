@@ -18,6 +18,8 @@
 #include "data/MessageNumbers.h"
 #include "data/SpriteActionTable.h"
 #include "encoders/SampleFigures.h"
+#include "platform/api/Text.h"
+#include "render/TextDC.h"
 #include "res/3dWorldRes.h"
 #include "res/ActRes.h"
 #include "res/BitmapRes.h"
@@ -379,6 +381,51 @@ TEST_F(SampleData, TheRecordingBarsChatBoxIsTheChatOption) {
       EXPECT_STRNE(GetMessageText(n), "Chat") << n;
     }
   }
+}
+
+// The English texts of controls whose width the windows fix fit that width in the English service's
+// interface font (12-pixel texts drawn 3 pixels taller, in the stand-in for the missing Arial),
+// measured with the installed fonts: the layouts are measured for short Korean words, and a longer
+// English word was cut ("Statu", "Ope", "Sende", "Leve").
+TEST_F(SampleData, FixedWidthLabelsFitInTheInstalledFont) {
+  std::string error;
+  const std::unique_ptr<plat::ITextPort> port = plat::CreateFreeTypeTextPort(error);
+  if (!port) GTEST_SKIP() << error;
+  if (!port->FaceExists("DejaVu Sans Condensed", plat::kAnsiCharset))
+    GTEST_SKIP() << "the widths are measured in DejaVu Sans Condensed, which is not installed";
+  ScopedValue<int> service(ServiceType, 1);
+  ScopedValue<int> language(LanguageKind, 1);
+  LoadMessageTable();
+  plat::ITextPort* previous = &plat::TextPort();
+  ReleaseFontCache();
+  plat::SetTextPort(port.get());
+  // A radio button's or check box's label starts after its 10-pixel mark (or box) and a 3-pixel gap.
+  constexpr int kMark = UIRadioBtn::kMarkSize + UIRadioBtn::kLabelGap;
+  struct Label {
+    int number;
+    int width;  // the pixels the control leaves its text
+    const char* where;
+  };
+  const Label labels[] = {
+      {105, 6 * 6 + 2 - 1, "the equipment window's status button: 6 pixels a letter and 2, text from x 1"},
+      {201, 40 - kMark, "the chat room maker's public radio button, 40 wide"},
+      {200, 52 - kMark, "its private radio button, 52 wide"},
+      {3192, 51 - kMark, "the mail list's title search radio button, 51 wide"},
+      {3193, 51 - kMark, "its sender search radio button, 51 wide"},
+      {1775, 150 - kMark, "the hot-key window's check box, 150 wide"},
+      {2052, 120 - kMark, "the inventory's no-drop check box, 120 wide"},
+      {408, 30, "the guild member list's level column, 30 wide"},
+      {505, 40, "its memo column"},
+      {506, 42, "its share column"},
+      {507, 62, "its experience column"},
+  };
+  for (const Label& l : labels) {
+    const char* text = GetMessageText(l.number);
+    EXPECT_LE(UIWindow::GetTextWidth(text, 0, 0, kDefaultFontHeight), l.width)
+        << l.number << " \"" << text << "\": " << l.where;
+  }
+  ReleaseFontCache();
+  plat::SetTextPort(previous);
 }
 
 // prepare-workdir regenerates when the tool is newer; a second run must give the same bytes.
@@ -1114,6 +1161,17 @@ TEST_F(SampleData, FixedWidthLabelsFitTheirBoxes) {
   EXPECT_STREQ(GetMessageText(2002), "NoCtrl");
   EXPECT_LE(UIRadioBtn::kMarkSize + UIRadioBtn::kLabelGap + EstimatedLabelWidth(GetMessageText(102)), 48)
       << GetMessageText(102);
+  // Radio buttons (the chat room maker's public and private, 40 and 52 wide; the mail list's title and
+  // sender search, 51 wide) and the hot-key window's 150-pixel check box.
+  const std::pair<int, int> radios[] = {{201, 40}, {200, 52}, {3192, 51}, {3193, 51}, {1775, 150}};
+  for (const auto& [text, width] : radios)
+    EXPECT_LE(UIRadioBtn::kMarkSize + UIRadioBtn::kLabelGap + EstimatedLabelWidth(GetMessageText(text)),
+              width)
+        << text << " " << GetMessageText(text);
+  // The guild member list's level, memo, share and experience columns.
+  const std::pair<int, int> columns[] = {{408, 30}, {505, 40}, {506, 42}, {507, 62}};
+  for (const auto& [text, width] : columns)
+    EXPECT_LE(EstimatedLabelWidth(GetMessageText(text)), width) << text << " " << GetMessageText(text);
 }
 
 // The party booking list's find, whisper and help buttons and the shops' find button have pictures: a

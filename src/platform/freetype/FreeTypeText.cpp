@@ -1,7 +1,9 @@
 // The real text port: fontconfig finds the face files, FreeType renders monochrome glyphs (the game's
 // fonts are made without anti-aliasing). Missing styles are synthesised: bold thickens the outline by
 // one pixel, italic shears it. A code point the face lacks is taken from the first font of
-// fontconfig's fallback list that has it, at the same size and on the same baseline.
+// fontconfig's fallback list that has it, at the same size and on the same baseline. A font with no
+// face name (the face asked for is missing) prefers a semi-condensed cut of the default family, and a
+// line of a cell height keeps its letters' ink inside that cell (CellAscent).
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -157,7 +159,7 @@ class FreeTypeTextPort : public ITextPort {
     font->metrics.ascent = ascent;
     if (spec.height > 0) {
       font->metrics.height = h;
-      font->metrics.ascent = std::min(ascent, h);
+      font->metrics.ascent = CellAscent(face, h, LettersOnTop(spec.charset));
       font->metrics.descent = h - font->metrics.ascent;
     } else {
       font->metrics.height = ascent + descent;
@@ -281,8 +283,15 @@ class FreeTypeTextPort : public ITextPort {
 
   static FcPattern* MakePattern(const FontSpec& spec) {
     FcPattern* p = FcPatternCreate();
-    if (!spec.face.empty())
+    if (!spec.face.empty()) {
       FcPatternAddString(p, FC_FAMILY, reinterpret_cast<const FcChar8*>(spec.face.c_str()));
+    } else {
+      // No face named: the face the game asked for is missing. Its layouts are measured for the
+      // narrow interface faces (Arial, Gulim), which the usual default sans sets wider, cutting
+      // labels; a semi-condensed cut of the default family comes closer. The language still comes
+      // first: a Hangul face stays the Hangul face.
+      FcPatternAddInteger(p, FC_WIDTH, FC_WIDTH_SEMICONDENSED);
+    }
     FcPatternAddString(p, FC_LANG, reinterpret_cast<const FcChar8*>(LangOfCharset(spec.charset)));
     FcPatternAddInteger(p, FC_WEIGHT, spec.weight >= 700 ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(p, FC_SLANT, spec.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
@@ -338,6 +347,62 @@ class FreeTypeTextPort : public ITextPort {
     }
     applied->request = f.sizeRequest;
     return true;
+  }
+
+  // The rows above and below the baseline that the letters of kTallLetters and kLowLetters cover
+  // when the face draws them at its current size (0 for a letter it lacks or cannot draw).
+  static constexpr char32_t kTallLetters[] = {U'H', U'd', U'l', U'f'};
+  static constexpr char32_t kLowLetters[] = {U'p', U'g', U'j', U'q', U'y', U'_'};
+  struct InkReach {
+    int above = 0;
+    int below = 0;
+  };
+  static InkReach LetterInk(FT_Face face) {
+    InkReach reach;
+    const std::int64_t most = MaxGlyphSide(face);
+    auto rows = [&](char32_t c, bool tall) {
+      const FT_UInt index = FT_Get_Char_Index(face, c);
+      if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_DEFAULT | FT_LOAD_TARGET_MONO) != 0) return;
+      FT_GlyphSlot slot = face->glyph;
+      if (slot->format != FT_GLYPH_FORMAT_OUTLINE) return;
+      FT_BBox box;
+      FT_Outline_Get_CBox(&slot->outline, &box);
+      const std::int64_t w = ((static_cast<std::int64_t>(box.xMax) + 63) >> 6) - (box.xMin >> 6);
+      const std::int64_t hgt = ((static_cast<std::int64_t>(box.yMax) + 63) >> 6) - (box.yMin >> 6);
+      if (w > most || hgt > most || FT_Render_Glyph(slot, FT_RENDER_MODE_MONO) != 0) return;
+      if (slot->bitmap.rows == 0) return;
+      if (tall)
+        reach.above = std::max(reach.above, slot->bitmap_top);
+      else
+        reach.below = std::max(reach.below, static_cast<int>(slot->bitmap.rows) - slot->bitmap_top);
+    };
+    for (char32_t c : kTallLetters) rows(c, true);
+    for (char32_t c : kLowLetters) rows(c, false);
+    return reach;
+  }
+
+  // Latin text (the ANSI and the default character sets) sets its capitals and ascenders at the top
+  // of the cell. The services whose interface texts are Latin draw them 2 to 3 rows taller than the
+  // rows the layouts give them; with the room a face keeps above its capitals for accents on top, the
+  // descenders fall out of those rows (titles, check boxes, counts, edit fields). An accented capital
+  // then reaches above the cell. Scripts whose marks stand over most letters keep that room.
+  static bool LettersOnTop(int charset) { return charset == kAnsiCharset || charset == kDefaultCharset; }
+
+  // The ascent of a cell of h rows, the face at that cell's size. As GDI shares a cell out: the
+  // ascender's part of it rounded to the nearest row (FreeType's hinted ascender is rounded up, which
+  // sets the line a row low at some heights), the rest below the baseline; with lettersOnTop, no more
+  // than the tops of the capitals and ascenders. Where the face's descenders reach further down than
+  // the rest, the baseline rises until they fit, but not past those tops: a line's letters stay in
+  // the rows its height promises.
+  static int CellAscent(FT_Face face, int h, bool lettersOnTop) {
+    const FT_Size_Metrics& sm = face->size->metrics;
+    const FT_Long scaled = sm.y_scale != 0 ? FT_MulFix(face->ascender, sm.y_scale) : sm.ascender;
+    int ascent = static_cast<int>(std::clamp<FT_Long>((scaled + 32) >> 6, 0, h));
+    const InkReach ink = LetterInk(face);
+    if (lettersOnTop && ink.above > 0) ascent = std::min(ascent, ink.above);
+    ascent = std::min(ascent, h - std::min(ink.below, h));
+    ascent = std::max(ascent, std::min(ink.above, h));
+    return ascent;
   }
 
   FT_Face FallbackFor(Font& f, char32_t cp) {
