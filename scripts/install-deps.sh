@@ -10,6 +10,7 @@ PACKAGES=(
   libsdl2-dev libgl-dev libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
   libopenal-dev libmpg123-dev
   libjpeg62-turbo-dev libpng-dev libfreetype-dev libfontconfig-dev fonts-nanum
+  fonts-dejavu-extra
   xvfb xauth imagemagick time
 )
 
