@@ -254,6 +254,8 @@ TEST_F(MapLoadTest, WithoutTheThreadEveryModelIsInTheTreeBeforeTheFirstFrame) {
     view.Process();
     ++g_presenter.frameNumber;
     view.Render();
+    // The lists hold this row's textures, which go with its resources.
+    renderer.ResetRenderLists();
     for (int i = 0; i < 4; ++i) EXPECT_EQ(world.TreeInstance(i)->drawnFrame, g_presenter.frameNumber) << i;
     world.ExitMap();
   }
