@@ -265,6 +265,58 @@ TEST_F(Stalls, AnotherPlayersPricesTakeTheColourOfTheirSize) {
   }
 }
 
+// Escape through the window manager does what the stall window's cancel or close does, once: the
+// set-up (whose source list Escape meets first) answers the server with the cancel, the own stall is
+// closed, a visit ends; the world clicks the stall held come back and no stall window is left behind.
+TEST_F(Stalls, EscapeEndsEachStallAsItsCancelDoes) {
+  struct Case {
+    const char* what;
+    int request;       // the one request Escape sends (0: none)
+    int quietRequest;  // a request Escape must not send
+  };
+  const Case cases[] = {
+      {"vending set-up", 0x01B2, 0},
+      {"own stall", 0x012E, 0},
+      {"another player's stall", 0, 0x0801},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    connection.sent.clear();
+    if (c.request == 0x01B2) {
+      FeedCartItems({{21, kApple, 0, 5}});
+      FeedVendingSetup(3);
+      ASSERT_NE(Window(kMerchantShopMakeWnd), nullptr);
+      ASSERT_NE(Window(kMerchantMirrorItemWnd), nullptr);
+    } else if (c.request == 0x012E) {
+      FeedOwnShop({{kApple, 10, 10, 0, 3, 4}});
+      ASSERT_NE(Window(kMerchantItemMyShopWnd), nullptr);
+    } else {
+      FeedOtherShop(3000123, 77, {{kPotion, 100, 100, 0, 5, 6}});
+      ASSERT_NE(Window(kMerchantItemPurchaseWnd), nullptr);
+    }
+    mode->m_worldClickLock = 1;
+    Key(plat::kVkEscape);
+    Key(plat::kVkEscape);
+    UIWindowMgr::GetInstance()->ProcessMouse();
+    if (c.request) {
+      ASSERT_EQ(Sent(c.request).size(), 1u);
+    }
+    if (c.request == 0x01B2) {
+      EXPECT_EQ(Sent(c.request)[0].at(84), 0) << "the cancel form, not an opening";
+    }
+    if (c.quietRequest) {
+      EXPECT_TRUE(Sent(c.quietRequest).empty());
+    }
+    for (const int id : {kMerchantShopMakeWnd, kMerchantMirrorItemWnd, kMerchantItemMyShopWnd,
+                         kMerchantItemShopWnd, kMerchantItemPurchaseWnd}) {
+      EXPECT_EQ(Window(id), nullptr) << id;
+    }
+    if (c.request != 0x01B2) {
+      EXPECT_EQ(mode->m_worldClickLock, 0);
+    }
+  }
+}
+
 TEST_F(Stalls, TheOwnOpenShopIsShownAndClosed) {
   g_clientState.m_shopTitle = "Fine wares";
   FeedOwnShop({{kApple, 10, 10, 0, 3, 4}, {kPotion, 25, 25, 0, 7, 2}});
