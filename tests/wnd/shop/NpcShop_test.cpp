@@ -566,6 +566,25 @@ TEST_F(NpcShop, TheExchangeAsksFirstAndAnswersEvenWhenRefused) {
   }
 }
 
+// Escape on the item exchange answers as its cancel does: an exchange of nothing, once, and both of
+// its windows go.
+TEST_F(NpcShop, EscapeOnTheExchangeAnswersWithNothingExchanged) {
+  FeedNormalItems({{2, 994, 0, 5}});
+  Bytes open = Make(0x07E3, 6, false);
+  Put(open, 2, 4, 1);
+  FeedAndPass(open);
+  ASSERT_NE(Window(kItemSellWnd2), nullptr);
+  Key(plat::kVkEscape);
+  Key(plat::kVkEscape);
+  const std::vector<Bytes> sent = Sent(0x07E4);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].size(), 12u);
+  EXPECT_EQ(U32At(sent[0], 4), 1u);
+  EXPECT_EQ(U32At(sent[0], 8), 0u);
+  EXPECT_EQ(Window(kItemSellWnd2), nullptr);
+  EXPECT_EQ(Window(kItemShopWnd2), nullptr);
+}
+
 // (replay family) The purchase window's snapshot records reopen the offer list in buy mode when they
 // are played back; records cut short reopen nothing.
 TEST_F(NpcShop, ASnapshotReopensTheOfferListAndACutOneNothing) {
