@@ -117,6 +117,9 @@ void UIChatRoomWnd::StoreInfo() {
 
 void UIChatRoomWnd::OnCreate(int width, int height) {
   defaultOkId = kIdOk;
+  // Escape leaves the room as the close button does: the window goes when the server answers, never
+  // while the player stays in the room with nothing left to leave it by.
+  defaultCancelId = kIdClose;
   m_resizer = new UIResizer;
   m_resizer->UIWindow::Create(16, 16);
   m_resizer->SetDirection(UIResizer::kLowerRight);
@@ -537,7 +540,8 @@ std::int64_t UIChatRoomWnd::SendMsg(UIWindow* sender, int message, std::int64_t 
     case kWndMsgNotice:
       if (v1 == kIdOk) {
         SendTypedLine();
-      } else if (v1 == kIdClose) {
+      } else if (v1 == kIdClose && !m_leaveSent) {
+        m_leaveSent = true;  // once: the window waits for the server's answer
         SendToMode(kModeLeave);
       } else if (v1 == kIdSpeaker && v2) {
         if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->SelectWhisperName(TextOf(v2));

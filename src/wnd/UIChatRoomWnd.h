@@ -131,4 +131,6 @@ class UIChatRoomWnd : public UIFrameWnd {
   std::map<std::string, int> m_members;
   std::vector<MenuEntry> m_menuEntries;
   WindowInfoRecord* m_info = nullptr;
+  // The leave request went out; the window waits for the server's answer.
+  bool m_leaveSent = false;
 };

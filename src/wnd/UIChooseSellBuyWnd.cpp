@@ -35,6 +35,9 @@ void UIChooseSellBuyWnd::MakeButtons(int, int) {
   gamewnd::AddButton(this, "btn_sell", kIdSell, kChoiceSellX, kChoiceButtonY);
   gamewnd::AddButton(this, "btn_cancel", kIdCancel, kChoiceCancelX, kChoiceButtonY);
   defaultOkId = kIdBuy;
+  // Escape ends the talk as cancel does (the world clicks come back); the prompts that derive from
+  // this window make their own buttons and keep no cancel default.
+  defaultCancelId = kIdCancel;
 }
 
 std::string UIChooseSellBuyWnd::FirstText() const {
@@ -42,8 +45,8 @@ std::string UIChooseSellBuyWnd::FirstText() const {
 }
 
 void UIChooseSellBuyWnd::OnCreate(int width, int height) {
-  MakeButtons(width, height);
   defaultCancelId = kIdNone;
+  MakeButtons(width, height);
   m_textViewer = new UITextViewer;
   m_textViewer->Create(kChoiceViewerX, kChoiceViewerY, width - kChoiceViewerWidthLess,
                        height - kChoiceViewerHeightLess, 0);

@@ -65,6 +65,8 @@ void UIChooseWarpWnd::OnCreate(int width, int height) {
   gamewnd::AddButton(this, "btn_cancel", kIdCancel, width - kWarpCancelFromRight,
                      height - kWarpButtonFromBottom);
   defaultOkId = kIdOk;
+  // The server waits for a destination: Escape answers "cancel", as the cancel button does.
+  defaultCancelId = kIdCancel;
 }
 
 void UIChooseWarpWnd::OnDraw() {

@@ -60,6 +60,9 @@ void UIItemIdentifyWnd::OnCreate(int width, int height) {
   gamewnd::AddButton(this, "btn_cancel", kIdCancel, width - kListCancelFromRight,
                      height - kListButtonFromBottom);
   defaultOkId = kIdOk;
+  // The server waits for an answer to its list: Escape answers with the cancel form, as the cancel
+  // button does, rather than closing the list in silence.
+  defaultCancelId = kIdCancel;
 }
 
 void UIItemIdentifyWnd::UpdateScroll() {

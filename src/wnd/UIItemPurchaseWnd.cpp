@@ -90,6 +90,8 @@ void UIItemPurchaseWnd::OnCreate(int width, int height) {
       gamewnd::AddButton(this, "btn_buy", kIdOk, width - kBuyBuyFromRight, height - kBuyButtonFromBottom);
   m_cancelButton = gamewnd::AddButton(this, "btn_cancel", kIdCancel, width - kBuyCancelFromRight,
                                       height - kBuyButtonFromBottom);
+  // Escape ends the deal as cancel does, so the world clicks the shop held come back.
+  defaultCancelId = kIdCancel;
   SetMode(false);
   SendMsg(this, kWndMsgReadDataAgain);
 }

@@ -63,6 +63,8 @@ void UIItemSellWnd::OnCreate(int width, int height) {
                                     width - kSellFromRight, height - kSellButtonFromBottom);
   m_cancelButton = gamewnd::AddButton(this, "btn_cancel", kIdCancel, width - kSellCancelFromRight,
                                       height - kSellButtonFromBottom);
+  // Escape ends the deal as cancel does, so the world clicks the shop held come back.
+  defaultCancelId = kIdCancel;
   SendMsg(this, kWndMsgReadDataAgain);
 }
 

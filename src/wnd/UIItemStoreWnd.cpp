@@ -162,6 +162,9 @@ void UIItemStoreWnd::OnCreate(int width, int height) {
   m_search->maxLength = kSearchMaxLength;
   AddChild(m_search);
   m_closeButton = gamewnd::AddButton(this, "btn_close", kIdClose, width - 61, height - 24);
+  // Escape asks the server to close the storage, as the close button does: the window goes when it
+  // answers, never while the storage stays open there.
+  defaultCancelId = kIdClose;
   m_sortButton = gamewnd::AddButton(this, "btn_sort", kIdSort, width - 105, height - 24);
   m_findButton = gamewnd::AddButton(this, "btn_find", kIdFind, width - 151, height - 24);
   m_backButton = gamewnd::AddButton(this, "btn_back", kIdBack, width - 105, height + 76);
@@ -409,6 +412,8 @@ std::int64_t UIItemStoreWnd::SendMsg(UIWindow* sender, int message, std::int64_t
         ToggleCategory(static_cast<int>(v1 - kIdFirstCategory), v2 != 0);
       } else if (v1 == kIdClose) {
         CloseChildWindows();
+        if (m_closeSent) return 0;  // once: the window waits for the server's answer
+        m_closeSent = true;
         gamewnd::SendToMode(kModeClose);
       } else if (v1 == kIdBack) {
         Back();

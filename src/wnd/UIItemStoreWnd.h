@@ -117,4 +117,6 @@ class UIItemStoreWnd : public UIItemBaseWnd {
   int m_currentCategory = 0;
   bool m_sorted = false;
   bool m_closingChildren = false;
+  // The close request went out; the window waits for the server to close the storage.
+  bool m_closeSent = false;
 };

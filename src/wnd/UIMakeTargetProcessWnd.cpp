@@ -160,6 +160,16 @@ void UIMakeTargetProcessWnd::GiveBackAll() {
   RefreshInventoryWindow();
 }
 
+void UIMakeTargetProcessWnd::OnDestroy() {
+  // Only the client's list is put right: the windows are going, so none is refreshed.
+  for (InventoryItem& slot : m_slots) {
+    if (!SlotFilled(slot)) continue;
+    g_clientState.AddInventoryItem(slot, true);
+    slot.Clear();
+  }
+  UIFrameWnd::OnDestroy();
+}
+
 std::int64_t UIMakeTargetProcessWnd::SendMsg(UIWindow* sender, int message, std::int64_t v1, std::int64_t v2,
                                              std::int64_t v3, std::int64_t v4) {
   switch (message) {
@@ -170,6 +180,7 @@ std::int64_t UIMakeTargetProcessWnd::SendMsg(UIWindow* sender, int message, std:
         // The materials stay out of the inventory: the server's answer updates it.
         const std::array<InventoryItem, kSlotCount> slots = m_slots;
         gamewnd::SendToMode(kModeMakeItem, m_target, gamewnd::ValueOf(slots.data()));
+        for (InventoryItem& slot : m_slots) slot.Clear();  // the server's now, not given back
         dialogwnd::CloseWindow(kMakeTargetProcessWnd);
       } else if (v1 == kIdCancel) {
         const std::array<InventoryItem, kSlotCount> slots = m_slots;

@@ -29,6 +29,9 @@ class UIMakeTargetProcessWnd : public UIFrameWnd {
   void OnCreate(int width, int height) override;
   void OnDraw() override;
   void OnLBtnDown(int x, int y) override;
+  // Closed without OK or Cancel (a map change, the end of the game mode): the materials it still holds
+  // go back into the client state's inventory, where the server keeps them.
+  void OnDestroy() override;
   std::int64_t SendMsg(UIWindow* sender, int message, std::int64_t v1 = 0, std::int64_t v2 = 0,
                        std::int64_t v3 = 0, std::int64_t v4 = 0) override;
   void GetStateRecords(std::vector<std::uint8_t>& out) override;

@@ -42,6 +42,9 @@ void UIMerchantItemMyShopWnd::OnCreate(int width, int height) {
   AddChild(m_title);
   MakeGripAndScrollBar(kScrollTop);
   m_closeButton = gamewnd::AddButton(this, "btn_close", kIdClose, width - 61, height - 24);
+  // Escape closes the stall as the close button does: the window never goes while the stall stays
+  // open with nothing left to close it.
+  defaultCancelId = kIdClose;
   SetGridFromSize();
   SendMsg(this, kWndMsgReadDataAgain);
 }

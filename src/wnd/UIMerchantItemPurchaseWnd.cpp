@@ -57,6 +57,8 @@ void UIMerchantItemPurchaseWnd::OnCreate(int width, int height) {
   m_okButton =
       gamewnd::AddButton(this, m_variant == 1 ? "btn_sell" : "btn_buy", kIdOk, width - 106, height - 24);
   m_cancelButton = gamewnd::AddButton(this, "btn_cancel", kIdCancel, width - 61, height - 24);
+  // Escape ends the visit as cancel does, so the world clicks the stall held come back.
+  defaultCancelId = kIdCancel;
   SendMsg(this, kWndMsgReadDataAgain);
 }
 

@@ -44,6 +44,9 @@ void UIMerchantMirrorItemWnd::OnCreate(int width, int height) {
     s.ApplyBuyingStorePrices();
   else if (ReplayLink().GetState() != ReplayState::kPlayStopped)
     s.CopyCartToMirrorList();
+  // The list is opened after the window it fills, so Escape meets it first: it presses this id, which
+  // cancels that window (EscapeWithPartner) rather than leaving it waiting without its list.
+  defaultCancelId = kIdCancel;
   SendMsg(this, kWndMsgReadDataAgain);
   (void)width;
   (void)height;
@@ -138,10 +141,22 @@ void UIMerchantMirrorItemWnd::TakeBack() {
   }
 }
 
+void UIMerchantMirrorItemWnd::EscapeWithPartner() {
+  static constexpr int kPartners[] = {kMerchantShopMakeWnd, kBuyingStoreMakeWnd, kBuyingStoreItemSellWnd};
+  UIWindowMgr* mgr = UIWindowMgr::GetInstance();
+  if (!mgr) return;
+  if (UIWindow* partner = mgr->GetWindow(kPartners[m_variant])) {
+    partner->SendMsg(nullptr, kWndMsgEscape);
+    return;
+  }
+  mgr->DeleteWindow(Id());
+}
+
 std::int64_t UIMerchantMirrorItemWnd::SendMsg(UIWindow* sender, int message, std::int64_t v1, std::int64_t v2,
                                               std::int64_t v3, std::int64_t v4) {
   switch (message) {
     case kWndMsgNotice:
+      if (v1 == kIdCancel) EscapeWithPartner();
       return 0;
     case kWndMsgResize:
       if (v1 == kResizeDirection) ResizeMirror(static_cast<int>(v2), static_cast<int>(v3));

@@ -39,6 +39,9 @@ class UIMerchantMirrorItemWnd : public UIItemBaseWnd {
   void ResizeMirror(int width, int height);
   void Refill();
   void TakeBack();
+  // Escape on the list: its set-up or sale window is cancelled as its own Escape would (the list goes
+  // with it); a list without that window just closes.
+  void EscapeWithPartner();
 
   WindowInfoRecord* m_info = nullptr;
   int m_variant = 0;

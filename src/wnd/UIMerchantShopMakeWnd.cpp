@@ -134,6 +134,8 @@ void UIMerchantShopMakeWnd::OnCreate(int width, int height) {
   gamewnd::AddButton(this, "btn_ok", kIdOk, width - 92, height - 24);
   gamewnd::AddButton(this, "btn_cancel", kIdCancel, width - 46, height - 24);
   defaultOkId = kIdOk;
+  // The server waits for the set-up's answer: Escape sends the cancel, as the cancel button does.
+  defaultCancelId = kIdCancel;
   // A played-back replay restores this window over the set-up list it recorded.
   if (ReplayLink().GetState() != ReplayState::kPlayStopped) g_clientState.ClearShopMakeList();
   SendMsg(this, kWndMsgReadDataAgain);

@@ -76,6 +76,8 @@ void UISerachStoreInfoWnd::OnCreate(int width, int height) {
   DeleteChildren();
   AddBaseButton();
   AddCloseButton("", 0);
+  // Escape ends the search as the close button does, so the server hears that it ended.
+  defaultCancelId = kIdClose;
   for (int n = 0; n < 2; ++n) {
     auto* radio = new UIRadioBtn;
     radio->UIWindow::Create(40, 12);

@@ -151,6 +151,8 @@ void UIzCashWnd::OnCreate(int width, int height) {
   g_clientState.ClearCashShopTab(kSearchCategory);
   SendMsg(this, kMsgShowCategory);
   AddCloseButton("Alt+X", 0);
+  // Escape closes the shop as the close button does, so the server hears that the session ended.
+  defaultCancelId = kIdClose;
 
   m_searchLabel = new UIStaticText;
   m_searchLabel->UIWindow::Create(1, 12);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "BookingTest.h"
+#include "platform/api/Window.h"
 #include "ui/UIBitmapButton.h"
 #include "ui/UICheckBox.h"
 #include "ui/UIEditCtrl.h"
@@ -237,6 +238,16 @@ TEST_F(StoreSearchTest, ServerCodesAndClose) {
   }
   FeedResults(true, false, 0, 2);
   ClickOn(search, UISerachStoreInfoWnd::kIdClose);
+  EXPECT_EQ(Sent(0x083B).size(), 1u);
+  EXPECT_TRUE(g_clientState.m_storeSearchResults.empty());
+  EXPECT_EQ(windows->GetWindow(kSerachStoreInfoWnd), nullptr);
+}
+
+// Escape through the window manager ends the search as the close button does: the server hears of it
+// once and the results go.
+TEST_F(StoreSearchTest, EscapeEndsTheSearchAsCloseDoes) {
+  FeedResults(true, false, 0, 2);
+  for (int press = 0; press < 2; ++press) windows->OnKeyDown(plat::kVkEscape, 0, true);
   EXPECT_EQ(Sent(0x083B).size(), 1u);
   EXPECT_TRUE(g_clientState.m_storeSearchResults.empty());
   EXPECT_EQ(windows->GetWindow(kSerachStoreInfoWnd), nullptr);

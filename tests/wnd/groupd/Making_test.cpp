@@ -184,6 +184,31 @@ TEST_F(MakingTest, StonesAndSteelTakeNoMaterials) {
   EXPECT_EQ(Requests(0x018E), std::vector<Bytes>{MakeRequest(1000, 0, 0, 0)});
 }
 
+// The window closed another way than by its buttons (a map change, the end of the game mode) gives
+// the materials it holds back to the inventory list; after OK they are the server's and stay out.
+TEST_F(MakingTest, MaterialsComeBackWhenTheWindowGoesWithoutItsButtons) {
+  enum How { kMapChange, kAllWindows, kOkThenMapChange };
+  for (const How how : {kMapChange, kAllWindows, kOkThenMapChange}) {
+    SCOPED_TRACE(how);
+    UIMakeTargetProcessWnd* process = OpenFor(kTarget);
+    ASSERT_NE(process, nullptr);
+    DropFromInventory(process, 2);
+    DropFromInventory(process, 4);
+    ASSERT_EQ(Held(2), 2);
+    if (how == kOkThenMapChange) ClickOn(ChildById(process, kIdOk));
+    if (how == kAllWindows) {
+      Mgr().DestroyAllWindows();
+    } else {
+      Mgr().DestroyWindowsForMapChange();
+    }
+    Flush();
+    EXPECT_EQ(Mgr().GetWindow(kMakeTargetProcessWnd), nullptr);
+    const int expected = how == kOkThenMapChange ? 2 : 3;
+    EXPECT_EQ(Held(2), expected);
+    EXPECT_EQ(Held(4), expected);
+  }
+}
+
 TEST_F(MakingTest, TheTargetComesBackFromItsStateRecords) {
   UIMakeTargetProcessWnd* process = OpenFor(kTarget);
   ASSERT_NE(process, nullptr);

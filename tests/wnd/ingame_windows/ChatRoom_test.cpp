@@ -361,6 +361,24 @@ TEST_F(ChatRoomTest, CloseButtonLeavesAndWhisperNamesAreSelected) {
   EXPECT_EQ(ChatFiles(folder_), Files({"Viakind.txt"}));
 }
 
+// Escape through the window manager leaves the room as the close button does, once however often
+// either is pressed; the window waits for the server's answer.
+TEST_F(ChatRoomTest, EscapeLeavesTheRoomOnceAndTheWindowWaitsForTheAnswer) {
+  for (const bool buttonFirst : {false, true}) {
+    SCOPED_TRACE(buttonFirst);
+    mode_->messages.clear();
+    if (buttonFirst) room->SendMsg(nullptr, kWndMsgNotice, kIdClose);
+    Mgr().OnKeyDown(plat::kVkEscape, 0, true);
+    Mgr().OnKeyDown(plat::kVkEscape, 0, true);
+    EXPECT_EQ(mode_->Ids(), std::vector<int>({48}));
+    EXPECT_EQ(Mgr().GetWindow(kChatRoomWnd), room);
+    Mgr().DeleteWindow(kChatRoomWnd);  // the server's answer
+    Flush();
+    room = Make<UIChatRoomWnd>(kChatRoomWnd);
+    ASSERT_NE(room, nullptr);
+  }
+}
+
 TEST_F(ChatRoomTest, TheClientStateParsesTypedLinesWhenNoParserIsSet) {
   g_clientState.BuildChatCommandTable();
   AddMember("Hero", 0);

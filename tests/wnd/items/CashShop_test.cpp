@@ -388,4 +388,17 @@ TEST_F(CashShop, CloseSaysSoToTheServer) {
   EXPECT_EQ(Window(kZCashWnd), nullptr);
 }
 
+// Escape through the window manager closes the shop as its close button does: the server hears of it
+// once.
+TEST_F(CashShop, EscapeClosesTheShopAndSaysSo) {
+  StoreCategory(0);
+  UIzCashWnd* shop = OpenShop(10, 0);
+  ASSERT_NE(shop, nullptr);
+  connection.sent.clear();
+  Key(plat::kVkEscape);
+  Key(plat::kVkEscape);
+  ASSERT_EQ(Sent(0x084A).size(), 1u);
+  EXPECT_EQ(Window(kZCashWnd), nullptr);
+}
+
 }  // namespace

@@ -281,6 +281,26 @@ TEST_F(Storage, CategoryWindowsOpenByTheirBoxesAndComeBackWithTheStorage) {
   EXPECT_EQ(Window(kItemStoreSubWnd0), nullptr);
 }
 
+// Escape through the window manager asks the server to close the storage as the close button does,
+// once however often either is pressed; the window waits for the server's answer and goes with it.
+TEST_F(Storage, EscapeAsksToCloseTheStorageOnceAndWaitsForTheAnswer) {
+  for (const bool buttonFirst : {false, true}) {
+    SCOPED_TRACE(buttonFirst);
+    connection.sent.clear();
+    UIItemStoreWnd* w = OpenStorage({{1, kPotion, 0, 5}});
+    ASSERT_NE(w, nullptr);
+    if (buttonFirst) ClickAt(w, w->Width() - 61 + 5, w->Height() - 24 + 5);
+    Key(plat::kVkEscape);
+    Key(plat::kVkEscape);
+    UIWindowMgr::GetInstance()->ProcessMouse();
+    EXPECT_EQ(Sent(0x00F7).size(), 1u);
+    EXPECT_EQ(Window(kItemStoreWnd), w) << "open until the server closes the storage";
+    FeedAndPass(Make(0x00F8, 2, false));
+    UIWindowMgr::GetInstance()->ProcessMouse();
+    EXPECT_EQ(Window(kItemStoreWnd), nullptr);
+  }
+}
+
 TEST_F(Storage, SortAndBackAndTheSearchWindow) {
   UIItemStoreWnd* w =
       OpenStorage({{1, kPotion, 0, 5}, {2, kApple, 0, 1}, {3, kPotion, 0, 2}, {4, kApple, 0, 3}});

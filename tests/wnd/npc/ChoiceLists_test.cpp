@@ -250,6 +250,68 @@ TEST_F(ChoiceListsTest, TheSpellListAnswersWithTheSkillByItsKind) {
   EXPECT_EQ(U16At(Requests(0x0443)[0], 6), 0);
 }
 
+// Escape through the window manager answers a list the server waits on with its cancel form, as the
+// cancel button does, once however often it is pressed; the egg list's cancel answers nothing.
+TEST_F(ChoiceListsTest, EscapeAnswersEachListWithItsCancelFormOnce) {
+  HoldItems(5, 2);
+  InventoryItem egg;
+  egg.index = 12;
+  egg.count = 1;
+  egg.SetItemId(9001);
+  g_clientState.AddInventoryItem(egg, true);
+  mode->m_cardItemIndex = 5;
+  Bytes warp = Make(0x011C, 68, false);
+  Put(warp, 2, 2, 27);
+  PutText(warp, 4, "prontera.gat");
+  Bytes spells = AtTableLength(0x01CD);
+  Put(spells, 2, 4, 14);
+  Bytes kinds = Make(0x0442, 10, true);
+  Put(kinds, 4, 4, 3);
+  Put(kinds, 8, 2, 14);
+  struct Case {
+    const char* what;
+    Bytes list;
+    int window;
+    int request;                                              // 0: the cancel answers nothing
+    std::vector<std::pair<std::size_t, std::uint32_t>> u16s;  // offsets and values of the answer
+  };
+  const auto listOf = [this](int id, const std::vector<int>& values) {
+    Bytes p = Make(id, 4 + 2 * static_cast<int>(values.size()), true);
+    for (std::size_t i = 0; i < values.size(); ++i) Put(p, 4 + 2 * static_cast<int>(i), 2, values[i]);
+    return p;
+  };
+  const Case cases[] = {
+      {"identify", listOf(0x0177, {5, 6}), kItemIdentifyWnd, 0x0178, {{2, 0xFFFF}}},
+      {"card", listOf(0x017B, {6}), kItemCompositionWnd, 0x017C, {{2, 0xFFFF}, {4, 0xFFFF}}},
+      {"recipe", listOf(0x025A, {7, 1750}), kMakingArrowListWnd, 0x025B, {{2, 7}, {4, 0xFFFF}}},
+      {"spells", spells, kSpellListWnd, 0x01CE, {{2, 0}}},
+      {"spells of a kind", kinds, kSpellListWnd, 0x0443, {{6, 0}}},
+      {"eggs", listOf(0x01A6, {12}), kPetEggListWnd, 0, {}},
+      {"warp", warp, kChooseWarpWnd, 0x011B, {{2, 27}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    connection.sent.clear();
+    FeedAndPass(c.list);
+    ASSERT_NE(Mgr().GetWindow(c.window), nullptr);
+    Key(plat::kVkEscape);
+    Flush();
+    EXPECT_EQ(Mgr().GetWindow(c.window), nullptr);
+    Key(plat::kVkEscape);
+    Flush();
+    for (const int id : {0x0178, 0x017C, 0x025B, 0x01CE, 0x0443, 0x01A7, 0x011B}) {
+      SCOPED_TRACE(id);
+      EXPECT_EQ(Requests(id).size(), id == c.request ? 1u : 0u);
+    }
+    if (!c.request) continue;
+    const Bytes answer = Requests(c.request).at(0);
+    for (const auto& [at, value] : c.u16s) EXPECT_EQ(U16At(answer, at), value) << at;
+    if (c.request == 0x011B) {
+      EXPECT_EQ(std::string(reinterpret_cast<const char*>(answer.data() + 4)), "cancel");
+    }
+  }
+}
+
 TEST_F(ChoiceListsTest, IdentifyAndCardListsComeBackFromTheirRecords) {
   HoldItems(5, 3);
   FeedList(0x0177, {5, 7});

@@ -182,6 +182,33 @@ TEST_F(NpcShop, CancelClosesBothWindowsAndBuysNothing) {
   EXPECT_EQ(g_clientState.GetShopOfferItemCount(), 0);
 }
 
+// Escape through the window manager ends the NPC deal as cancel does, from the buy-or-sell choice, the
+// purchase list and the sale list alike: every shop window goes, nothing is bought or sold, and the
+// world clicks the shop held come back.
+TEST_F(NpcShop, EscapeEndsTheDealAsCancelDoes) {
+  enum Step { kChoice, kGoods, kPrices };
+  for (const Step step : {kChoice, kGoods, kPrices}) {
+    SCOPED_TRACE(step);
+    connection.sent.clear();
+    Bytes choice = Make(0x00C4, 6, false);
+    Put(choice, 2, 4, 110001);
+    FeedAndPass(choice);
+    ASSERT_NE(Window(kChooseSellBuyWnd), nullptr);
+    if (step == kGoods) FeedNpcGoods({{kPotion, 50, 40, 0}});
+    if (step == kPrices) FeedNpcPrices({{kPotion, 20, 20, 0, 2}});
+    EXPECT_EQ(mode->m_worldClickLock, 1);
+    Key(plat::kVkEscape);
+    UIWindowMgr::GetInstance()->ProcessMouse();
+    EXPECT_EQ(mode->m_worldClickLock, 0);
+    for (const int id : {kChooseSellBuyWnd, kItemShopWnd, kItemPurchaseWnd, kItemSellWnd}) {
+      EXPECT_EQ(Window(id), nullptr) << id;
+    }
+    EXPECT_TRUE(Sent(0x00C8).empty());
+    EXPECT_TRUE(Sent(0x00C9).empty());
+    EXPECT_EQ(g_clientState.GetShopOfferItemCount(), 0);
+  }
+}
+
 TEST_F(NpcShop, ItemsAreSoldWholeWithTheMoveAllBox) {
   FeedNormalItems({{2, kApple, 0, 10}, {4, kPotion, 0, 3}});
   FeedNpcPrices({{0, 7, 7, 0, 2}, {0, 20, 20, 0, 4}});
@@ -537,6 +564,25 @@ TEST_F(NpcShop, TheExchangeAsksFirstAndAnswersEvenWhenRefused) {
     boxes.clear();
     connection.sent.clear();
   }
+}
+
+// Escape on the item exchange answers as its cancel does: an exchange of nothing, once, and both of
+// its windows go.
+TEST_F(NpcShop, EscapeOnTheExchangeAnswersWithNothingExchanged) {
+  FeedNormalItems({{2, 994, 0, 5}});
+  Bytes open = Make(0x07E3, 6, false);
+  Put(open, 2, 4, 1);
+  FeedAndPass(open);
+  ASSERT_NE(Window(kItemSellWnd2), nullptr);
+  Key(plat::kVkEscape);
+  Key(plat::kVkEscape);
+  const std::vector<Bytes> sent = Sent(0x07E4);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].size(), 12u);
+  EXPECT_EQ(U32At(sent[0], 4), 1u);
+  EXPECT_EQ(U32At(sent[0], 8), 0u);
+  EXPECT_EQ(Window(kItemSellWnd2), nullptr);
+  EXPECT_EQ(Window(kItemShopWnd2), nullptr);
 }
 
 // (replay family) The purchase window's snapshot records reopen the offer list in buy mode when they

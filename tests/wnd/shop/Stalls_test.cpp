@@ -3,6 +3,7 @@
 // request's bytes with the sale list in the chat; the buying store's amount check, its open request
 // and its buy list; another player's vending shop bought from, with the amount cut to what it offers,
 // the money checked and the request's bytes; the own open shop shown and closed.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -262,6 +263,83 @@ TEST_F(Stalls, AnotherPlayersPricesTakeTheColourOfTheirSize) {
         if ((surface->Pixel(x, y) & 0xFFFFFFu) == cases[n].colour) ++coloured;
     EXPECT_GT(coloured, 0);
     EXPECT_EQ(surface->Pixel(shop->Width() - 18 - 2, top + 5) & 0xFFFFFFu, 0u) << "the Z";
+  }
+}
+
+// Escape through the window manager does what the stall window's cancel or close does, once: the
+// set-up (whose source list Escape meets first) answers the server with the cancel, the own stall is
+// closed, a visit ends; the world clicks the stall held come back and no stall window is left behind.
+TEST_F(Stalls, EscapeEndsEachStallAsItsCancelDoes) {
+  g_clientState.m_buyingStoreItemIds = {kApple};
+  FeedNormalItems({{2, kApple, 0, 10}});
+  struct Case {
+    const char* what;
+    std::function<void()> open;
+    int window;        // the window the stall opened
+    int request;       // the one request Escape sends (0: none)
+    int flagAt;        // the request's open flag, which the cancel form leaves 0 (-1: none)
+    int quietRequest;  // a request Escape must not send
+    bool locks;        // the stall held the world clicks
+  };
+  const auto otherStore = [this] {
+    Bytes p = Make(0x0818, 16, true);
+    Put(p, 4, 4, 3000123);
+    Put(p, 8, 4, 77);
+    Put(p, 12, 4, 100000);
+    FeedAndPass(p);
+  };
+  const auto storeSetUp = [this] {
+    Bytes p = Make(0x0810, 3, false);
+    Put(p, 2, 1, 9);
+    FeedAndPass(p);
+  };
+  const Case cases[] = {
+      {"vending set-up",
+       [this] {
+         FeedCartItems({{21, kApple, 0, 5}});
+         FeedVendingSetup(3);
+       },
+       kMerchantShopMakeWnd, 0x01B2, 84, 0, false},
+      {"buying-store set-up", storeSetUp, kBuyingStoreMakeWnd, 0x0811, 8, 0, false},
+      {"own stall",
+       [this] {
+         FeedOwnShop({{kApple, 10, 10, 0, 3, 4}});
+       },
+       kMerchantItemMyShopWnd, 0x012E, -1, 0, true},
+      {"another player's stall",
+       [this] {
+         FeedOtherShop(3000123, 77, {{kPotion, 100, 100, 0, 5, 6}});
+       },
+       kMerchantItemPurchaseWnd, 0, -1, 0x0801, true},
+      {"another player's buying store", otherStore, kBuyingStoreItemSellWnd, 0, -1, 0x0819, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    connection.sent.clear();
+    c.open();
+    ASSERT_NE(Window(c.window), nullptr);
+    if (c.locks) {
+      EXPECT_EQ(mode->m_worldClickLock, 1);
+    }
+    Key(plat::kVkEscape);
+    Key(plat::kVkEscape);
+    UIWindowMgr::GetInstance()->ProcessMouse();
+    if (c.request) {
+      ASSERT_EQ(Sent(c.request).size(), 1u);
+    }
+    if (c.flagAt >= 0) {
+      EXPECT_EQ(Sent(c.request)[0].at(static_cast<std::size_t>(c.flagAt)), 0) << "the cancel form";
+    }
+    if (c.quietRequest) {
+      EXPECT_TRUE(Sent(c.quietRequest).empty());
+    }
+    for (const int id :
+         {kMerchantShopMakeWnd, kMerchantMirrorItemWnd, kMerchantItemMyShopWnd, kMerchantItemShopWnd,
+          kMerchantItemPurchaseWnd, kBuyingStoreMakeWnd, kBuyingStoreMirrorItemWnd, kBuyingStoreItemShopWnd,
+          kBuyingStoreItemSellWnd, kBuyingStoreMirrorSellListWnd}) {
+      EXPECT_EQ(Window(id), nullptr) << id;
+    }
+    EXPECT_EQ(mode->m_worldClickLock, 0);
   }
 }
 
