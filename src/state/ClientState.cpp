@@ -409,6 +409,8 @@ void CClientState::ClearSessionLists() {
   // The quest list packet updates the quests it names and never empties the list: the quests of the
   // character before would stay in the next one's list.
   m_questList.clear();
+  // One delay per actor id that ever got one: the actors of the session before are gone.
+  m_actorDelays.clear();
   ClearMailAttachments();
 }
 

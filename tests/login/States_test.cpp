@@ -106,15 +106,18 @@ TEST_F(LoginOnWindowsTest, ANewLoginForgetsTheLastSessionsGuildAndCashShop) {
   g_clientState.ClearCashShopTabs();
 }
 
-TEST_F(LoginOnWindowsTest, ANewLoginForgetsTheQuestsOfTheCharacterBefore) {
+TEST_F(LoginOnWindowsTest, ANewLoginForgetsTheQuestsAndActorDelaysOfTheSessionBefore) {
   // The quest list packet of the next character only updates the quests it names: the list that the
   // game mode hands back must be empty, or the quests of the character before show in its quest window.
   ScopedValue<int> first(FirstLoginSubState, kLoginStateLogin);
   ScopedValue<bool> firstEntry(FirstMapEntryAfterLogin);
   g_clientState.UpdateQuestState(QuestRecord(7001, 1));
   g_clientState.UpdateQuestState(QuestRecord(7002, 0));
+  // The actor delays of the session before (one per actor id that got one) go with its actors.
+  g_clientState.SetActorDelay(110001, 300);
   mode.OnInit("");
   EXPECT_TRUE(g_clientState.m_questList.empty());
+  EXPECT_EQ(g_clientState.GetActorDelayValue(110001), -1);
   g_guildInfo.Reset();
 }
 

@@ -302,6 +302,9 @@ void CGameMode::ForgetCharacterValues() {
   s_skillCooldowns.clear();
   s_status824Value = 0;
   CRenderObject::monsterLook = false;
+  // The rank the player held: the next character's first rank packet is compared with none.
+  g_gameGlobals.PlayerRank = 0;
+  g_gameGlobals.RankOneTime = 0;
 }
 
 void CGameMode::ClearDragObject() {

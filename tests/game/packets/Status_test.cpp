@@ -11,6 +11,7 @@
 #include "core/CoreGlobals.h"
 #include "core/ModeController.h"
 #include "core/WindowIds.h"
+#include "game/GameGlobals.h"
 #include "game/packets/ActorPacketsTest.h"
 #include "state/ClientState.h"
 #include "support/ScopedValue.h"
@@ -345,14 +346,15 @@ TEST_F(StatusTest, RepeatedStatusesStayBounded) {
   EXPECT_EQ(mode->m_playerStatuses.size(), CGameMode::kMaxPlayerStatuses);
 }
 
-// The character's cooldowns, its status-824 value and its monster look outlive a map change: the next
-// map's game mode goes on with them. Leaving the game for the character selection forgets them, so the
+// The character's cooldowns, its status-824 value, its monster look and its rank outlive a map change: the
+// next map's game mode goes on with them. Leaving the game for the character selection forgets them, so the
 // next character's game starts without them.
-TEST_F(StatusTest, LeavingTheGameForgetsTheCharactersCooldownsAndLook) {
+TEST_F(StatusTest, LeavingTheGameForgetsTheCharactersCooldownsLookAndRank) {
   ScopedValue<bool> look(CRenderObject::monsterLook, false);
   ScopedValue<std::uint32_t> value824(CGameMode::s_status824Value, 0);
   ScopedValue<std::int32_t> pending(g_modeController.pendingType, kModeGame);
   ScopedValue<int> firstLogin(FirstLoginSubState, FirstLoginSubState);
+  ScopedValue<std::int32_t> rankFlag(g_clientState.m_mapFlags[2], 1);
   auto leaveFor = [](bool charSelect) {
     if (charSelect) {
       Bytes p = Make(0x00B3, 3, false);
@@ -377,6 +379,14 @@ TEST_F(StatusTest, LeavingTheGameForgetsTheCharactersCooldownsAndLook) {
     FeedAndPass(Timed(46, kStatusOwnId, true, 60000, 30000));
     FeedAndPass(with824);
     FeedAndPass(Plain(260, kStatusOwnId, true));
+    // Rank 1 on a map that shows ranks.
+    Bytes rank = Make(0x019A, 14, false);
+    Put(rank, 2, 4, kStatusOwnId);
+    Put(rank, 6, 4, 1);
+    Put(rank, 10, 4, 77);
+    FeedAndPass(rank);
+    ASSERT_EQ(g_gameGlobals.PlayerRank, 1);
+    ASSERT_NE(g_gameGlobals.RankOneTime, 0u);
     ASSERT_EQ(CGameMode::s_skillCooldowns.size(), 1u);
     ASSERT_EQ(CGameMode::s_status824Value, 77u);
     ASSERT_TRUE(CRenderObject::monsterLook);
@@ -388,10 +398,14 @@ TEST_F(StatusTest, LeavingTheGameForgetsTheCharactersCooldownsAndLook) {
     EXPECT_EQ(CGameMode::s_skillCooldowns.size(), c.charSelect ? 0u : 1u);
     EXPECT_EQ(CGameMode::s_status824Value, c.charSelect ? 0u : 77u);
     EXPECT_EQ(CRenderObject::monsterLook, !c.charSelect);
+    EXPECT_EQ(g_gameGlobals.PlayerRank, c.charSelect ? 0 : 1);
+    EXPECT_EQ(g_gameGlobals.RankOneTime == 0, c.charSelect);
     Stop();
     CGameMode::s_skillCooldowns.clear();
     CGameMode::s_status824Value = 0;
     CRenderObject::monsterLook = false;
+    g_gameGlobals.PlayerRank = 0;
+    g_gameGlobals.RankOneTime = 0;
   }
 }
 
