@@ -541,9 +541,10 @@ void CLoginMode::EnterCharSelect() {
   state.ReturnMailAttachments();
   state.ClearMailAttachments();
   state.m_windowFlags[0] = 0;
-  // The companions and the memorial dungeon are the character's: the next character brings its own
-  // (or none), and no window of the one before comes back at its map entry.
+  // The companions, the cart and the memorial dungeon are the character's: the next character brings
+  // its own (or none), and no window of the one before comes back at its map entry.
   state.ResetCompanionValues();
+  state.ResetCartValues();
   state.ResetMemorialValues();
   if (UIWindowMgr* windows = UIWindowMgr::GetInstance()) windows->memorialReopen = false;
   g_tarvoSystemMgr.Reset();

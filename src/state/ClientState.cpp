@@ -193,6 +193,12 @@ void CClientState::ResetCompanionValues() {
   m_companionId = -1;
 }
 
+void CClientState::ResetCartValues() {
+  m_cartState = 0;
+  m_cartItemCount = m_cartItemLimit = m_cartWeight = m_cartWeightLimit = 0;
+  m_cart.clear();
+}
+
 void CClientState::ResetMemorialValues() {
   m_memorialName.clear();
   m_memorialQueuePosition = -1;

@@ -228,6 +228,9 @@ class CClientState {
   void ResetCompanionValues();
   // The memorial dungeon of the character that is left: no name, no queue place, no state, no times.
   void ResetMemorialValues();
+  // The cart of the character that is left: no cart state, counts, weights or items (a character with
+  // a cart gets its state with its statuses).
+  void ResetCartValues();
   // Draws new random slot indices.
   void ReseedRandomSlots();
 

@@ -198,10 +198,10 @@ TEST_F(LoginOnWindowsTest, TheCharacterSelectionResetsTheSessionValuesAndKeepsTh
   s.ClearInventoryAndEquipment();
 }
 
-TEST_F(LoginOnWindowsTest, TheCharacterSelectionForgetsTheCompanionsAndTheMemorialDungeon) {
-  // The character before had a pet, a homunculus and a mercenary and waited for a memorial dungeon;
-  // the next one brings its own (or none): no companion id, value or window, and no memorial window
-  // reopening at its map entry. The player's AI switch stays.
+TEST_F(LoginOnWindowsTest, TheCharacterSelectionForgetsTheCompanionsCartAndMemorialDungeon) {
+  // The character before had a pet, a homunculus, a mercenary and a cart and waited for a memorial
+  // dungeon; the next one brings its own (or none): no companion id, value or window, no cart, and no
+  // memorial window reopening at its map entry. The player's AI switch stays.
   CClientState& s = g_clientState;
   ScopedValue<std::int32_t> homunAi(s.onHoUserAI, 1);
   s.m_petId = 7001;
@@ -222,6 +222,16 @@ TEST_F(LoginOnWindowsTest, TheCharacterSelectionForgetsTheCompanionsAndTheMemori
   s.m_memorialQueuePosition = 3;
   s.m_memorialTime1 = 600;
   Mgr().memorialReopen = true;
+  s.m_cartState = 1;
+  s.m_cartItemCount = 12;
+  s.m_cartItemLimit = 100;
+  s.m_cartWeight = 340;
+  s.m_cartWeightLimit = 8000;
+  InventoryItem carted;
+  carted.index = 3;
+  carted.itemId = "512";
+  carted.count = 4;
+  s.m_cart.push_back(carted);
 
   Feed(login_packets::WithRecords(0x0448, 4, {login_packets::CharRecord(150001, 0)}));
   mode.Frame();
@@ -244,6 +254,10 @@ TEST_F(LoginOnWindowsTest, TheCharacterSelectionForgetsTheCompanionsAndTheMemori
   EXPECT_EQ(s.m_memorialQueuePosition, -1);
   EXPECT_EQ(s.m_memorialTime1, 0u);
   EXPECT_FALSE(Mgr().memorialReopen);
+  EXPECT_EQ(s.m_cartState, 0);
+  for (std::int32_t v : {s.m_cartItemCount, s.m_cartItemLimit, s.m_cartWeight, s.m_cartWeightLimit})
+    EXPECT_EQ(v, 0);
+  EXPECT_TRUE(s.m_cart.empty());
 }
 
 TEST_F(LoginOnWindowsTest, ButtonsAndListAnswers) {
