@@ -170,6 +170,10 @@ void CLoginMode::OnInit(const char*) {
   nextSubState = -1;
   std::memset(requestText, 0, sizeof requestText);
   stateEnteredAt = plat::TimeGetTime();
+  // The login request that carries this machine's address finds it looked up by the time it is built.
+  const ClientInfoValues& info = ClientInfo();
+  if (ChooseLoginRequest(ServiceType, info.passwordEncrypt || info.passwordEncrypt2) == kReqLoginWithAddress)
+    StartLocalIpv4LookUp();
   // A new session starts without the companions' skill lists' list-change guard.
   UISkillListWnd::ResetGuard();
   const int first = FirstLoginSubState;
@@ -537,6 +541,12 @@ void CLoginMode::EnterCharSelect() {
   state.ReturnMailAttachments();
   state.ClearMailAttachments();
   state.m_windowFlags[0] = 0;
+  // The companions, the cart and the memorial dungeon are the character's: the next character brings
+  // its own (or none), and no window of the one before comes back at its map entry.
+  state.ResetCompanionValues();
+  state.ResetCartValues();
+  state.ResetMemorialValues();
+  if (UIWindowMgr* windows = UIWindowMgr::GetInstance()) windows->memorialReopen = false;
   g_tarvoSystemMgr.Reset();
   ShowWallpaper(DefaultLoginPicture());
   MakeWindow(kSelectCharWnd);

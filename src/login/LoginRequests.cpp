@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstring>
+#include <memory>
 #include <random>
 
 #include "core/ClientInfo.h"
@@ -64,13 +66,59 @@ int ChooseLoginRequest(int serviceType, bool passwordEncrypt) {
   return kReqLogin;
 }
 
-std::string LocalIpv4Text() {
-  std::string host;
+namespace {
+
+// The look-up of this machine's own address: started ahead of the login request and read when the
+// request is built, so that building it never waits for the resolver. An answer, once had, stays for
+// the run.
+struct LocalAddressLookUp {
+  std::unique_ptr<plat::IHostLookUp> pending;
   std::string dotted;
-  if (plat::Sockets().HostName(&host) && plat::Sockets().LookUpHost(host, &dotted) && !dotted.empty() &&
-      dotted.size() < 16)
-    return dotted;
-  return kFallbackLocalIp;
+};
+
+LocalAddressLookUp& LocalAddress() {
+  static LocalAddressLookUp lookUp;
+  return lookUp;
+}
+
+// Takes the pending look-up's answer when it has come.
+void CollectLocalIpv4() {
+  LocalAddressLookUp& local = LocalAddress();
+  if (!local.pending) return;
+  std::uint32_t address = 0;
+  const plat::LookUpStatus status = local.pending->Poll(&address);
+  if (status == plat::LookUpStatus::kPending) return;
+  local.pending.reset();
+  if (status != plat::LookUpStatus::kResolved) return;
+  // Network order: the first byte in memory is the first number of the dotted text.
+  std::uint8_t bytes[4];
+  std::memcpy(bytes, &address, sizeof bytes);
+  char text[16];
+  std::snprintf(text, sizeof text, "%u.%u.%u.%u", bytes[0], bytes[1], bytes[2], bytes[3]);
+  local.dotted = text;
+}
+
+}  // namespace
+
+void StartLocalIpv4LookUp() {
+  LocalAddressLookUp& local = LocalAddress();
+  CollectLocalIpv4();
+  if (!local.dotted.empty() || local.pending) return;
+  std::string host;
+  if (!plat::Sockets().HostName(&host) || host.empty()) return;
+  local.pending = plat::Sockets().StartLookUp(host);
+  // A numeric name or an answer at hand is taken at once.
+  CollectLocalIpv4();
+}
+
+std::string LocalIpv4Text() {
+  StartLocalIpv4LookUp();
+  const LocalAddressLookUp& local = LocalAddress();
+  return local.dotted.empty() ? std::string(kFallbackLocalIp) : local.dotted;
+}
+
+void ResetLocalIpv4LookUp() {
+  LocalAddress() = LocalAddressLookUp();
 }
 
 RequestBytes BuildLoginRequest(std::int32_t version, const char* account, const char* password,

@@ -50,8 +50,15 @@ int ChooseLoginRequest(int serviceType, bool passwordEncrypt);
 extern const char kFallbackLocalIp[];
 extern const char kAdapterAddressText[];
 
-// The first IPv4 address of this machine's host name as dotted text, or kFallbackLocalIp.
+// The first IPv4 address of this machine's host name as dotted text, or kFallbackLocalIp while it is
+// not known. The address is looked up without waiting for the resolver: StartLocalIpv4LookUp starts the
+// look-up ahead of the request (the login mode's start), LocalIpv4Text takes its answer when it has
+// come (starting the look-up when none was). An answer, once had, is kept for the run; a failed look-up
+// is tried again by the next start.
+void StartLocalIpv4LookUp();
 std::string LocalIpv4Text();
+// Forgets the answer and gives up a pending look-up (tests).
+void ResetLocalIpv4LookUp();
 
 // `account` and `password` are the login mode's 64-byte fields.
 RequestBytes BuildLoginRequest(std::int32_t version, const char* account, const char* password,

@@ -86,47 +86,15 @@ void CClientState::ResetAll() {
   GameModeLink().ClearActiveStatuses();
 
   // 4. Pet (the accessory stays).
-  m_petNameChanged = 0;
-  m_petJob = -1;
-  m_petLevel = 1;
-  m_petFullness = 100;
-  m_petIntimacy = 100;
-  m_petEggIndex = -1;
-  m_petPrevFullness = 100;
-  CopyText(m_petName, "");
-  ResetPetEmotionTable();
+  ResetPetValues();
 
   // 5. Homunculus (the icon item stays).
-  CopyText(m_homunName, "");
-  HomunValues& h = m_homunValues;
-  for (std::int32_t& v : h.battleValues) v = 0;
-  h.jobId = -1;
-  h.level = 1;
-  h.hp = 0, h.maxHp = kUnreachedExp, h.sp = 0, h.maxSp = kUnreachedExp;
-  h.intimacy = 100;
-  h.exp = 0, h.expNext = kUnreachedExp;
-  h.fullness = 100, h.fullnessMax = 100;
-  h.flags = 0;
-  h.command = CompanionCommand();
-  h.present = 0;
-  h.aiAction = 0;
-  h.lastHungerWarning = 0;
-  h.aiQueryValue = 0;
+  ResetHomunValues();
   onHoUserAI = 0;
   m_isTraceAi = 0;
 
   // 6. Mercenary (its command record and presence flag stay).
-  CopyText(m_mercName, kMercenaryWord);
-  MercValues& m = m_mercValues;
-  for (std::int32_t& v : m.battleValues) v = 0;
-  m.hp = 0, m.maxHp = kUnreachedExp;
-  m.jobId = -1;
-  m.level = 1;
-  m.sp = 0, m.maxSp = kUnreachedExp;
-  for (std::int32_t& v : m.infoValues) v = 0;
-  m.aiQueryValue = 0;
-  m.contractEnd = 0;
-  m.aiAction = 0;
+  ResetMercValues();
   onMerUserAI = 0;
   m_isAutoReply = 0;
 
@@ -137,10 +105,7 @@ void CClientState::ResetAll() {
   m_storagePasswordKind = 0;
   m_storagePasswordState = 0;
   m_packetFlag = 0;
-  m_memorialName.clear();
-  m_memorialQueuePosition = -1;
-  m_memorialState = -1;
-  m_memorialTime1 = m_memorialTime2 = 0;
+  ResetMemorialValues();
   m_isStateInfo = 1;
   m_isSimpleSkillWnd = 0;
   m_bShowSkillDescript = 1;
@@ -170,6 +135,75 @@ void CClientState::ResetAll() {
   m_petId = -1;
   m_homunId = -1;
   m_mercId = -1;
+}
+
+void CClientState::ResetPetValues() {
+  m_petNameChanged = 0;
+  m_petJob = -1;
+  m_petLevel = 1;
+  m_petFullness = 100;
+  m_petIntimacy = 100;
+  m_petEggIndex = -1;
+  m_petPrevFullness = 100;
+  CopyText(m_petName, "");
+  ResetPetEmotionTable();
+}
+
+void CClientState::ResetHomunValues() {
+  CopyText(m_homunName, "");
+  HomunValues& h = m_homunValues;
+  for (std::int32_t& v : h.battleValues) v = 0;
+  h.jobId = -1;
+  h.level = 1;
+  h.hp = 0, h.maxHp = kUnreachedExp, h.sp = 0, h.maxSp = kUnreachedExp;
+  h.intimacy = 100;
+  h.exp = 0, h.expNext = kUnreachedExp;
+  h.fullness = 100, h.fullnessMax = 100;
+  h.flags = 0;
+  h.command = CompanionCommand();
+  h.present = 0;
+  h.aiAction = 0;
+  h.lastHungerWarning = 0;
+  h.aiQueryValue = 0;
+}
+
+void CClientState::ResetMercValues() {
+  CopyText(m_mercName, kMercenaryWord);
+  MercValues& m = m_mercValues;
+  for (std::int32_t& v : m.battleValues) v = 0;
+  m.hp = 0, m.maxHp = kUnreachedExp;
+  m.jobId = -1;
+  m.level = 1;
+  m.sp = 0, m.maxSp = kUnreachedExp;
+  for (std::int32_t& v : m.infoValues) v = 0;
+  m.aiQueryValue = 0;
+  m.contractEnd = 0;
+  m.aiAction = 0;
+}
+
+void CClientState::ResetCompanionValues() {
+  ResetPetValues();
+  ResetHomunValues();
+  ResetMercValues();
+  m_mercValues.command = CompanionCommand();
+  m_mercValues.present = 0;
+  m_petId = -1;
+  m_homunId = -1;
+  m_mercId = -1;
+  m_companionId = -1;
+}
+
+void CClientState::ResetCartValues() {
+  m_cartState = 0;
+  m_cartItemCount = m_cartItemLimit = m_cartWeight = m_cartWeightLimit = 0;
+  m_cart.clear();
+}
+
+void CClientState::ResetMemorialValues() {
+  m_memorialName.clear();
+  m_memorialQueuePosition = -1;
+  m_memorialState = -1;
+  m_memorialTime1 = m_memorialTime2 = 0;
 }
 
 void CClientState::Init() {
@@ -378,6 +412,11 @@ void CClientState::ClearSessionLists() {
   m_partyMembers.clear();
   m_isPartyLeader = 0;
   m_partyName.clear();
+  // The quest list packet updates the quests it names and never empties the list: the quests of the
+  // character before would stay in the next one's list.
+  m_questList.clear();
+  // One delay per actor id that ever got one: the actors of the session before are gone.
+  m_actorDelays.clear();
   ClearMailAttachments();
 }
 

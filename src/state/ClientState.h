@@ -221,6 +221,16 @@ class CClientState {
   void ClearInventoryAndEquipment();
   // Empties the store-search results and resets their values.
   void ResetMapValues();
+  // The companions of the character that is left: the pet, homunculus and mercenary values as the full
+  // reset sets them, with no presence, no command and no actor id taken for any companion (the AI
+  // switches and the pet's accessory stay). The character selection runs it: the next character's
+  // companions come with its own packets.
+  void ResetCompanionValues();
+  // The memorial dungeon of the character that is left: no name, no queue place, no state, no times.
+  void ResetMemorialValues();
+  // The cart of the character that is left: no cart state, counts, weights or items (a character with
+  // a cart gets its state with its statuses).
+  void ResetCartValues();
   // Draws new random slot indices.
   void ReseedRandomSlots();
 
@@ -1062,6 +1072,10 @@ class CClientState {
   // The script's illustration bitmap, else the built-in one; answers the length.
   int GetPetIllustName(int petJob, std::string& out) const;
   void ResetPetEmotionTable();
+  // The full reset's steps of the pet, homunculus and mercenary values.
+  void ResetPetValues();
+  void ResetHomunValues();
+  void ResetMercValues();
   void ResetPetInfo();  // no pet job, no egg
   // Each flag of 1 empties one slot: `third` slot 0, `second` slot 1, `first` slot 2.
   void ResetAppearanceOverrides(std::uint8_t first, std::uint8_t second, std::uint8_t third);

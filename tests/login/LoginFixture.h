@@ -13,6 +13,7 @@
 #include "core/ModeController.h"
 #include "core/MsgStringTable.h"
 #include "login/LoginMode.h"
+#include "login/LoginRequests.h"
 #include "net/VelConnection.h"
 #include "res/ServiceSettings.h"
 #include "state/ClientState.h"
@@ -79,9 +80,11 @@ inline void StartLoginValues() {
   FailedPasswordCount = 0;
   CommandLineAccount = CommandLineAccountRecord();
   ClearLoginState();
+  ResetLocalIpv4LookUp();
 }
 
 inline void EndLoginValues() {
+  ResetLocalIpv4LookUp();
   RawAccountIdWait = false;
   FailedPasswordCount = 0;
   ResetMessageTable();

@@ -5,12 +5,15 @@
 
 #include "LoginFixture.h"
 #include "LoginOnWindowsFixture.h"
+#include "core/CoreGlobals.h"
 #include "login/LoginRequests.h"
 #include "net/Aes.h"
 #include "net/Md5.h"
 #include "net/PasswordBlock.h"
 #include "net/Rijndael.h"
 #include "platform/api/Registry.h"
+#include "state/GuildInfo.h"
+#include "state/StateGlobals.h"
 #include "support/platform/InjectingSockets.h"
 #include "support/platform/ScopedMemoryRegistry.h"
 
@@ -268,12 +271,64 @@ TEST(LoginRequests, SendWipesTheBuffer) {
 }
 
 TEST(LoginRequests, LocalAddressFallsBackWhenTheHostCannotBeResolved) {
+  ResetLocalIpv4LookUp();
   plat::ScopedInjectingSockets sockets;
   EXPECT_EQ(LocalIpv4Text(), "111.111.111.111");
   sockets.hostName = "box";
   EXPECT_EQ(LocalIpv4Text(), "111.111.111.111");
   sockets.hosts["box"] = "10.1.2.3";
   EXPECT_EQ(LocalIpv4Text(), "10.1.2.3");
+  // The answer is kept: the name is not looked up again.
+  sockets.hosts["box"] = "10.9.9.9";
+  EXPECT_EQ(LocalIpv4Text(), "10.1.2.3");
+  EXPECT_EQ(sockets.lookUps, (std::vector<std::string>{"box", "box"}));
+  ResetLocalIpv4LookUp();
+}
+
+// The login start looks this machine's address up for the forms that carry it, and the request never
+// waits for the resolver: one built before the answer carries the fallback, the next one the answer.
+TEST_F(LoginOnWindowsTest, TheLocalAddressIsLookedUpAheadAndNeverWaitedFor) {
+  ScopedValue<int> first(FirstLoginSubState, kLoginStateLogin);
+  ScopedValue<bool> firstEntry(FirstMapEntryAfterLogin);
+  struct Row {
+    int service;
+    bool encrypt;
+    bool looksUp;
+  } rows[] = {{0, false, true}, {12, false, true}, {18, false, true}, {0, true, false}, {1, false, false}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.service);
+    ResetLocalIpv4LookUp();
+    plat::ScopedInjectingSockets sockets;
+    sockets.hostName = "box";
+    sockets.slowHosts.insert("box");
+    service.Set(r.service);
+    ClientInfo().passwordEncrypt = r.encrypt;
+    mode.OnInit("");
+    EXPECT_EQ(sockets.lookUps.size(), r.looksUp ? 1u : 0u);
+    if (!r.looksUp) continue;
+    auto sentAddress = [this] {
+      std::strcpy(mode.account, "player01");
+      std::strcpy(mode.password, "s3cret!");
+      connection.sent.clear();
+      EXPECT_EQ(mode.SendLoginRequest(), 0x02B0);
+      EXPECT_EQ(connection.sent.size(), 1u);
+      return connection.sent.empty()
+                 ? std::string()
+                 : std::string(reinterpret_cast<const char*>(connection.sent[0].data() + 55));
+    };
+    // The resolver has not answered: the request goes out at once with the fallback.
+    EXPECT_EQ(sentAddress(), "111.111.111.111");
+    EXPECT_EQ(sockets.lookUps.size(), 1u) << "the pending look-up is not started again";
+    sockets.AnswerLookUps("box", "10.1.2.3");
+    EXPECT_EQ(sentAddress(), "10.1.2.3");
+    // The next login start keeps the answer and looks up nothing more.
+    mode.OnInit("");
+    EXPECT_EQ(sentAddress(), "10.1.2.3");
+    EXPECT_EQ(sockets.lookUps.size(), 1u);
+  }
+  ClientInfo().passwordEncrypt = false;
+  ResetLocalIpv4LookUp();
+  g_guildInfo.Reset();
 }
 
 TEST(LoginRequests, InstallationIdIsRandomOncePerInstallationAndKept) {

@@ -1,6 +1,7 @@
 // The login mode's sub-state entries, its window messages and the care it takes of the password and
 // of the texts and map names it is given; the boxes it shows run on the real window manager.
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "LoginFixture.h"
@@ -105,6 +106,21 @@ TEST_F(LoginOnWindowsTest, ANewLoginForgetsTheLastSessionsGuildAndCashShop) {
   g_clientState.ClearCashShopTabs();
 }
 
+TEST_F(LoginOnWindowsTest, ANewLoginForgetsTheQuestsAndActorDelaysOfTheSessionBefore) {
+  // The quest list packet of the next character only updates the quests it names: the list that the
+  // game mode hands back must be empty, or the quests of the character before show in its quest window.
+  ScopedValue<int> first(FirstLoginSubState, kLoginStateLogin);
+  ScopedValue<bool> firstEntry(FirstMapEntryAfterLogin);
+  g_clientState.UpdateQuestState(QuestRecord(7001, 1));
+  g_clientState.UpdateQuestState(QuestRecord(7002, 0));
+  // The actor delays of the session before (one per actor id that got one) go with its actors.
+  g_clientState.SetActorDelay(110001, 300);
+  mode.OnInit("");
+  EXPECT_TRUE(g_clientState.m_questList.empty());
+  EXPECT_EQ(g_clientState.GetActorDelayValue(110001), -1);
+  g_guildInfo.Reset();
+}
+
 TEST_F(LoginOnWindowsTest, TheLoginStartKeepsTheInterfaceSpritesLoaded) {
   // The shadow loads as the sprite detail says; the cursors and the damage digits at full size even
   // at the lowest detail. All six stay locked for the run.
@@ -180,6 +196,68 @@ TEST_F(LoginOnWindowsTest, TheCharacterSelectionResetsTheSessionValuesAndKeepsTh
   EXPECT_EQ(s.GetInventoryItemByIndex(9).count, 2);
   s.m_mailAttachments[0] = InventoryItem();
   s.ClearInventoryAndEquipment();
+}
+
+TEST_F(LoginOnWindowsTest, TheCharacterSelectionForgetsTheCompanionsCartAndMemorialDungeon) {
+  // The character before had a pet, a homunculus, a mercenary and a cart and waited for a memorial
+  // dungeon; the next one brings its own (or none): no companion id, value or window, no cart, and no
+  // memorial window reopening at its map entry. The player's AI switch stays.
+  CClientState& s = g_clientState;
+  ScopedValue<std::int32_t> homunAi(s.onHoUserAI, 1);
+  s.m_petId = 7001;
+  s.m_petJob = 1002;
+  std::strcpy(s.m_petName, "Poporing");
+  s.m_petFullness = 12;
+  s.m_homunId = 7002;
+  std::strcpy(s.m_homunName, "Lif");
+  s.m_homunValues.present = 1;
+  s.m_homunValues.hp = 50;
+  s.m_mercId = 7003;
+  s.m_mercValues.present = 1;
+  s.m_mercValues.command.kind = 7004;
+  s.m_mercValues.jobId = 6017;
+  s.m_companionId = 7005;
+  s.m_memorialName = "Sealed Shrine";
+  s.m_memorialState = 1;
+  s.m_memorialQueuePosition = 3;
+  s.m_memorialTime1 = 600;
+  Mgr().memorialReopen = true;
+  s.m_cartState = 1;
+  s.m_cartItemCount = 12;
+  s.m_cartItemLimit = 100;
+  s.m_cartWeight = 340;
+  s.m_cartWeightLimit = 8000;
+  InventoryItem carted;
+  carted.index = 3;
+  carted.itemId = "512";
+  carted.count = 4;
+  s.m_cart.push_back(carted);
+
+  Feed(login_packets::WithRecords(0x0448, 4, {login_packets::CharRecord(150001, 0)}));
+  mode.Frame();
+  ASSERT_EQ(mode.subState, kLoginStateCharSelect);
+
+  for (std::int32_t id : {s.m_petId, s.m_homunId, s.m_mercId, s.m_companionId}) EXPECT_EQ(id, -1);
+  EXPECT_FALSE(s.IsMyPet(7001));
+  EXPECT_EQ(s.m_petJob, -1);
+  EXPECT_STREQ(s.m_petName, "");
+  EXPECT_EQ(s.m_petFullness, 100);
+  EXPECT_STREQ(s.m_homunName, "");
+  EXPECT_EQ(s.m_homunValues.present, 0);
+  EXPECT_EQ(s.m_homunValues.hp, 0);
+  EXPECT_EQ(s.m_mercValues.present, 0);
+  EXPECT_EQ(s.m_mercValues.command.kind, 0);
+  EXPECT_EQ(s.m_mercValues.jobId, -1);
+  EXPECT_EQ(s.onHoUserAI, 1);
+  EXPECT_EQ(s.m_memorialName, "");
+  EXPECT_EQ(s.m_memorialState, -1);
+  EXPECT_EQ(s.m_memorialQueuePosition, -1);
+  EXPECT_EQ(s.m_memorialTime1, 0u);
+  EXPECT_FALSE(Mgr().memorialReopen);
+  EXPECT_EQ(s.m_cartState, 0);
+  for (std::int32_t v : {s.m_cartItemCount, s.m_cartItemLimit, s.m_cartWeight, s.m_cartWeightLimit})
+    EXPECT_EQ(v, 0);
+  EXPECT_TRUE(s.m_cart.empty());
 }
 
 TEST_F(LoginOnWindowsTest, ButtonsAndListAnswers) {

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "actor/MousePointer.h"
+#include "actor/RenderObject.h"
 #include "core/FrameTimer.h"
 #include "core/MainWindow.h"
 #include "core/ModeController.h"
@@ -289,10 +290,22 @@ void CGameMode::OnExit() {
   // 10. The effects and the per-map lists (the skill levels still expected from the server).
   EffectMgrLink().Clear();
   state.ClearSkillRaiseTables();
+  // 11. What the character keeps over map changes goes when the game is left (for the character
+  //     selection, the login or the end of the program): the next character starts without it.
+  if (!nextMapFollows) ForgetCharacterValues();
   Trace("game exit 10: done");
 }
 
 // ---- Helpers ----
+
+void CGameMode::ForgetCharacterValues() {
+  s_skillCooldowns.clear();
+  s_status824Value = 0;
+  CRenderObject::monsterLook = false;
+  // The rank the player held: the next character's first rank packet is compared with none.
+  g_gameGlobals.PlayerRank = 0;
+  g_gameGlobals.RankOneTime = 0;
+}
 
 void CGameMode::ClearDragObject() {
   m_dragObject = DragObject();

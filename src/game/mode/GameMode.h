@@ -626,6 +626,9 @@ class CGameMode : public CMode, public IGameModeLink {
   // switches the drawing's monster look, CRenderObject::monsterLook, which is kept the same way).
   static inline std::uint32_t s_status824Value = 0;
   static inline std::vector<SkillCooldown> s_skillCooldowns;
+  // Empties those three and the player's rank (game globals) when the game is left: the next character
+  // brings its own cooldowns, statuses and rank.
+  static void ForgetCharacterValues();
   // ---- Street stalls, item services, party booking and store search (handlers/GameModeVending.cpp,
   // GameModeItemServices.cpp, GameModeBooking.cpp). The item-service handlers read any buffer: the
   // identify and card windows hand stored copies of their list packets back to them. ----

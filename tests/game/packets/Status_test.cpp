@@ -2,12 +2,16 @@
 // statuses, removal, value keys, end times and cooldown displays), the chat lines for the player and
 // the present party members, the actor messages, and the special actions of a few statuses.
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "actor/Player.h"
 #include "actor/RenderObject.h"
+#include "core/CoreGlobals.h"
+#include "core/ModeController.h"
 #include "core/WindowIds.h"
+#include "game/GameGlobals.h"
 #include "game/packets/ActorPacketsTest.h"
 #include "state/ClientState.h"
 #include "support/ScopedValue.h"
@@ -340,6 +344,69 @@ TEST_F(StatusTest, RepeatedStatusesStayBounded) {
   }
   Pass();
   EXPECT_EQ(mode->m_playerStatuses.size(), CGameMode::kMaxPlayerStatuses);
+}
+
+// The character's cooldowns, its status-824 value, its monster look and its rank outlive a map change: the
+// next map's game mode goes on with them. Leaving the game for the character selection forgets them, so the
+// next character's game starts without them.
+TEST_F(StatusTest, LeavingTheGameForgetsTheCharactersCooldownsLookAndRank) {
+  ScopedValue<bool> look(CRenderObject::monsterLook, false);
+  ScopedValue<std::uint32_t> value824(CGameMode::s_status824Value, 0);
+  ScopedValue<std::int32_t> pending(g_modeController.pendingType, kModeGame);
+  ScopedValue<int> firstLogin(FirstLoginSubState, FirstLoginSubState);
+  ScopedValue<std::int32_t> rankFlag(g_clientState.m_mapFlags[2], 1);
+  auto leaveFor = [](bool charSelect) {
+    if (charSelect) {
+      Bytes p = Make(0x00B3, 3, false);
+      Put(p, 2, 1, 1);
+      return p;
+    }
+    Bytes p = Make(0x0091, 22, false);
+    std::memcpy(&p[2], "geffen.gat", 10);
+    Put(p, 18, 2, 50);
+    Put(p, 20, 2, 60);
+    return p;
+  };
+  struct Case {
+    const char* name;
+    bool charSelect;
+  };
+  for (const Case& c : {Case{"a map change", false}, Case{"the character selection", true}}) {
+    SCOPED_TRACE(c.name);
+    Begin();
+    Bytes with824 = Timed(824, kStatusOwnId, true, 60000, 30000);
+    Put(with824, 21, 4, 77);
+    FeedAndPass(Timed(46, kStatusOwnId, true, 60000, 30000));
+    FeedAndPass(with824);
+    FeedAndPass(Plain(260, kStatusOwnId, true));
+    // Rank 1 on a map that shows ranks.
+    Bytes rank = Make(0x019A, 14, false);
+    Put(rank, 2, 4, kStatusOwnId);
+    Put(rank, 6, 4, 1);
+    Put(rank, 10, 4, 77);
+    FeedAndPass(rank);
+    ASSERT_EQ(g_gameGlobals.PlayerRank, 1);
+    ASSERT_NE(g_gameGlobals.RankOneTime, 0u);
+    ASSERT_EQ(CGameMode::s_skillCooldowns.size(), 1u);
+    ASSERT_EQ(CGameMode::s_status824Value, 77u);
+    ASSERT_TRUE(CRenderObject::monsterLook);
+    FeedAndPass(leaveFor(c.charSelect));
+    EXPECT_EQ(g_modeController.pendingType, c.charSelect ? kModeLogin : kModeGame);
+    Stop();
+    // The next game mode, on the next map or for the next character.
+    Begin();
+    EXPECT_EQ(CGameMode::s_skillCooldowns.size(), c.charSelect ? 0u : 1u);
+    EXPECT_EQ(CGameMode::s_status824Value, c.charSelect ? 0u : 77u);
+    EXPECT_EQ(CRenderObject::monsterLook, !c.charSelect);
+    EXPECT_EQ(g_gameGlobals.PlayerRank, c.charSelect ? 0 : 1);
+    EXPECT_EQ(g_gameGlobals.RankOneTime == 0, c.charSelect);
+    Stop();
+    CGameMode::s_skillCooldowns.clear();
+    CGameMode::s_status824Value = 0;
+    CRenderObject::monsterLook = false;
+    g_gameGlobals.PlayerRank = 0;
+    g_gameGlobals.RankOneTime = 0;
+  }
 }
 
 }  // namespace
