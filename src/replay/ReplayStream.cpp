@@ -11,6 +11,7 @@
 #include "platform/api/Clock.h"
 #include "platform/api/FileSystem.h"
 #include "state/ClientState.h"
+#include "ui/UIWindowMgr.h"
 
 using namespace replayfmt;
 
@@ -103,8 +104,17 @@ bool CReplayStream::SetState(ReplayState state) {
   // The snapshots a playback restores carry some of the player's own switches (options the options
   // file keeps): the player's values are kept aside as a playback begins and come back as it ends
   // (the replay closed, or left for the server list), before anything can save them.
-  if (g_playbackFlag && !wasPlayback) g_clientState.KeepPlayerSwitchesForReplay();
-  if (!g_playbackFlag && wasPlayback) g_clientState.RestorePlayerSwitchesAfterReplay();
+  // The window manager's saved rectangles and values the same way.
+  UIWindowMgr* windows = UIWindowMgr::GetInstance();
+  if (g_playbackFlag && !wasPlayback) {
+    g_clientState.KeepPlayerSwitchesForReplay();
+    if (windows) windows->KeepPlayerRecordsForReplay();
+  }
+  if (!g_playbackFlag && wasPlayback) {
+    g_clientState.RestorePlayerSwitchesAfterReplay();
+    if (windows) windows->RestorePlayerRecordsAfterReplay();
+    RestorePlayerOptions();
+  }
   return true;
 }
 
@@ -252,19 +262,34 @@ bool CReplayStream::OpenHostFile(const std::string& hostPath) {
 
 bool CReplayStream::OpenForPlay(std::unique_ptr<plat::IFile> file) {
   error_ = "";
+  KeepPlayerOptions();
   file_ = std::move(file);
   if (!file_) {
     error_ = "cannot open the file";
     ClearLoaded();
+    RestorePlayerOptions();
     return false;
   }
   fileSize_ = file_->Size();
   if (!ReadDirectory()) {
     CloseFile();
     ClearLoaded();
+    RestorePlayerOptions();
     return false;
   }
   return true;
+}
+
+void CReplayStream::KeepPlayerOptions() {
+  if (playerOptions_) return;  // a file opened again while one is loaded: the player's stay kept
+  playerOptions_.emplace();
+  std::copy(std::begin(info.options), std::end(info.options), playerOptions_->begin());
+}
+
+void CReplayStream::RestorePlayerOptions() {
+  if (!playerOptions_) return;
+  std::copy(playerOptions_->begin(), playerOptions_->end(), std::begin(info.options));
+  playerOptions_.reset();
 }
 
 void CReplayStream::Close() {
@@ -278,6 +303,8 @@ void CReplayStream::Close() {
   }
   if (openMode_ == ReplayOpenMode::kRecord) WriteHeader(HeaderWrite::kFinal);
   CloseFile();
+  // A played file's options go with it (a playback left to be played again reads them anew).
+  RestorePlayerOptions();
 }
 
 bool CReplayStream::FlushRecords() {

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -58,7 +59,8 @@ class CReplayStream {
   ReplayState GetState() const { return state_; }
   // Stores the state; the playback flag follows it (on for PlayStopped, Playing and PlayingHeld). As
   // the flag turns on the client state keeps the player's own switches aside, as it turns off it puts
-  // them back (the snapshots show the recorder's meanwhile).
+  // them back (the snapshots show the recorder's meanwhile); the player's recording options come back
+  // then too.
   bool SetState(ReplayState state);
   // One game-mode update pass: counts the frame and, while playing, moves the clock by the time since
   // the last pass times the speed. False once, on the pass that reaches the total time.
@@ -78,6 +80,9 @@ class CReplayStream {
   bool SetOptions(const std::uint8_t* bytes, int count);
 
   // ---- File ----
+  // A file opened for playback brings its recorder's options (the information block's) into `info`,
+  // where the player's own recording options live: the player's are kept aside first and come back
+  // when the file is closed, when opening it fails, or when the playback ends.
   bool OpenFile(const std::string& path, ReplayOpenMode mode);
   // Opens a file named by a host path for playback (the tools' way in).
   bool OpenHostFile(const std::string& hostPath);
@@ -159,6 +164,9 @@ class CReplayStream {
  private:
   void CloseFile();
   bool OpenForPlay(std::unique_ptr<plat::IFile> file);
+  // The player's recording options, kept while a file opened for playback has put its own in `info`.
+  void KeepPlayerOptions();
+  void RestorePlayerOptions();
   void ClearLoaded();
   bool WriteAt(std::uint64_t offset, const void* bytes, std::size_t count);
   // Writes the packet records gathered since the last write.
@@ -185,6 +193,7 @@ class CReplayStream {
   };
 
   std::array<std::vector<std::uint8_t>, kKeptPacketIds> kept_;
+  std::optional<std::array<std::uint8_t, replayfmt::kOptionCount>> playerOptions_;
   ReplayState state_ = ReplayState::kIdle;
   std::uint32_t startFrame_ = 0, startTime_ = 0, lastTime_ = 0, frameCounter_ = 0;
   ReplayOpenMode openMode_ = ReplayOpenMode::kNone;

@@ -661,10 +661,11 @@ class CClientState {
   int RestoreShortcutSnapshot(const std::vector<std::uint8_t>& chunk);
   bool PrepareReplayLogin();
   // The player's own switches that the snapshots carry as well (chunk 3's battlefield icon option,
-  // chunk 9's "/traceai" switch, both written to the options file, and chunk 3's guild emblem display):
-  // a playback shows the recorder's values, so the player's are kept aside while a replay is loaded
-  // and put back when it ends. Keeping again while kept changes nothing (a replay played again keeps
-  // the player's values, not the last recorder's); putting back without a keep changes nothing.
+  // chunk 9's "/traceai" switch, both written to the options file, chunk 3's guild emblem display, its
+  // chat input mode (where typed lines go: public, party or guild) and the title of the player's own
+  // vending shop): a playback shows the recorder's values, so the player's are kept aside while a
+  // replay is loaded and put back when it ends. Keeping again while kept changes nothing (a replay played
+  // again keeps the player's values, not the last recorder's); putting back without a keep changes nothing.
   void KeepPlayerSwitchesForReplay();
   void RestorePlayerSwitchesAfterReplay();
   bool PlayerSwitchesKept() const { return m_replayKeptSwitches.has_value(); }
@@ -1390,6 +1391,8 @@ class CClientState {
     std::int32_t showBattleFieldIcon = 0;
     std::int32_t traceAi = 0;
     std::uint8_t showGuildEmblem = 0;
+    std::int32_t chatInputMode = 0;
+    std::string shopTitle;
   };
   std::optional<PlayerSwitches> m_replayKeptSwitches;
   PlayerSwitches CurrentPlayerSwitches() const;

@@ -182,13 +182,15 @@ bool CClientState::PrepareReplayLogin() {
 }
 
 CClientState::PlayerSwitches CClientState::CurrentPlayerSwitches() const {
-  return {m_bShowBattleFieldIcon, m_isTraceAi, m_showGuildEmblem};
+  return {m_bShowBattleFieldIcon, m_isTraceAi, m_showGuildEmblem, m_chatInputMode, m_shopTitle};
 }
 
 void CClientState::SetPlayerSwitches(const PlayerSwitches& switches) {
   m_bShowBattleFieldIcon = switches.showBattleFieldIcon;
   m_isTraceAi = switches.traceAi;
   m_showGuildEmblem = switches.showGuildEmblem;
+  m_chatInputMode = switches.chatInputMode;
+  m_shopTitle = switches.shopTitle;
 }
 
 void CClientState::KeepPlayerSwitchesForReplay() {

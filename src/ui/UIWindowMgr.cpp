@@ -82,7 +82,7 @@ WindowInfoRecord* UIWindowMgr::GetInfoRecord(int id) {
     const WindowClass* cls = FindWindowClass(id);
     rule = cls ? cls->rule : nullptr;
   }
-  return rule && rule->record ? records_.Find(rule->record) : nullptr;
+  return rule && rule->record ? Records().Find(rule->record) : nullptr;
 }
 
 // ---- Forgetting and destroying ----
@@ -309,14 +309,14 @@ void PlaceKeypad(bool storage, int width, int height, int& x, int& y) {
 UIWindow* UIWindowMgr::MakeWindow(int id) {
   if (id == kGuildAuxWnd) {
     // A record the pages cannot use (moved off the screen, another size) starts over on the first page.
-    records_.ValidateRecord(kGuildRecord, UiScreenWidth(), UiScreenHeight());
-    const WindowInfoRecord* record = records_.Find(kGuildRecord);
+    Records().ValidateRecord(kGuildRecord, UiScreenWidth(), UiScreenHeight());
+    const WindowInfoRecord* record = Records().Find(kGuildRecord);
     const int page = record ? std::clamp(record->Field(kGuildPageField), 0, 6) : 0;
     return MakeWindow(kFirstGuildPageWnd + page);
   }
   if (id == kMessengerAuxWnd) {
     UIWindow* messenger = MakeWindow(kMessengerGroupWnd);
-    const WindowInfoRecord* record = records_.Find(kMessengerRecord);
+    const WindowInfoRecord* record = Records().Find(kMessengerRecord);
     if (messenger && record)
       messenger->SendMsg(nullptr, kWndMsgNotice, kIdRadio, record->Field(kMessengerTabField) == 1 ? 2 : 1);
     return messenger;
@@ -369,7 +369,7 @@ UIWindow* UIWindowMgr::MakeWindow(int id) {
   int width = rule->width < 0 ? UiScreenWidth() : rule->width;
   int height = rule->height < 0 ? UiScreenHeight() : rule->height;
   if (id == kNewChatWnd) {
-    if (const WindowInfoRecord* chat = records_.Find(kChatWindowRecord); chat && chat->height > 0)
+    if (const WindowInfoRecord* chat = Records().Find(kChatWindowRecord); chat && chat->height > 0)
       height = chat->height;
   }
   int x = 0, y = 0;
@@ -387,7 +387,7 @@ UIWindow* UIWindowMgr::MakeWindow(int id) {
       PlaceKeypad(rule->placement == Placement::kStorePasswordRandom, width, height, x, y);
       break;
     case Placement::kMemorial: {
-      const WindowInfoRecord* at = records_.Find(kMemorialRecord);
+      const WindowInfoRecord* at = Records().Find(kMemorialRecord);
       if (at && at->x >= 0 && at->y >= 0) {
         x = at->x;
         y = at->y;
@@ -438,11 +438,11 @@ void UIWindowMgr::AfterOpen(int id, UIWindow* w, const WindowRule& rule, const W
   if (cls.afterMake) cls.afterMake(w, id);
   if (GetWindow(id) != w) return;  // the hook closed it
   if (rule.record && rule.infoMessage) {
-    if (WindowInfoRecord* record = records_.Find(rule.record))
+    if (WindowInfoRecord* record = Records().Find(rule.record))
       w->SendMsg(nullptr, rule.infoMessage, reinterpret_cast<std::intptr_t>(record));
   }
   if (id == kMessengerGroupWnd) {
-    if (WindowInfoRecord* record = records_.Find(kMessengerRecord)) record->Field(kMessengerShowField) = 1;
+    if (WindowInfoRecord* record = Records().Find(kMessengerRecord)) record->Field(kMessengerShowField) = 1;
   }
   if (id == kMemorialDunWnd) memorialReopen = true;
   if (id == kNewChatWnd) DeliverPendingChat(w);
@@ -451,7 +451,7 @@ void UIWindowMgr::AfterOpen(int id, UIWindow* w, const WindowRule& rule, const W
   }
   // The basic window brings back a messenger that was open.
   if (id == kBasicInfoWnd) {
-    const WindowInfoRecord* record = records_.Find(kMessengerRecord);
+    const WindowInfoRecord* record = Records().Find(kMessengerRecord);
     if (record && record->Field(kMessengerShowField)) MakeWindow(kMessengerAuxWnd);
   }
 }
@@ -554,7 +554,7 @@ bool UIWindowMgr::DeleteWindow(int id) {
     closed = true;
     RecordReplayEvent(id);
     if (id == kMessengerGroupWnd) {
-      if (WindowInfoRecord* record = records_.Find(kMessengerRecord)) record->Field(kMessengerShowField) = 0;
+      if (WindowInfoRecord* record = Records().Find(kMessengerRecord)) record->Field(kMessengerShowField) = 0;
     }
   }
   if (closed || id == kGuildAuxWnd) {

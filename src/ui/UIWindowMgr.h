@@ -115,7 +115,18 @@ class UIWindowMgr : public TSingleton<UIWindowMgr> {
   // Writes them back; false when a value could not be stored.
   bool SaveRectInfo();
   void LoadDefaultRects();
-  CWindowInfoStore& InfoStore() { return records_; }
+  // The records windows use: the player's, or while a replay is loaded the playback's copy of them.
+  CWindowInfoStore& InfoStore() { return Records(); }
+  // A playback's windows must not change what the player keeps: as a playback begins the saved
+  // rectangles are copied and the playback's windows get the copy (the window-state snapshot, the
+  // replayed clicks and every window's StoreInfo change only that), and the shop windows' move-all
+  // box, the chat target and the memorial window's reopening are kept aside; as it ends the player's
+  // records are the ones used again (a window of the playback that stores itself later writes into
+  // the copy) and the kept values come back. A save while a replay is loaded writes the player's.
+  // Keeping again while kept changes nothing; putting back without a keep changes nothing.
+  void KeepPlayerRecordsForReplay();
+  void RestorePlayerRecordsAfterReplay();
+  bool PlayerRecordsKept() const { return replayRecordsActive_; }
   // The record of a window id (null when the id has none).
   WindowInfoRecord* GetInfoRecord(int id);
 
@@ -467,6 +478,17 @@ class UIWindowMgr : public TSingleton<UIWindowMgr> {
   std::vector<void*> remembered_;
   AfterWindowHook afterWindowHook_ = nullptr;
   CWindowInfoStore records_;
+  // The playback's copy of the records, in use while replayRecordsActive_; it lives as long as the
+  // manager, so that a playback window storing itself after the playback never writes into a freed one.
+  CWindowInfoStore replayRecords_;
+  bool replayRecordsActive_ = false;
+  struct KeptWindowValues {
+    std::int32_t moveAllFlag = 0;
+    int chatTarget = 0;
+    bool memorialReopen = false;
+  };
+  KeptWindowValues keptValues_;
+  CWindowInfoStore& Records() { return replayRecordsActive_ ? replayRecords_ : records_; }
   std::unique_ptr<CDCBitmap> wallpaper_;
   int wallpaperX_ = 0, wallpaperY_ = 0;
   std::unique_ptr<CDCBitmap> drawnBitmap_;

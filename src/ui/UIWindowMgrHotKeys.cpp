@@ -68,7 +68,7 @@ void UIWindowMgr::ToggleWhileBasicOpen(int id) {
 }
 
 void UIWindowMgr::ShowMessengerTab(int tab) {
-  WindowInfoRecord* record = records_.Find(kMessengerRecord);
+  WindowInfoRecord* record = Records().Find(kMessengerRecord);
   if (!record) return;
   const bool openOnTab = GetWindow(kMessengerGroupWnd) && record->Field(kMessengerTabField) == tab;
   record->Field(kMessengerTabField) = tab;

@@ -109,6 +109,23 @@ bool UIWindowMgr::RecordReplayEvent(int id) {
   return In(kClosingRecorded, id) && WriteReplayWindowRecord(kReplayEventCloseWindow, id);
 }
 
+// ---- The player's records during a playback ----
+
+void UIWindowMgr::KeepPlayerRecordsForReplay() {
+  if (replayRecordsActive_) return;
+  replayRecords_.CopyValuesFrom(records_);
+  replayRecordsActive_ = true;
+  keptValues_ = {moveAllFlag, chatTarget, memorialReopen};
+}
+
+void UIWindowMgr::RestorePlayerRecordsAfterReplay() {
+  if (!replayRecordsActive_) return;
+  replayRecordsActive_ = false;
+  moveAllFlag = keptValues_.moveAllFlag;
+  chatTarget = keptValues_.chatTarget;
+  memorialReopen = keptValues_.memorialReopen;
+}
+
 // ---- Snapshot chunks ----
 
 std::vector<std::uint8_t> UIWindowMgr::MakeWindowStateChunk() {

@@ -292,6 +292,14 @@ void CWindowInfoStore::AddRectRecord(const std::string& name) {
   entries_[name] = MakeEntry(addedSpecs_.back().get());
 }
 
+void CWindowInfoStore::CopyValuesFrom(const CWindowInfoStore& other) {
+  if (&other == this) return;
+  for (const auto& [name, entry] : other.entries_) {
+    if (!entries_.count(name)) AddRectRecord(name);
+    entries_[name].record = entry.record;
+  }
+}
+
 std::vector<std::string> CWindowInfoStore::RecordNames() const {
   std::vector<std::string> out;
   for (const auto& [name, entry] : entries_) out.push_back(name);

@@ -83,6 +83,9 @@ class CWindowInfoStore {
   // Adds a rectangle record (".X", ".Y", ".W", ".H"; unset by default; a set one must lie on the
   // screen) for windows outside the game's own (tools, tests); nothing when the name exists.
   void AddRectRecord(const std::string& name);
+  // Every record's values from another store (a record only the other has is added first); the
+  // records stay where they are, so the pointers windows hold stay valid.
+  void CopyValuesFrom(const CWindowInfoStore& other);
 
   struct Spec;
 

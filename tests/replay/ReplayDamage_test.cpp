@@ -86,6 +86,9 @@ TEST_F(ReplayDamageTest, RefusedOrBounded) {
     vrf::Fixture f = ThreeRecords();
     row.damage(f);
     CReplayStream stream;
+    // The player's recording options all off (the file's are all on): a refused file leaves them.
+    const std::uint8_t playerOptions[replayfmt::kOptionCount] = {};
+    stream.SetOptions(playerOptions, static_cast<int>(replayfmt::kOptionCount));
     const std::string path = Put("d.vrf", f.Build());
     ASSERT_EQ(row.opens, stream.OpenFile(path, ReplayOpenMode::kPlay));
     if (!row.opens) {

@@ -83,7 +83,7 @@ TEST_F(ReplayPlayerSwitchesTest, ThePlayersSwitchesComeBackWhenThePlaybackEnds) 
     CClientState& s = g_clientState;
     // The options file keeps the player's trace switch (as its script's entry would).
     s.m_cmdOnOffList = {{"/traceai", kTraceAiCommand, &s.m_isTraceAi}};
-    s.SetPlayerSwitches({1, 0, 1});
+    s.SetPlayerSwitches({1, 0, 1, 0, ""});
     s.m_baseLevel = 5;
 
     Play();
@@ -129,7 +129,7 @@ TEST_F(ReplayPlayerSwitchesTest, ThePlayersSwitchesComeBackWhenThePlaybackEnds) 
 
 TEST_F(ReplayPlayerSwitchesTest, StatesOutsidePlaybackKeepNothing) {
   CClientState& s = g_clientState;
-  s.SetPlayerSwitches({1, 0, 1});
+  s.SetPlayerSwitches({1, 0, 1, 0, ""});
   for (ReplayState state : {ReplayState::kIdle, ReplayState::kRecording, ReplayState::kRecordingHeld}) {
     stream_.SetState(state);
     EXPECT_FALSE(s.PlayerSwitchesKept()) << static_cast<int>(state);
@@ -139,12 +139,138 @@ TEST_F(ReplayPlayerSwitchesTest, StatesOutsidePlaybackKeepNothing) {
   EXPECT_EQ(SwitchValues(s), (std::vector<int>{1, 1, 1}));
   // Playing, held over a map change, stopped: one playback, kept once.
   stream_.SetState(ReplayState::kPlaying);
-  s.SetPlayerSwitches({0, 0, 0});
+  s.SetPlayerSwitches({0, 0, 0, 0, ""});
   stream_.SetState(ReplayState::kPlayingHeld);
   stream_.SetState(ReplayState::kPlayStopped);
   EXPECT_TRUE(s.PlayerSwitchesKept());
   stream_.SetState(ReplayState::kIdle);
   EXPECT_EQ(SwitchValues(s), (std::vector<int>{1, 1, 1}));
+}
+
+}  // namespace
+
+namespace {
+
+// The chat input mode (chunk 3) and the title of the player's own shop (chunk 3, and the title the
+// playback's shop window sets): the recorder's show during the playback, the player's come back.
+TEST_F(ReplayPlayerSwitchesTest, TheChatModeAndShopTitleComeBackWhenThePlaybackEnds) {
+  enum class End { kClose, kLeaveAndPlayAgain, kQuitDuringPlayback };
+  const struct {
+    const char* what;
+    End end;
+  } rows[] = {
+      {"the replay closed", End::kClose},
+      {"left to be played again, then closed", End::kLeaveAndPlayAgain},
+      {"the program ends during the playback (the options are saved)", End::kQuitDuringPlayback},
+  };
+  CClientState recorder;
+  recorder.m_chatInputMode = 2;  // guild
+  recorder.m_shopTitle = "Recorder's wares";
+  vrf::Fixture f;
+  f.chunks.push_back({3, recorder.MakeCharacterSnapshot()});
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    CClientState& s = g_clientState;
+    s.m_chatInputMode = 1;  // party
+    s.m_shopTitle = "My own stall";
+    auto play = [&] {
+      ASSERT_TRUE(stream_.OpenFile(Put("c.vrf", f.Build()), ReplayOpenMode::kPlay));
+      stream_.SetState(ReplayState::kPlayStopped);
+      ASSERT_GT(s.RestoreCharacterSnapshot(stream_.ReadChunk(3)), 0);
+      stream_.SetState(ReplayState::kPlaying);
+      EXPECT_EQ(s.m_chatInputMode, 2);
+      EXPECT_EQ(s.m_shopTitle, "Recorder's wares");
+    };
+    play();
+    s.m_shopTitle = "Set up by the playback's shop window";
+    switch (row.end) {
+      case End::kClose:
+        stream_.SetState(ReplayState::kIdle);
+        break;
+      case End::kLeaveAndPlayAgain:
+        stream_.SetState(ReplayState::kPlayStopped);
+        play();
+        stream_.SetState(ReplayState::kIdle);
+        break;
+      case End::kQuitDuringPlayback:
+        SavedOptions();
+        EXPECT_EQ(s.m_chatInputMode, 2) << "the save changes nothing the playback shows";
+        stream_.SetState(ReplayState::kIdle);
+        break;
+    }
+    stream_.Close();
+    EXPECT_EQ(s.m_chatInputMode, 1);
+    EXPECT_EQ(s.m_shopTitle, "My own stall");
+  }
+  g_clientState.m_chatInputMode = 0;
+  g_clientState.m_shopTitle.clear();
+}
+
+// The player's recording options (which the recording bar shows and a recording writes) live where a
+// played file's options are read: the player's come back however the played file goes, and the next
+// recording writes them.
+TEST_F(ReplayPlayerSwitchesTest, ThePlayersRecordingOptionsComeBackAfterAPlayback) {
+  std::uint8_t player[replayfmt::kOptionCount];
+  for (std::size_t i = 0; i < std::size(player); ++i) player[i] = i % 3 == 0 ? 0 : 1;
+  player[6] = 0;  // no chat in the player's recordings
+  const auto options = [&] {
+    return std::vector<std::uint8_t>(std::begin(stream_.info.options), std::end(stream_.info.options));
+  };
+  const std::vector<std::uint8_t> own(std::begin(player), std::end(player));
+  vrf::Fixture f;  // the recorder's: every option on
+  f.records.push_back({0, 10, vrf::Packet(0x0080, 7)});
+  enum class End { kIdle, kClose, kReopenThenIdle, kFailedOpen, kCheckedAndClosed };
+  const struct {
+    const char* what;
+    End end;
+  } rows[] = {
+      {"the playback ends, the file left open", End::kIdle},
+      {"the file closed after the playback", End::kClose},
+      {"left and played again, then ended", End::kReopenThenIdle},
+      {"a file that cannot be played", End::kFailedOpen},
+      {"a file opened to look at and closed, never played", End::kCheckedAndClosed},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    ASSERT_TRUE(stream_.SetOptions(player, static_cast<int>(std::size(player))));
+    switch (row.end) {
+      case End::kFailedOpen:
+        work_.Write("Replay/bad.vrf", std::string("not a replay"));
+        EXPECT_FALSE(stream_.OpenFile("Replay\\bad.vrf", ReplayOpenMode::kPlay));
+        EXPECT_FALSE(stream_.OpenFile("Replay\\none.vrf", ReplayOpenMode::kPlay));
+        break;
+      case End::kCheckedAndClosed:
+        ASSERT_TRUE(stream_.OpenFile(Put("o.vrf", f.Build()), ReplayOpenMode::kPlay));
+        EXPECT_EQ(options(), std::vector<std::uint8_t>(replayfmt::kOptionCount, 1));
+        stream_.Close();
+        break;
+      default:
+        ASSERT_TRUE(Load(f, "o.vrf"));
+        EXPECT_EQ(options(), std::vector<std::uint8_t>(replayfmt::kOptionCount, 1)) << "the recorder's";
+        if (row.end == End::kReopenThenIdle) {
+          stream_.SetState(ReplayState::kPlayStopped);
+          ASSERT_TRUE(Load(f, "o.vrf"));
+        }
+        stream_.SetState(ReplayState::kIdle);
+        if (row.end == End::kClose) stream_.Close();
+        break;
+    }
+    EXPECT_EQ(options(), own);
+    stream_.Close();
+    EXPECT_EQ(options(), own);
+  }
+  // The next recording writes the player's options into its file.
+  ASSERT_TRUE(Load(f, "o.vrf"));
+  stream_.SetState(ReplayState::kIdle);
+  ASSERT_TRUE(StartRecording("mine.vrf"));
+  stream_.SetState(ReplayState::kIdle);
+  stream_.Close();
+  const vrf::ReadBack back = vrf::Read(Bytes("mine.vrf"));
+  ASSERT_TRUE(back.ok);
+  std::vector<std::uint8_t> written;
+  for (const auto& [id, data] : back.infoRecords)
+    if (id == replayfmt::kInfoOptions) written = data;
+  EXPECT_EQ(written, own);
 }
 
 }  // namespace
