@@ -804,6 +804,46 @@ TEST_F(SampleData, StatusBackgroundLabelsItsRowsAndColumns) {
   EXPECT_EQ(inked(40, 100, 6, 100), 0) << "the values' own column stays clear";
 }
 
+// The status window's labels end on their values' baseline in the English service's interface font
+// (face 1, 14 pixels: the stat values are written from one row above their rows 6, 22, ..., the combat
+// values from rows 4, 20, ...), measured with the installed fonts: the labels stood 3 and 4 rows
+// below the digits beside them.
+TEST_F(SampleData, StatusLabelsSitOnTheirValuesBaseline) {
+  std::string error;
+  const std::unique_ptr<plat::ITextPort> port = plat::CreateFreeTypeTextPort(error);
+  if (!port) GTEST_SKIP() << error;
+  if (!port->FaceExists("DejaVu Sans Condensed", plat::kAnsiCharset))
+    GTEST_SKIP() << "the rows are measured in DejaVu Sans Condensed, which is not installed";
+  plat::ITextPort* previous = &plat::TextPort();
+  ReleaseFontCache();
+  plat::SetTextPort(port.get());
+  const plat::FontHandle font = GetCachedFont(1, 14, plat::kAnsiCharset, false, false);
+  ASSERT_NE(font, 0u);
+  const plat::Glyph* digit = port->GetGlyph(font, U'8');
+  ASSERT_NE(digit, nullptr);
+  const int digitBottom = digit->top + digit->height - 1;  // below the cell's top
+  ReleaseFontCache();
+  plat::SetTextPort(previous);
+
+  auto* bg = dynamic_cast<CBitmapRes*>(
+      GetResourceCache().GetRes((std::string(kUiFolder) + "basic_interface\\statwin_bg.bmp").c_str()));
+  ASSERT_NE(bg, nullptr);
+  const std::uint32_t fill = bg->GetPixel(40, 110);
+  const auto lastInkedRow = [&](int x0, int x1, int y0, int y1) {
+    int last = -1;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x)
+        if (bg->GetPixel(x, y) != fill) last = y;
+    return last;
+  };
+  for (int row = 0; row < 6; ++row)
+    EXPECT_EQ(lastInkedRow(4, 36, 1 + 16 * row, 17 + 16 * row), 5 + 16 * row + digitBottom) << "stat " << row;
+  for (int row = 0; row < 4; ++row) {
+    EXPECT_EQ(lastInkedRow(108, 145, 1 + 16 * row, 17 + 16 * row), 4 + 16 * row + digitBottom) << row;
+    EXPECT_EQ(lastInkedRow(196, 235, 1 + 16 * row, 17 + 16 * row), 4 + 16 * row + digitBottom) << row;
+  }
+}
+
 // The level-up and quest icons have their pictures: without them the 43 x 43 icon windows in the lower
 // corners stay empty.
 TEST_F(SampleData, NoticeIconsHavePictures) {

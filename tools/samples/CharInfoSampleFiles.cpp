@@ -22,7 +22,11 @@ IngameSampleFile CharInfoBox(const std::string& name, int w, int h, std::uint32_
 }
 
 // The status window's background: the labels of what the window writes beside them (the six stats
-// down the left, the combat values in two columns, the points left and the guild).
+// down the left, the combat values in two columns, the points left and the guild). Each label's
+// letters end on the row of its value's baseline: the window writes a stat's value from one row above
+// its row (6, 22, ...) and the combat values from rows 4, 20, ..., in the interface font whose Latin
+// capitals and digits stand at the top of their cell, 9 rows tall; the 10-row labels start one row
+// above the values.
 IngameSampleFile StatusBackground(const std::string& name, std::uint32_t border, std::uint32_t fill) {
   constexpr int kW = 280, kH = 120;
   constexpr std::uint32_t kLabel = 0xFF506070u;
@@ -32,12 +36,12 @@ IngameSampleFile StatusBackground(const std::string& name, std::uint32_t border,
       px[static_cast<std::size_t>(y) * kW + x] =
           (x == 0 || y == 0 || x == kW - 1 || y == kH - 1) ? border : fill;
   const char* const stats[] = {"STR", "AGI", "VIT", "INT", "DEX", "LUK"};
-  for (int i = 0; i < 6; ++i) PrintPixelText(px, kW, kH, 6, 8 + 16 * i, stats[i], kLabel, 2);
+  for (int i = 0; i < 6; ++i) PrintPixelText(px, kW, kH, 6, 4 + 16 * i, stats[i], kLabel, 2);
   const char* const middle[] = {"ATK", "MATK", "HIT", "CRIT"};
-  for (int i = 0; i < 4; ++i) PrintPixelText(px, kW, kH, 110, 6 + 16 * i, middle[i], kLabel, 2);
+  for (int i = 0; i < 4; ++i) PrintPixelText(px, kW, kH, 110, 3 + 16 * i, middle[i], kLabel, 2);
   const char* const right[] = {"DEF", "MDEF", "FLEE", "ASPD", "POINTS"};
-  for (int i = 0; i < 5; ++i) PrintPixelText(px, kW, kH, 198, 6 + 16 * i, right[i], kLabel, 2);
-  PrintPixelText(px, kW, kH, 110, 88, "GUILD", kLabel, 2);
+  for (int i = 0; i < 5; ++i) PrintPixelText(px, kW, kH, 198, 3 + 16 * i, right[i], kLabel, 2);
+  PrintPixelText(px, kW, kH, 110, 84, "GUILD", kLabel, 2);
   return IngameSampleFile{name, WriteBmp24(kW, kH, px)};
 }
 
