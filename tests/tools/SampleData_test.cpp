@@ -428,6 +428,43 @@ TEST_F(SampleData, FixedWidthLabelsFitInTheInstalledFont) {
   plat::SetTextPort(previous);
 }
 
+// The labels of the 12-row check boxes keep their letters in those rows in the English service's
+// interface font (12-pixel texts drawn 3 pixels taller, from the box's first row): its descenders
+// end on the 13th row, which the box cuts, so these labels are worded without them ("Open at start",
+// "Descriptions", "Enter opens chat", "No drop" lost the foot of their p).
+TEST_F(SampleData, CheckBoxLabelsStayInTheirTwelveRows) {
+  std::string error;
+  const std::unique_ptr<plat::ITextPort> port = plat::CreateFreeTypeTextPort(error);
+  if (!port) GTEST_SKIP() << error;
+  if (!port->FaceExists("DejaVu Sans Condensed", plat::kAnsiCharset))
+    GTEST_SKIP() << "the rows are measured in DejaVu Sans Condensed, which is not installed";
+  ScopedValue<int> service(ServiceType, 1);
+  LoadMessageTable();
+  plat::ITextPort* previous = &plat::TextPort();
+  ReleaseFontCache();
+  plat::SetTextPort(port.get());
+  const plat::FontHandle font = GetCachedFont(1, kDefaultFontHeight + 3, plat::kAnsiCharset, false, false);
+  ASSERT_NE(font, 0u);
+  // The tip of the day's, the friend options', the skill list's, the hot-key window's, the option
+  // window's, the equipment window's, the offer window's, the inventory's, the booking list's, the
+  // shop search's, the graphics settings' and the battle message options' check boxes.
+  for (int number : {176, 359, 361, 362, 1376, 1775, 3089, 1362, 295, 2052, 1694, 1788, 1998, 1999, 2000,
+                     2001, 2002, 2003, 3073}) {
+    const std::string text = GetMessageText(number);
+    for (char c : text) {
+      const plat::Glyph* g = port->GetGlyph(font, static_cast<unsigned char>(c));
+      ASSERT_NE(g, nullptr);
+      int last = -1;
+      for (int r = 0; r < g->height; ++r)
+        for (int x = 0; x < g->width; ++x)
+          if (g->mask[static_cast<std::size_t>(r) * g->width + x]) last = g->top + r;
+      EXPECT_LT(last, 12) << number << " \"" << text << "\": '" << c << "'";
+    }
+  }
+  ReleaseFontCache();
+  plat::SetTextPort(previous);
+}
+
 // prepare-workdir regenerates when the tool is newer; a second run must give the same bytes.
 TEST_F(SampleData, RunsAgainToTheSameBytes) {
   const std::vector<char> first = ReadHost(dir.Host("data.qrf"));
