@@ -881,6 +881,31 @@ TEST_F(SampleData, StatusLabelsSitOnTheirValuesBaseline) {
   }
 }
 
+// The selection window's background labels the chosen character's values (it was a bare panel, the
+// values stood without names): a label on each of the six rows left of the values at x 69 and of the
+// stats at x 213, and one left of the map name; each ends on its value's baseline, 9 rows below the
+// row the window writes the value from (206, 222, ...; the map from 302).
+TEST_F(SampleData, SelectionWindowLabelsTheCharactersValues) {
+  auto* bg = dynamic_cast<CBitmapRes*>(
+      GetResourceCache().GetRes((std::string(kUiFolder) + "login_interface\\win_select2.bmp").c_str()));
+  ASSERT_NE(bg, nullptr);
+  ASSERT_EQ(bg->width, 576);
+  const std::uint32_t fill = bg->GetPixel(300, 100);
+  const auto lastInkedRow = [&](int x0, int x1, int y0, int y1) {
+    int last = -1;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x)
+        if (bg->GetPixel(x, y) != fill) last = y;
+    return last;
+  };
+  for (int row = 0; row < 6; ++row) {
+    EXPECT_EQ(lastInkedRow(8, 66, 200 + 16 * row, 216 + 16 * row), 215 + 16 * row) << row;
+    EXPECT_EQ(lastInkedRow(162, 210, 200 + 16 * row, 216 + 16 * row), 215 + 16 * row) << row;
+  }
+  EXPECT_EQ(lastInkedRow(8, 66, 296, 312), 311) << "the map's label";
+  EXPECT_EQ(lastInkedRow(66, 160, 200, 320), -1) << "the values' own column stays clear";
+}
+
 // The level-up and quest icons have their pictures: without them the 43 x 43 icon windows in the lower
 // corners stay empty.
 TEST_F(SampleData, NoticeIconsHavePictures) {
