@@ -2,6 +2,8 @@
 // mode base and the screenshots need it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -879,6 +881,37 @@ TEST_F(SampleData, StatusLabelsSitOnTheirValuesBaseline) {
     EXPECT_EQ(lastInkedRow(108, 145, 1 + 16 * row, 17 + 16 * row), 4 + 16 * row + digitBottom) << row;
     EXPECT_EQ(lastInkedRow(196, 235, 1 + 16 * row, 17 + 16 * row), 4 + 16 * row + digitBottom) << row;
   }
+}
+
+// The equipment window's status switch (drawn from (5, height - 17), its "Status" text from x 16 and
+// from 2 rows lower, the capitals 9 rows tall) ends 2 columns before the text and stands on the rows
+// of the capitals; the status window's raise arrows (on the stats' rows, the digits written from one
+// row higher) are 9 rows tall from their top.
+TEST_F(SampleData, StatusSwitchAndRaiseArrowsStandBesideTheirTexts) {
+  const auto inkBox = [](const CBitmapRes* bitmap) {
+    int x0 = 99, y0 = 99, x1 = -1, y1 = -1;
+    for (int y = 0; y < static_cast<int>(bitmap->height); ++y)
+      for (int x = 0; x < static_cast<int>(bitmap->width); ++x)
+        if ((bitmap->GetPixel(x, y) & 0xFFFFFFu) != 0xFF00FFu) {
+          x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+        }
+    return std::array<int, 4>{x0, y0, x1, y1};
+  };
+  for (const char* name : {"viewon.bmp", "viewoff.bmp"}) {
+    auto* bitmap = dynamic_cast<CBitmapRes*>(
+        GetResourceCache().GetRes((std::string(kUiFolder) + "basic_interface\\" + name).c_str()));
+    ASSERT_NE(bitmap, nullptr) << name;
+    const std::array<int, 4> ink = inkBox(bitmap);
+    EXPECT_LE(5 + ink[2], 16 - 3) << name << ": the box runs into the text";
+    EXPECT_EQ(ink[1], 3) << name;
+    EXPECT_EQ(ink[3], 11) << name;
+  }
+  auto* arrow = dynamic_cast<CBitmapRes*>(
+      GetResourceCache().GetRes((std::string(kUiFolder) + "basic_interface\\arw_right.bmp").c_str()));
+  ASSERT_NE(arrow, nullptr);
+  const std::array<int, 4> ink = inkBox(arrow);
+  EXPECT_EQ(ink[1], 0);
+  EXPECT_EQ(ink[3], 8);
 }
 
 // The selection window's background labels the chosen character's values (it was a bare panel, the

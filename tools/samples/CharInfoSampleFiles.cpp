@@ -45,14 +45,30 @@ IngameSampleFile StatusBackground(const std::string& name, std::uint32_t border,
   return IngameSampleFile{name, WriteBmp24(kW, kH, px)};
 }
 
-// A right-pointing arrow on the colour key.
+// A right-pointing arrow on the colour key, 9 rows tall at the top of the side x side picture: the
+// status window puts its raise buttons on the rows of the stats, whose digits the window writes from
+// one row higher, 9 rows tall; the arrow's tip stands level with their middle.
 IngameSampleFile CharInfoArrow(const std::string& name, int side, std::uint32_t colour) {
+  constexpr int kArrowRows = 9, kHalf = kArrowRows / 2;
   std::vector<std::uint32_t> px(static_cast<std::size_t>(side) * side, 0xFFFF00FFu);
-  for (int y = 0; y < side; ++y)
+  for (int y = 0; y < kArrowRows && y < side; ++y)
     for (int x = 0; x < side; ++x)
-      if (x >= 2 && x - 2 <= side / 2 - (y > side / 2 ? y - side / 2 : side / 2 - y))
+      if (x >= 2 && x - 2 <= kHalf - (y > kHalf ? y - kHalf : kHalf - y))
         px[static_cast<std::size_t>(y) * side + x] = colour;
   return IngameSampleFile{name, WriteBmp24(side, side, px)};
+}
+
+// The equipment window's status switch: a 9 x 9 box in the lower left of a 12 x 12 picture on the
+// colour key. The window draws it from (5, height - 17) and its "Status" button's text from x 16 and
+// 2 rows lower: a 12-pixel box ran into the "S", and stood above the letters.
+IngameSampleFile StatusSwitch(const std::string& name, std::uint32_t border, std::uint32_t fill) {
+  constexpr int kSide = 12, kBox = 9, kTop = kSide - kBox;
+  std::vector<std::uint32_t> px(static_cast<std::size_t>(kSide) * kSide, 0xFFFF00FFu);
+  for (int y = kTop; y < kSide; ++y)
+    for (int x = 0; x < kBox; ++x)
+      px[static_cast<std::size_t>(y) * kSide + x] =
+          (x == 0 || y == kTop || x == kBox - 1 || y == kSide - 1) ? border : fill;
+  return IngameSampleFile{name, WriteBmp24(kSide, kSide, px)};
 }
 
 }  // namespace
@@ -80,8 +96,8 @@ std::vector<IngameSampleFile> DrawCharInfoInterface() {
   out.push_back(CharInfoBox(b + "btn_off.bmp", 36, 18, 0xFF303030u, kButton));
   out.push_back(CharInfoBox(b + "btn_items_off.bmp", 28, 18, 0xFF303030u, kButton));
   out.push_back(CharInfoBox(b + "btn_items_on.bmp", 28, 18, 0xFF303030u, 0xFF8AAADCu));
-  out.push_back(CharInfoBox(b + "viewon.bmp", 12, 12, 0xFF303030u, 0xFF60C060u));
-  out.push_back(CharInfoBox(b + "viewoff.bmp", 12, 12, 0xFF303030u, 0xFFC06060u));
+  out.push_back(StatusSwitch(b + "viewon.bmp", 0xFF303030u, 0xFF60C060u));
+  out.push_back(StatusSwitch(b + "viewoff.bmp", 0xFF303030u, 0xFFC06060u));
   out.push_back(CharInfoBox(b + "collection_bg.bmp", 84, 100, kEdge, 0xFFFF00FFu));
   // The view button (the equipment's and the quest list's) says what it does.
   for (const char* suffix : {"", "_a", "_b"}) {
