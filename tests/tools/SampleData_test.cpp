@@ -883,6 +883,26 @@ TEST_F(SampleData, StatusLabelsSitOnTheirValuesBaseline) {
   }
 }
 
+// The making window's background (drawn below the 17-row title bar) names its two bars (hair style
+// from the window's row 190, hair colour from 230: the picture's rows 173 and 213) in the rows above.
+TEST_F(SampleData, MakingWindowNamesItsBars) {
+  auto* bg = dynamic_cast<CBitmapRes*>(
+      GetResourceCache().GetRes((std::string(kUiFolder) + "login_interface\\win_make_jp.bmp").c_str()));
+  ASSERT_NE(bg, nullptr);
+  ASSERT_EQ(bg->width, 150);
+  const std::uint32_t fill = bg->GetPixel(75, 100);
+  const auto inked = [&](int y0, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = 10; x < 140; ++x) n += bg->GetPixel(x, y) != fill ? 1 : 0;
+    return n;
+  };
+  EXPECT_GT(inked(153, 173), 40) << "the hair style bar's name";
+  EXPECT_GT(inked(193, 213), 40) << "the hair colour bar's name";
+  EXPECT_EQ(inked(173, 187), 0) << "the bars' own rows stay clear";
+  EXPECT_EQ(inked(213, 227), 0);
+}
+
 // The equipment window's status switch (drawn from (5, height - 17), its "Status" text from x 16 and
 // from 2 rows lower, the capitals 9 rows tall) ends 2 columns before the text and stands on the rows
 // of the capitals; the status window's raise arrows (on the stats' rows, the digits written from one

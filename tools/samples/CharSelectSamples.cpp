@@ -359,6 +359,21 @@ Bytes SelectPanel() {
   return WriteBmp24(kW, kH, px);
 }
 
+// The making window's background (drawn below its 17-row title bar): the names of its two bars (the
+// hair style's from the window's row 190, the hair colour's from row 230, the picture's 173 and 213)
+// above them.
+Bytes MakePanel() {
+  constexpr int kW = 150, kH = 290;
+  constexpr std::uint32_t kFill = 0xFFE4E8EEu, kEdge = 0xFF8090A0u, kLabel = 0xFF506070u;
+  std::vector<std::uint32_t> px(static_cast<std::size_t>(kW) * kH, kFill);
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x)
+      if (x == 0 || y == 0 || x == kW - 1 || y == kH - 1) px[static_cast<std::size_t>(y) * kW + x] = kEdge;
+  PrintPixelText(px, kW, kH, 12, 160, "HAIR STYLE", kLabel, 2);
+  PrintPixelText(px, kW, kH, 12, 200, "HAIR COLOUR", kLabel, 2);
+  return WriteBmp24(kW, kH, px);
+}
+
 }  // namespace
 
 std::vector<CharacterRecord> SampleCharacters() {
@@ -420,7 +435,7 @@ std::vector<SampleFile> CharSelectBitmaps() {
   auto add = [&](const std::string& name, const Bytes& bytes) { files.push_back({ui + name, bytes}); };
   add("login_interface\\win_select2.bmp", SelectPanel());
   add("login_interface\\box_select.bmp", Panel(126, 146, 0xFFF4F0E8u, 0xFFB09070u));
-  add("login_interface\\win_make_jp.bmp", Panel(150, 290, 0xFFE4E8EEu, 0xFF8090A0u));
+  add("login_interface\\win_make_jp.bmp", MakePanel());
   add("login_interface\\name-edit.bmp", Panel(72, 18, 0xFFFFFFFFu, 0xFF607080u));
   add("Add_Ons.bmp", Panel(14, 14, 0xFFF0C020u, 0xFF806010u));
   add("scroll1left.bmp", Panel(13, 13, 0xFFB0B8C8u, 0xFF404850u));
