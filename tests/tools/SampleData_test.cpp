@@ -2,6 +2,8 @@
 // mode base and the screenshots need it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -428,6 +430,43 @@ TEST_F(SampleData, FixedWidthLabelsFitInTheInstalledFont) {
   plat::SetTextPort(previous);
 }
 
+// The labels of the 12-row check boxes keep their letters in those rows in the English service's
+// interface font (12-pixel texts drawn 3 pixels taller, from the box's first row): its descenders
+// end on the 13th row, which the box cuts, so these labels are worded without them ("Open at start",
+// "Descriptions", "Enter opens chat", "No drop" lost the foot of their p).
+TEST_F(SampleData, CheckBoxLabelsStayInTheirTwelveRows) {
+  std::string error;
+  const std::unique_ptr<plat::ITextPort> port = plat::CreateFreeTypeTextPort(error);
+  if (!port) GTEST_SKIP() << error;
+  if (!port->FaceExists("DejaVu Sans Condensed", plat::kAnsiCharset))
+    GTEST_SKIP() << "the rows are measured in DejaVu Sans Condensed, which is not installed";
+  ScopedValue<int> service(ServiceType, 1);
+  LoadMessageTable();
+  plat::ITextPort* previous = &plat::TextPort();
+  ReleaseFontCache();
+  plat::SetTextPort(port.get());
+  const plat::FontHandle font = GetCachedFont(1, kDefaultFontHeight + 3, plat::kAnsiCharset, false, false);
+  ASSERT_NE(font, 0u);
+  // The tip of the day's, the friend options', the skill list's, the hot-key window's, the option
+  // window's, the equipment window's, the offer window's, the inventory's, the booking list's, the
+  // shop search's, the graphics settings' and the battle message options' check boxes.
+  for (int number : {176, 359, 361, 362, 1376, 1775, 3089, 1362, 295, 2052, 1694, 1788, 1998, 1999, 2000,
+                     2001, 2002, 2003, 3073}) {
+    const std::string text = GetMessageText(number);
+    for (char c : text) {
+      const plat::Glyph* g = port->GetGlyph(font, static_cast<unsigned char>(c));
+      ASSERT_NE(g, nullptr);
+      int last = -1;
+      for (int r = 0; r < g->height; ++r)
+        for (int x = 0; x < g->width; ++x)
+          if (g->mask[static_cast<std::size_t>(r) * g->width + x]) last = g->top + r;
+      EXPECT_LT(last, 12) << number << " \"" << text << "\": '" << c << "'";
+    }
+  }
+  ReleaseFontCache();
+  plat::SetTextPort(previous);
+}
+
 // prepare-workdir regenerates when the tool is newer; a second run must give the same bytes.
 TEST_F(SampleData, RunsAgainToTheSameBytes) {
   const std::vector<char> first = ReadHost(dir.Host("data.qrf"));
@@ -802,6 +841,122 @@ TEST_F(SampleData, StatusBackgroundLabelsItsRowsAndColumns) {
     EXPECT_GT(inked(196, 235, 4 + 16 * row, 18 + 16 * row), 20) << row;
   }
   EXPECT_EQ(inked(40, 100, 6, 100), 0) << "the values' own column stays clear";
+}
+
+// The status window's labels end on their values' baseline in the English service's interface font
+// (face 1, 14 pixels: the stat values are written from one row above their rows 6, 22, ..., the combat
+// values from rows 4, 20, ...), measured with the installed fonts: the labels stood 3 and 4 rows
+// below the digits beside them.
+TEST_F(SampleData, StatusLabelsSitOnTheirValuesBaseline) {
+  std::string error;
+  const std::unique_ptr<plat::ITextPort> port = plat::CreateFreeTypeTextPort(error);
+  if (!port) GTEST_SKIP() << error;
+  if (!port->FaceExists("DejaVu Sans Condensed", plat::kAnsiCharset))
+    GTEST_SKIP() << "the rows are measured in DejaVu Sans Condensed, which is not installed";
+  plat::ITextPort* previous = &plat::TextPort();
+  ReleaseFontCache();
+  plat::SetTextPort(port.get());
+  const plat::FontHandle font = GetCachedFont(1, 14, plat::kAnsiCharset, false, false);
+  ASSERT_NE(font, 0u);
+  const plat::Glyph* digit = port->GetGlyph(font, U'8');
+  ASSERT_NE(digit, nullptr);
+  const int digitBottom = digit->top + digit->height - 1;  // below the cell's top
+  ReleaseFontCache();
+  plat::SetTextPort(previous);
+
+  auto* bg = dynamic_cast<CBitmapRes*>(
+      GetResourceCache().GetRes((std::string(kUiFolder) + "basic_interface\\statwin_bg.bmp").c_str()));
+  ASSERT_NE(bg, nullptr);
+  const std::uint32_t fill = bg->GetPixel(40, 110);
+  const auto lastInkedRow = [&](int x0, int x1, int y0, int y1) {
+    int last = -1;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x)
+        if (bg->GetPixel(x, y) != fill) last = y;
+    return last;
+  };
+  for (int row = 0; row < 6; ++row)
+    EXPECT_EQ(lastInkedRow(4, 36, 1 + 16 * row, 17 + 16 * row), 5 + 16 * row + digitBottom) << "stat " << row;
+  for (int row = 0; row < 4; ++row) {
+    EXPECT_EQ(lastInkedRow(108, 145, 1 + 16 * row, 17 + 16 * row), 4 + 16 * row + digitBottom) << row;
+    EXPECT_EQ(lastInkedRow(196, 235, 1 + 16 * row, 17 + 16 * row), 4 + 16 * row + digitBottom) << row;
+  }
+}
+
+// The making window's background (drawn below the 17-row title bar) names its two bars (hair style
+// from the window's row 190, hair colour from 230: the picture's rows 173 and 213) in the rows above.
+TEST_F(SampleData, MakingWindowNamesItsBars) {
+  auto* bg = dynamic_cast<CBitmapRes*>(
+      GetResourceCache().GetRes((std::string(kUiFolder) + "login_interface\\win_make_jp.bmp").c_str()));
+  ASSERT_NE(bg, nullptr);
+  ASSERT_EQ(bg->width, 150);
+  const std::uint32_t fill = bg->GetPixel(75, 100);
+  const auto inked = [&](int y0, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = 10; x < 140; ++x) n += bg->GetPixel(x, y) != fill ? 1 : 0;
+    return n;
+  };
+  EXPECT_GT(inked(153, 173), 40) << "the hair style bar's name";
+  EXPECT_GT(inked(193, 213), 40) << "the hair colour bar's name";
+  EXPECT_EQ(inked(173, 187), 0) << "the bars' own rows stay clear";
+  EXPECT_EQ(inked(213, 227), 0);
+}
+
+// The equipment window's status switch (drawn from (5, height - 17), its "Status" text from x 16 and
+// from 2 rows lower, the capitals 9 rows tall) ends 2 columns before the text and stands on the rows
+// of the capitals; the status window's raise arrows (on the stats' rows, the digits written from one
+// row higher) are 9 rows tall from their top.
+TEST_F(SampleData, StatusSwitchAndRaiseArrowsStandBesideTheirTexts) {
+  const auto inkBox = [](const CBitmapRes* bitmap) {
+    int x0 = 99, y0 = 99, x1 = -1, y1 = -1;
+    for (int y = 0; y < static_cast<int>(bitmap->height); ++y)
+      for (int x = 0; x < static_cast<int>(bitmap->width); ++x)
+        if ((bitmap->GetPixel(x, y) & 0xFFFFFFu) != 0xFF00FFu) {
+          x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+        }
+    return std::array<int, 4>{x0, y0, x1, y1};
+  };
+  for (const char* name : {"viewon.bmp", "viewoff.bmp"}) {
+    auto* bitmap = dynamic_cast<CBitmapRes*>(
+        GetResourceCache().GetRes((std::string(kUiFolder) + "basic_interface\\" + name).c_str()));
+    ASSERT_NE(bitmap, nullptr) << name;
+    const std::array<int, 4> ink = inkBox(bitmap);
+    EXPECT_LE(5 + ink[2], 16 - 3) << name << ": the box runs into the text";
+    EXPECT_EQ(ink[1], 3) << name;
+    EXPECT_EQ(ink[3], 11) << name;
+  }
+  auto* arrow = dynamic_cast<CBitmapRes*>(
+      GetResourceCache().GetRes((std::string(kUiFolder) + "basic_interface\\arw_right.bmp").c_str()));
+  ASSERT_NE(arrow, nullptr);
+  const std::array<int, 4> ink = inkBox(arrow);
+  EXPECT_EQ(ink[1], 0);
+  EXPECT_EQ(ink[3], 8);
+}
+
+// The selection window's background labels the chosen character's values (it was a bare panel, the
+// values stood without names): a label on each of the six rows left of the values at x 69 and of the
+// stats at x 213, and one left of the map name; each ends on its value's baseline, 9 rows below the
+// row the window writes the value from (206, 222, ...; the map from 302).
+TEST_F(SampleData, SelectionWindowLabelsTheCharactersValues) {
+  auto* bg = dynamic_cast<CBitmapRes*>(
+      GetResourceCache().GetRes((std::string(kUiFolder) + "login_interface\\win_select2.bmp").c_str()));
+  ASSERT_NE(bg, nullptr);
+  ASSERT_EQ(bg->width, 576);
+  const std::uint32_t fill = bg->GetPixel(300, 100);
+  const auto lastInkedRow = [&](int x0, int x1, int y0, int y1) {
+    int last = -1;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x)
+        if (bg->GetPixel(x, y) != fill) last = y;
+    return last;
+  };
+  for (int row = 0; row < 6; ++row) {
+    EXPECT_EQ(lastInkedRow(8, 66, 200 + 16 * row, 216 + 16 * row), 215 + 16 * row) << row;
+    EXPECT_EQ(lastInkedRow(162, 210, 200 + 16 * row, 216 + 16 * row), 215 + 16 * row) << row;
+  }
+  EXPECT_EQ(lastInkedRow(8, 66, 296, 312), 311) << "the map's label";
+  EXPECT_EQ(lastInkedRow(66, 160, 200, 320), -1) << "the values' own column stays clear";
 }
 
 // The level-up and quest icons have their pictures: without them the 43 x 43 icon windows in the lower

@@ -22,7 +22,11 @@ IngameSampleFile CharInfoBox(const std::string& name, int w, int h, std::uint32_
 }
 
 // The status window's background: the labels of what the window writes beside them (the six stats
-// down the left, the combat values in two columns, the points left and the guild).
+// down the left, the combat values in two columns, the points left and the guild). Each label's
+// letters end on the row of its value's baseline: the window writes a stat's value from one row above
+// its row (6, 22, ...) and the combat values from rows 4, 20, ..., in the interface font whose Latin
+// capitals and digits stand at the top of their cell, 9 rows tall; the 10-row labels start one row
+// above the values.
 IngameSampleFile StatusBackground(const std::string& name, std::uint32_t border, std::uint32_t fill) {
   constexpr int kW = 280, kH = 120;
   constexpr std::uint32_t kLabel = 0xFF506070u;
@@ -32,23 +36,39 @@ IngameSampleFile StatusBackground(const std::string& name, std::uint32_t border,
       px[static_cast<std::size_t>(y) * kW + x] =
           (x == 0 || y == 0 || x == kW - 1 || y == kH - 1) ? border : fill;
   const char* const stats[] = {"STR", "AGI", "VIT", "INT", "DEX", "LUK"};
-  for (int i = 0; i < 6; ++i) PrintPixelText(px, kW, kH, 6, 8 + 16 * i, stats[i], kLabel, 2);
+  for (int i = 0; i < 6; ++i) PrintPixelText(px, kW, kH, 6, 4 + 16 * i, stats[i], kLabel, 2);
   const char* const middle[] = {"ATK", "MATK", "HIT", "CRIT"};
-  for (int i = 0; i < 4; ++i) PrintPixelText(px, kW, kH, 110, 6 + 16 * i, middle[i], kLabel, 2);
+  for (int i = 0; i < 4; ++i) PrintPixelText(px, kW, kH, 110, 3 + 16 * i, middle[i], kLabel, 2);
   const char* const right[] = {"DEF", "MDEF", "FLEE", "ASPD", "POINTS"};
-  for (int i = 0; i < 5; ++i) PrintPixelText(px, kW, kH, 198, 6 + 16 * i, right[i], kLabel, 2);
-  PrintPixelText(px, kW, kH, 110, 88, "GUILD", kLabel, 2);
+  for (int i = 0; i < 5; ++i) PrintPixelText(px, kW, kH, 198, 3 + 16 * i, right[i], kLabel, 2);
+  PrintPixelText(px, kW, kH, 110, 84, "GUILD", kLabel, 2);
   return IngameSampleFile{name, WriteBmp24(kW, kH, px)};
 }
 
-// A right-pointing arrow on the colour key.
+// A right-pointing arrow on the colour key, 9 rows tall at the top of the side x side picture: the
+// status window puts its raise buttons on the rows of the stats, whose digits the window writes from
+// one row higher, 9 rows tall; the arrow's tip stands level with their middle.
 IngameSampleFile CharInfoArrow(const std::string& name, int side, std::uint32_t colour) {
+  constexpr int kArrowRows = 9, kHalf = kArrowRows / 2;
   std::vector<std::uint32_t> px(static_cast<std::size_t>(side) * side, 0xFFFF00FFu);
-  for (int y = 0; y < side; ++y)
+  for (int y = 0; y < kArrowRows && y < side; ++y)
     for (int x = 0; x < side; ++x)
-      if (x >= 2 && x - 2 <= side / 2 - (y > side / 2 ? y - side / 2 : side / 2 - y))
+      if (x >= 2 && x - 2 <= kHalf - (y > kHalf ? y - kHalf : kHalf - y))
         px[static_cast<std::size_t>(y) * side + x] = colour;
   return IngameSampleFile{name, WriteBmp24(side, side, px)};
+}
+
+// The equipment window's status switch: a 9 x 9 box in the lower left of a 12 x 12 picture on the
+// colour key. The window draws it from (5, height - 17) and its "Status" button's text from x 16 and
+// 2 rows lower: a 12-pixel box ran into the "S", and stood above the letters.
+IngameSampleFile StatusSwitch(const std::string& name, std::uint32_t border, std::uint32_t fill) {
+  constexpr int kSide = 12, kBox = 9, kTop = kSide - kBox;
+  std::vector<std::uint32_t> px(static_cast<std::size_t>(kSide) * kSide, 0xFFFF00FFu);
+  for (int y = kTop; y < kSide; ++y)
+    for (int x = 0; x < kBox; ++x)
+      px[static_cast<std::size_t>(y) * kSide + x] =
+          (x == 0 || y == kTop || x == kBox - 1 || y == kSide - 1) ? border : fill;
+  return IngameSampleFile{name, WriteBmp24(kSide, kSide, px)};
 }
 
 }  // namespace
@@ -76,8 +96,8 @@ std::vector<IngameSampleFile> DrawCharInfoInterface() {
   out.push_back(CharInfoBox(b + "btn_off.bmp", 36, 18, 0xFF303030u, kButton));
   out.push_back(CharInfoBox(b + "btn_items_off.bmp", 28, 18, 0xFF303030u, kButton));
   out.push_back(CharInfoBox(b + "btn_items_on.bmp", 28, 18, 0xFF303030u, 0xFF8AAADCu));
-  out.push_back(CharInfoBox(b + "viewon.bmp", 12, 12, 0xFF303030u, 0xFF60C060u));
-  out.push_back(CharInfoBox(b + "viewoff.bmp", 12, 12, 0xFF303030u, 0xFFC06060u));
+  out.push_back(StatusSwitch(b + "viewon.bmp", 0xFF303030u, 0xFF60C060u));
+  out.push_back(StatusSwitch(b + "viewoff.bmp", 0xFF303030u, 0xFFC06060u));
   out.push_back(CharInfoBox(b + "collection_bg.bmp", 84, 100, kEdge, 0xFFFF00FFu));
   // The view button (the equipment's and the quest list's) says what it does.
   for (const char* suffix : {"", "_a", "_b"}) {

@@ -338,6 +338,42 @@ Bytes Panel(int w, int h, std::uint32_t fill, std::uint32_t edge) {
   return WriteBmp24(w, h, px);
 }
 
+// The selection window's background: the labels of the chosen character's values, which the window
+// writes from x 69 (name, job, level, experience, HP, SP), from x 213 (the six stats), 16 rows apart
+// from row 206, and its map from (70, 302). Each label's letters end on the row of its value's
+// baseline, 9 rows below the top of the value's line.
+Bytes SelectPanel() {
+  constexpr int kW = 576, kH = 358;
+  constexpr std::uint32_t kFill = 0xFFE4E8EEu, kEdge = 0xFF8090A0u, kLabel = 0xFF506070u;
+  std::vector<std::uint32_t> px(static_cast<std::size_t>(kW) * kH, kFill);
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x)
+      if (x == 0 || y == 0 || x == kW - 1 || y == kH - 1) px[static_cast<std::size_t>(y) * kW + x] = kEdge;
+  const char* const left[] = {"NAME", "JOB", "LV", "EXP", "HP", "SP"};
+  const char* const right[] = {"STR", "AGI", "VIT", "INT", "DEX", "LUK"};
+  for (int i = 0; i < 6; ++i) {
+    PrintPixelText(px, kW, kH, 24, 206 + 16 * i, left[i], kLabel, 2);
+    PrintPixelText(px, kW, kH, 178, 206 + 16 * i, right[i], kLabel, 2);
+  }
+  PrintPixelText(px, kW, kH, 24, 302, "MAP", kLabel, 2);
+  return WriteBmp24(kW, kH, px);
+}
+
+// The making window's background (drawn below its 17-row title bar): the names of its two bars (the
+// hair style's from the window's row 190, the hair colour's from row 230, the picture's 173 and 213)
+// above them.
+Bytes MakePanel() {
+  constexpr int kW = 150, kH = 290;
+  constexpr std::uint32_t kFill = 0xFFE4E8EEu, kEdge = 0xFF8090A0u, kLabel = 0xFF506070u;
+  std::vector<std::uint32_t> px(static_cast<std::size_t>(kW) * kH, kFill);
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x)
+      if (x == 0 || y == 0 || x == kW - 1 || y == kH - 1) px[static_cast<std::size_t>(y) * kW + x] = kEdge;
+  PrintPixelText(px, kW, kH, 12, 160, "HAIR STYLE", kLabel, 2);
+  PrintPixelText(px, kW, kH, 12, 200, "HAIR COLOUR", kLabel, 2);
+  return WriteBmp24(kW, kH, px);
+}
+
 }  // namespace
 
 std::vector<CharacterRecord> SampleCharacters() {
@@ -397,9 +433,9 @@ std::vector<SampleFile> CharSelectBitmaps() {
   std::vector<SampleFile> files;
   const std::string ui = std::string("texture\\") + kUiFolder;
   auto add = [&](const std::string& name, const Bytes& bytes) { files.push_back({ui + name, bytes}); };
-  add("login_interface\\win_select2.bmp", Panel(576, 358, 0xFFE4E8EEu, 0xFF8090A0u));
+  add("login_interface\\win_select2.bmp", SelectPanel());
   add("login_interface\\box_select.bmp", Panel(126, 146, 0xFFF4F0E8u, 0xFFB09070u));
-  add("login_interface\\win_make_jp.bmp", Panel(150, 290, 0xFFE4E8EEu, 0xFF8090A0u));
+  add("login_interface\\win_make_jp.bmp", MakePanel());
   add("login_interface\\name-edit.bmp", Panel(72, 18, 0xFFFFFFFFu, 0xFF607080u));
   add("Add_Ons.bmp", Panel(14, 14, 0xFFF0C020u, 0xFF806010u));
   add("scroll1left.bmp", Panel(13, 13, 0xFFB0B8C8u, 0xFF404850u));
