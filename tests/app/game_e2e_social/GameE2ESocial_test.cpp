@@ -221,11 +221,17 @@ TEST_F(GameE2ESocial, MinimapCameraAndAPartyWithMaren) {
   //    turned as the player faces; then the walk east moves it and turns it.
   auto arrowBefore = std::make_shared<SocialQuadPlace>();
   // Read once the map's fade-in from black (255 ms) is over: its shade lies over the whole picture.
+  // The pixel is the frame drawn before this pump, at an earlier clock (a frame's time, and whatever the
+  // other threads' reads of the run's clock added): the step waits for the frame drawn after the pump
+  // that first saw the fade over.
+  auto fadeOverFrame = std::make_shared<int>(0);
   Then(
       "the minimap",
-      [] {
-        return !Game()->fadeInPending &&
-               static_cast<std::int32_t>(plat::TimeGetTime() - CMode::fadeStartTime) >= 255;
+      [fadeOverFrame] {
+        if (*fadeOverFrame == 0 && !Game()->fadeInPending &&
+            static_cast<std::int32_t>(plat::TimeGetTime() - CMode::fadeStartTime) >= 255)
+          *fadeOverFrame = FramesPumped();
+        return *fadeOverFrame != 0 && FramesPumped() > *fadeOverFrame;
       },
       [arrowBefore] {
         const std::vector<CGameMode::OverlayQuad> quads = MinimapQuads();
