@@ -132,7 +132,8 @@ bool CScriptedInput::LoadScript(const std::string& script, std::string& error) {
       if (from == std::string::npos) return fail("expected the text of the trace line to wait for");
       e.kind = Event::kUntil;
       e.until = untilTexts_.size();
-      untilTexts_.push_back(rest.substr(from));
+      // Blanks round the text are the script's layout, not a part of the line to wait for.
+      untilTexts_.push_back(rest.substr(from, rest.find_last_not_of(" \t") + 1 - from));
     } else {
       return fail("the kind is key, click, rclick, drag, rdrag, move, wheel, text, wait or until");
     }

@@ -213,6 +213,8 @@ TEST(ScriptedInput, UntilWaitsForItsTraceLine) {
        {9, 11},
        26},
       {"the line came before", "4 until ready\n5 key 65", {{2, "ready"}}, 1, {5}, 20},
+      // The blanks round the text are no part of it.
+      {"blanks", "2 until \t ready  \n3 key 65", {{4, "is ready."}}, 1, {4}, 21},
       {"no until", "5 key 65", {{2, "ready"}}, 1, {5}, 20},
       // The second until needs a line of its own after the first one's.
       {"in turn",
