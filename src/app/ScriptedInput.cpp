@@ -1,6 +1,7 @@
 #include "app/ScriptedInput.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <iterator>
 #include <sstream>
 
@@ -124,8 +125,17 @@ bool CScriptedInput::LoadScript(const std::string& script, std::string& error) {
         return fail("expected the milliseconds of the wait (1 to 600000)");
       e.kind = Event::kWait;
       e.ms = static_cast<std::uint32_t>(ms);
+    } else if (kind == "until") {
+      std::string rest;
+      std::getline(in, rest);
+      const std::size_t from = rest.find_first_not_of(" \t");
+      if (from == std::string::npos) return fail("expected the text of the trace line to wait for");
+      e.kind = Event::kUntil;
+      e.until = untilTexts_.size();
+      // Blanks round the text are the script's layout, not a part of the line to wait for.
+      untilTexts_.push_back(rest.substr(from, rest.find_last_not_of(" \t") + 1 - from));
     } else {
-      return fail("the kind is key, click, rclick, drag, rdrag, move, wheel, text or wait");
+      return fail("the kind is key, click, rclick, drag, rdrag, move, wheel, text, wait or until");
     }
     events_.push_back(std::move(e));
   }
@@ -210,6 +220,7 @@ void CScriptedInput::Post(const Event& e) {
         inner_->PostMessage(plat::Msg{w, plat::kWmChar, static_cast<std::uintptr_t>(c), 1});
       return;
     case Event::kWait:
+    case Event::kUntil:
       return;
   }
 }
@@ -232,13 +243,34 @@ void CScriptedInput::FollowUp(const Event& e, int frame, std::vector<Event>& lat
   later.push_back(next);
 }
 
+void CScriptedInput::OnTrace(const std::string& line) {
+  std::size_t met = untilsMet_.load();
+  if (met < untilTexts_.size() && line.find(untilTexts_[met]) != std::string::npos)
+    untilsMet_.compare_exchange_strong(met, met + 1);
+}
+
 void CScriptedInput::OnPump(int frame) {
-  // While a wait runs, the events still to come move one frame later with every frame.
-  if (waiting_ && !plat::ClockReached(plat::TimeGetTime(), waitUntil_)) {
-    for (Event& e : events_) ++e.frame;
-  } else {
+  // While a wait runs, the events still to come move one frame later with every frame; while an until
+  // waits for its line, so does the run's end.
+  bool hold = false;
+  if (waiting_ && !plat::ClockReached(plat::TimeGetTime(), waitUntil_))
+    hold = true;
+  else
     waiting_ = false;
+  if (untilWaiting_ && untilsMet_ <= untilIndex_ &&
+      plat::ClockReached(plat::TimeGetTime(), untilSince_ + kUntilTimeoutMs)) {
+    std::fprintf(stderr, "velmoria: --input: no trace line with \"%s\" in %u ms; the script goes on\n",
+                 untilTexts_[untilIndex_].c_str(), static_cast<unsigned>(kUntilTimeoutMs));
+    untilsMet_ = untilIndex_ + 1;
   }
+  if (untilWaiting_ && untilsMet_ <= untilIndex_) {
+    hold = true;
+    ExtendFrameLimit(1);
+  } else {
+    untilWaiting_ = false;
+  }
+  if (hold)
+    for (Event& e : events_) ++e.frame;
   if (inner_ && g_mainWindow.window && !events_.empty()) {
     std::vector<Event> later;
     for (const Event& e : events_) {
@@ -249,6 +281,14 @@ void CScriptedInput::OnPump(int frame) {
       if (e.kind == Event::kWait) {
         waiting_ = true;
         waitUntil_ = plat::TimeGetTime() + e.ms;
+        continue;
+      }
+      if (e.kind == Event::kUntil) {
+        if (untilsMet_ <= e.until) {
+          untilWaiting_ = true;
+          untilIndex_ = e.until;
+          untilSince_ = plat::TimeGetTime();
+        }
         continue;
       }
       Post(e);

@@ -2,6 +2,7 @@
 // Input that the program's own switches script (`velmoria --screenshot-at N`): keys posted to the main
 // window at a given frame, and keys reported held, over whichever window port is installed (the
 // headless queue or the real window). Everything else goes to that port unchanged.
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -34,11 +35,23 @@ class CScriptedInput : public plat::IWindowPort {
   //   "<frame> wheel <delta>": the wheel turns (120 a notch; below 0 toward the player);
   //   "<frame> text <UTF-8 text>": one character message per character;
   //   "<frame> wait <ms>": the events of the later frames move on by the frames that pass until the
-  //     clock port has moved that long.
+  //     clock port has moved that long;
+  //   "<frame> until <text>": the events of the later frames, and the run's end (SetFrameLimit), move
+  //     on by the frames that pass until a trace line holding the text has come (OnTrace): the script
+  //     waits for the client instead of assuming its speed. The untils take their lines in turn: each
+  //     counts the lines from the one its predecessor took on (or from the start), so a line that came
+  //     before the until's frame counts. After kUntilTimeoutMs of the clock port without the line the
+  //     script goes on and says so on stderr.
   // Blank lines and lines starting with '#' are skipped. False with the line's number and the reason
   // when a line cannot be read.
   bool LoadScript(const std::string& script, std::string& error);
   bool HasScript() const { return !events_.empty(); }
+  // Whether the script has an until, which needs the trace lines (OnTrace).
+  bool NeedsTrace() const { return !untilTexts_.empty(); }
+  // A trace line of the run: it ends the wait of the next until whose text it holds. Any thread may
+  // trace.
+  void OnTrace(const std::string& line);
+  static constexpr std::uint32_t kUntilTimeoutMs = 60000;
 
   void HoldKey(unsigned vk);
   bool IsKeyDown(unsigned vk) override;
@@ -83,8 +96,9 @@ class CScriptedInput : public plat::IWindowPort {
   struct Event {
     int frame = 0;
     // kPress, kMoveTo and kRelease carry a button (0 left, 1 right); kModsUp ends a key's modifiers.
-    enum Kind { kKey, kPress, kMoveTo, kRelease, kMove, kWheel, kText, kWait, kModsUp } kind = kKey;
+    enum Kind { kKey, kPress, kMoveTo, kRelease, kMove, kWheel, kText, kWait, kUntil, kModsUp } kind = kKey;
     std::uint32_t ms = 0;
+    std::size_t until = 0;  // an until's index in untilTexts_
     unsigned vk = 0;
     unsigned mods = 0;  // a key's modifiers: 1 Shift, 2 Ctrl, 4 Alt
     int button = 0;
@@ -108,6 +122,13 @@ class CScriptedInput : public plat::IWindowPort {
   bool waiting_ = false;
   std::uint32_t waitUntil_ = 0;
   bool screenshotBmp_ = true;
+  // The untils' texts in the script's order; how many of them have seen their line; the one whose
+  // line the script waits for, and since when (clock port).
+  std::vector<std::string> untilTexts_;
+  std::atomic<std::size_t> untilsMet_{0};
+  bool untilWaiting_ = false;
+  std::size_t untilIndex_ = 0;
+  std::uint32_t untilSince_ = 0;
 };
 
 extern CScriptedInput g_scriptedInput;

@@ -11,7 +11,8 @@
 //   --dump-screenshots beside every screenshot writes the back buffer it was made from as NAME.ppm
 //   --input FILE scripts the run: "<frame> key <VK> [shift] [ctrl] [alt]", "<frame> click <x> <y>",
 //                "<frame> rclick <x> <y>", "<frame> drag|rdrag <x> <y> <x2> <y2>", "<frame> move <x> <y>",
-//                "<frame> wheel <delta>", "<frame> text <UTF-8>", "<frame> wait <ms>"
+//                "<frame> wheel <delta>", "<frame> text <UTF-8>", "<frame> wait <ms>",
+//                "<frame> until <text of a trace line>"
 //                lines are posted to the window at those frames
 // Every other argument is joined with single blanks into the command line that the launcher would
 // pass ("id:NAME pw:PASSWORD 1vel1 ..."); an argument that starts with "-" is an option, and one this
@@ -54,7 +55,8 @@ const char kUsage[] =
     "                      \"<frame> click <x> <y>\", \"<frame> rclick <x> <y>\",\n"
     "                      \"<frame> drag <x> <y> <x2> <y2>\" (rdrag: the right button),\n"
     "                      \"<frame> move <x> <y>\", \"<frame> wheel <delta>\" (120 a notch),\n"
-    "                      \"<frame> text <UTF-8 text>\", \"<frame> wait <ms>\"\n"
+    "                      \"<frame> text <UTF-8 text>\", \"<frame> wait <ms>\",\n"
+    "                      \"<frame> until <text>\" (later lines wait for a trace line with the text)\n"
     "  --crash-test        crashes after start-up (checks the crash report)\n"
     "  --version           prints the version\n"
     "  --help              prints this text\n"
@@ -152,9 +154,13 @@ int main(int argc, char** argv) {
     g_scriptedInput.Install();
     if (screenshotFrame > 0) g_scriptedInput.ScreenshotAt(screenshotFrame, true);
     SetPumpHook([](int frame) { g_scriptedInput.OnPump(frame); });
+    // A script that waits for trace lines reads them whether or not --trace prints them.
+    if (g_scriptedInput.NeedsTrace())
+      SetTraceCatcher([](const std::string& line) { g_scriptedInput.OnTrace(line); });
   }
   int code = WinMain(std::move(commandLine), plat::kSwShow);
   g_scriptedInput.Remove();
+  SetTraceCatcher({});
   WipeSecret(CommandLineAccount.password, sizeof CommandLineAccount.password);
   g_clientState.WipeCommandLinePassword();
   if (trace) std::fprintf(stderr, "[trace] %d frames pumped, exit code %d\n", FramesPumped(), code);

@@ -1,6 +1,7 @@
 #include "core/MainWindow.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -120,6 +121,10 @@ void SetFrameLimit(int frames) {
 
 int FrameLimit() {
   return g_frameLimit;
+}
+void ExtendFrameLimit(int frames) {
+  if (g_frameLimit > 0 && frames > 0)
+    g_frameLimit = frames > INT_MAX - g_frameLimit ? INT_MAX : g_frameLimit + frames;
 }
 int FramesPumped() {
   return g_framesPumped;

@@ -35,6 +35,8 @@ void DestroyMainWindow();
 // as if the user closed the window. 0: no limit.
 void SetFrameLimit(int frames);
 int FrameLimit();
+// Moves the end of a run with a frame limit on by the given frames (the frames pumped stay counted).
+void ExtendFrameLimit(int frames);
 int FramesPumped();
 // Raises a fatal signal in the pump of the given frame (the program's --crash-test); 0: never.
 void SetCrashTestFrame(int frame);

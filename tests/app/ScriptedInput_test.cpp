@@ -12,6 +12,7 @@
 #include "core/CoreFixture.h"
 #include "core/MainWindow.h"
 #include "core/Mouse.h"
+#include "platform/api/Clock.h"
 
 namespace {
 
@@ -28,6 +29,8 @@ TEST(ScriptedInput, RefusesMalformedLinesWithTheirNumber) {
       "1 wheel\n",           //
       "1 scroll 120\n",      // an unknown kind
       "0 click 1 2\n",       // frames count from 1
+      "1 until\n",           // no text to wait for
+      "1 until  \t\n",       //
   };
   for (const char* script : bad) {
     CScriptedInput input;
@@ -178,6 +181,82 @@ TEST(ScriptedInput, RightDragAndWheelReachTheMouseState) {
   frame(4);
   EXPECT_EQ(g_mouse.GetWheel(), 120);
   input.Remove();
+}
+
+// An until holds the later events and the run's end while its trace line has not come: the line
+// lets them go on at their distance, a line that came before the until's frame counts, the untils
+// take their lines in turn, and without its line the script goes on after the time-out.
+class StepClock : public plat::IClock {
+ public:
+  StepClock() { plat::SetClock(this); }
+  ~StepClock() override { plat::SetClock(nullptr); }
+  StepClock(const StepClock&) = delete;
+  StepClock& operator=(const StepClock&) = delete;
+  std::uint32_t NowMs() override { return now; }
+  std::uint32_t now = 0;
+};
+
+TEST(ScriptedInput, UntilWaitsForItsTraceLine) {
+  struct Case {
+    const char* name;
+    const char* script;
+    std::vector<std::pair<int, const char*>> traces;  // a line traced before the frame's pump
+    std::uint32_t msPerFrame;
+    std::vector<int> keyFrames;  // the frames of the key presses
+    int limit;                   // the frame limit after frame 40 (20 at the start)
+  };
+  const Case cases[] = {
+      {"the line comes at frame 9",
+       "2 until ready\n3 key 65\n5 key 66",
+       {{9, "server ready now"}},
+       1,
+       {9, 11},
+       26},
+      {"the line came before", "4 until ready\n5 key 65", {{2, "ready"}}, 1, {5}, 20},
+      // The blanks round the text are no part of it.
+      {"blanks", "2 until \t ready  \n3 key 65", {{4, "is ready."}}, 1, {4}, 21},
+      {"no until", "5 key 65", {{2, "ready"}}, 1, {5}, 20},
+      // The second until needs a line of its own after the first one's.
+      {"in turn",
+       "2 until state 7\n3 key 65\n4 until state 7\n5 key 66",
+       {{3, "state 7"}, {6, "state 10"}, {8, "state 7"}},
+       1,
+       {3, 8},
+       23},
+      // A line that holds the second until's text before the first one's line counts for nothing.
+      {"only the next",
+       "2 until alpha\n3 key 65\n4 until beta\n5 key 66",
+       {{1, "beta"}, {6, "alpha"}},
+       1,
+       {6},
+       56},
+      // Without its line the script goes on once the clock has moved by the time-out.
+      {"time-out", "1 until never\n2 key 65", {}, CScriptedInput::kUntilTimeoutMs / 10, {11}, 29},
+  };
+  for (const Case& c : cases) {
+    CoreFixture f;
+    StepClock clock;
+    g_mainWindow.window = 7;
+    SetFrameLimit(20);
+    CScriptedInput input;
+    std::string error;
+    ASSERT_TRUE(input.LoadScript(c.script, error)) << c.name << ": " << error;
+    input.Install();
+    std::vector<int> keyFrames;
+    for (int frame = 1; frame <= 40; ++frame) {
+      for (const auto& [at, line] : c.traces)
+        if (at == frame) input.OnTrace(line);
+      input.OnPump(frame);
+      for (const plat::Msg& m : f.window.queue)
+        if (m.message == plat::kWmKeyDown) keyFrames.push_back(frame);
+      f.window.queue.clear();
+      clock.now += c.msPerFrame;
+    }
+    EXPECT_EQ(keyFrames, c.keyFrames) << c.name;
+    EXPECT_EQ(FrameLimit(), c.limit) << c.name;
+    input.Remove();
+    SetFrameLimit(0);
+  }
 }
 
 }  // namespace

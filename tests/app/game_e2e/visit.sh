@@ -34,13 +34,14 @@ cat >>input.txt <<IN
 1015 key 27
 1030 key 27
 1060 click 225 330
+1061 until login sub-state 7 character selection
 IN
 "$client" --headless --trace --frames 1200 --input input.txt "id:" "pw:" "1vel1" "/account:visit.xml" 2>err.txt ||
   fail "client exit code $?"
 for id in 0x007D 0x008C 0x00B2; do
-  grep -q "^map: got $id" server.log || fail "the map server got no $id"
+  server_logged "^map: got $id" || fail "the map server got no $id"
 done
-grep -q '^map: sent 0x00B3' server.log || fail "the map server sent no return to the selection"
+server_logged '^map: sent 0x00B3' || fail "the map server sent no return to the selection"
 # The capture through the packet decoder: Maren's appearance with its fields.
 "$tool" packet decode s.bin >decoded.txt 2>&1 || fail "packet decode: exit code $?: $(tail -3 decoded.txt)"
 maren=$(grep '<- map *0x09DD .*name: "Maren"' decoded.txt) || fail "no 0x09DD of Maren in the capture: $(head -40 decoded.txt)"

@@ -220,17 +220,18 @@ TEST_F(GameE2ESocial, MinimapCameraAndAPartyWithMaren) {
   // 1. The minimap in the top-right corner, the whole sample map in it, the arrow on the player's cell
   //    turned as the player faces; then the walk east moves it and turns it.
   auto arrowBefore = std::make_shared<SocialQuadPlace>();
-  // Read once the map's fade-in from black (255 ms) is over: its shade lies over the whole picture. The
-  // steps are asked once a frame, so the fade must have been over at the ask before too: a frame was
-  // drawn after it ended (on a slow machine the last frame may still be a shaded one).
-  auto fadedAsks = std::make_shared<int>(0);
+  // Read once the map's fade-in from black (255 ms) is over: its shade lies over the whole picture.
+  // The pixel is the frame drawn before this pump, at an earlier clock (a frame's time, and whatever the
+  // other threads' reads of the run's clock added): the step waits for the frame drawn after the pump
+  // that first saw the fade over.
+  auto fadeOverFrame = std::make_shared<int>(0);
   Then(
       "the minimap",
-      [fadedAsks] {
-        const bool over = !Game()->fadeInPending &&
-                          static_cast<std::int32_t>(plat::TimeGetTime() - CMode::fadeStartTime) >= 255;
-        *fadedAsks = over ? *fadedAsks + 1 : 0;
-        return *fadedAsks >= 2;
+      [fadeOverFrame] {
+        if (*fadeOverFrame == 0 && !Game()->fadeInPending &&
+            static_cast<std::int32_t>(plat::TimeGetTime() - CMode::fadeStartTime) >= 255)
+          *fadeOverFrame = FramesPumped();
+        return *fadeOverFrame != 0 && FramesPumped() > *fadeOverFrame;
       },
       [arrowBefore] {
         const std::vector<CGameMode::OverlayQuad> quads = MinimapQuads();

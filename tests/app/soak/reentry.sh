@@ -3,7 +3,9 @@
 # again and again types a chat line, walks two clicks, closes the level-up icon with Escape and goes
 # through the Esc menu's "Character selection" back to the selection and into the map. A run with 40
 # map entries must end with a maximum resident set within 2 MB of a run with 8, and every entry must
-# reach the server: nothing the client keeps grows with the map entries.
+# reach the server: nothing the client keeps grows with the map entries. The script waits for the
+# client's trace lines of the selection and of the game mode (until) rather than for a number of frames
+# where a step waits for the server or the map's loading.
 # Usage: reentry.sh SERVER CLIENT SAMPLE_DATA TIME WORKDIR   (TIME: GNU time)
 set -euo pipefail
 source "$(dirname "$0")/../../login/login_e2e/server.sh"
@@ -34,7 +36,9 @@ run() {
 1015 key 27
 1030 key 27
 1060 click 225 330
+1061 until login sub-state 7 character selection
 1200 click 535 408
+1201 until game init 22: done
 IN
   # Each later entry opens the level-up icon only: one Escape closes it, the next opens the menu.
   for ((i = 2; i < entries; ++i)); do
@@ -47,12 +51,16 @@ $((t + 90)) click 450 250
 $((t + 150)) key 27
 $((t + 170)) key 27
 $((t + 200)) click 225 330
+$((t + 201)) until login sub-state 7 character selection
 $((t + 340)) click 535 408
+$((t + 341)) until game init 22: done
 IN
     t=$((t + 450))
   done
   "$gnutime" -f %M -o "rss-$entries.txt" "$client" --headless --frames "$((t + 200))" --input input.txt \
     "id:" "pw:" "1vel1" "/account:soak.xml" 2>"err-$entries.txt" || fail "$entries entries: exit code $?"
+  # The server may read the last entry's report after the client has ended.
+  server_logged '^map: got 0x007D' "$entries" || true
   kill "$spid" 2>/dev/null || true
   wait "$spid" 2>/dev/null || true
   local got

@@ -15,12 +15,14 @@ fail() { echo "FAIL: $*"; echo "--- client:"; grep -a -v '^\[trace\] \(step\|dow
 start_server "$server" --move-after 0
 write_clientinfo move.xml korea passwordencrypt
 write_road_input
+# The second entry, after the move, comes without input: the run waits for it.
+echo "402 until game init 22: done" >>input.txt
 "$client" --headless --trace --frames 2000 --input input.txt "id:" "pw:" "1vel1" "/account:move.xml" 2>err.txt ||
   fail "client exit code $?"
-[[ $(grep -c '^map: sent 0x0073' server.log) -ge 2 ]] || fail "the map server accepted the client once only"
-[[ $(grep -c '^map: got 0x0436' server.log) -ge 2 ]] || fail "the client did not enter the map server again"
-grep -q '^map: sent 0x0092' server.log || fail "the map server sent no move"
-grep -q '^map: sent 0x007F' server.log || fail "the map server's clock was not asked for"
+server_logged '^map: sent 0x0073' 2 || fail "the map server accepted the client once only"
+server_logged '^map: got 0x0436' 2 || fail "the client did not enter the map server again"
+server_logged '^map: sent 0x0092' || fail "the map server sent no move"
+server_logged '^map: sent 0x007F' || fail "the map server's clock was not asked for"
 grep -a -q 'game packet 0x0092 (map transitions)' err.txt || fail "the client did not take the move"
 [[ $(grep -a -c '^\[trace\] game init 22: done' err.txt) -ge 2 ]] || fail "the sample map was not entered again"
 echo "ok"

@@ -9,6 +9,8 @@
 #   3. a server that accepts: the server list, the character selection, the creation window (its caption
 #      and labels) with a name typed into it, the new character listed, and the game mode,
 #      where the wait window has gone.
+# Where the road waits for a server, the script waits for the client's trace line of the step (until)
+# rather than for a number of frames.
 # Usage: road-texts.sh SERVER CLIENT SAMPLE_DATA WORKDIR
 set -euo pipefail
 source "$(dirname "$0")/server.sh"
@@ -70,9 +72,11 @@ for _ in $(seq 1 600); do grep -q '^map port' server.log && break; sleep 0.05; d
 port=$(awk '/^account port/ {print $3}' server.log)
 [[ -n "$port" ]] || fail "the refusing server printed no account port"
 write_clientinfo road.xml america passwordencrypt local
+# The refusal leaves no trace line to wait for (its box is the first sign): the shot comes a long
+# while after the password, for a server slow to answer.
 run wrongpw "$(login Pw-7f3a91)
-150 key 44
-160 key 13" 170
+400 key 44
+410 key 13" 420
 joined wrongpw | grep -q 'The password is wrong.(1)' || fail "wrong password: no box says so: $(joined wrongpw)"
 kill "$spid" 2>/dev/null || true
 wait "$spid" 2>/dev/null || true
@@ -83,17 +87,22 @@ wait "$spid" 2>/dev/null || true
 start_server "$server"
 write_clientinfo road.xml america passwordencrypt local
 run success "$(login Pw-7f3a91)
+76 until login sub-state 6 server list
 140 key 44
 150 key 13
+151 until login sub-state 7 character selection
 230 key 44
 240 click 425 120
 250 click 535 408
 270 key 44
 280 text Newbie
 290 key 13
+291 until login sub-state 10 send creation
+292 until login sub-state 7 character selection
 420 key 44
 430 click 100 120
 440 click 535 408
+441 until game init 22: done
 560 key 44" 580
 states=$(grep -a -o '^\[trace\] login sub-state [0-9]*' err.txt | awk '{print $4}' | tr '\n' ' ')
 [[ "$states" == "0 2 3 4 6 5 7 10 7 9 12 " ]] || fail "success: sub-states $states"

@@ -22,9 +22,9 @@ write_road_input
 states=$(grep -a -o '^\[trace\] login sub-state [0-9]*' err.txt | awk '{print $4}' | tr '\n' ' ')
 [[ "$states" == "0 2 3 4 6 5 7 9 12 " ]] || fail "sub-states $states"
 grep -a -q '^\[trace\] game init 22: done' err.txt || fail "the game mode was not reached"
-grep -q '^account: login of "walker"' server.log || fail "the server got no login of the typed account"
-grep -q '^map: sent 0x0073' server.log || fail "the map server sent no accept"
-grep -q '^map: got 0x007D' server.log || fail "the map server heard of no loaded map"
-grep -q '^map: got 0x0360' server.log || fail "the map server was not asked for its clock"
+server_logged '^account: login of "walker"' || fail "the server got no login of the typed account"
+server_logged '^map: sent 0x0073' || fail "the map server sent no accept"
+server_logged '^map: got 0x007D' || fail "the map server heard of no loaded map"
+server_logged '^map: got 0x0360' || fail "the map server was not asked for its clock"
 ! grep -a -r -q --exclude=input.txt 'Pw-7f3a91' . || fail "the password was written: $(grep -a -r -l --exclude=input.txt 'Pw-7f3a91' .)"
 echo "ok: $states"

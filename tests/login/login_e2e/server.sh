@@ -12,6 +12,19 @@ start_server() {
   [[ -n "$port" ]] || fail "the server printed no account port"
 }
 
+# server_logged PATTERN [COUNT]: whether the server's log has COUNT lines (1 when left out) that match
+# the pattern within a minute: the server reads what the client sent on its own time, which may be
+# after the client has ended.
+server_logged() {
+  local want=${2:-1} got
+  for _ in $(seq 1 1200); do
+    got=$(grep -c -- "$1" server.log 2>/dev/null || true)
+    ((got >= want)) && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
 # write_clientinfo FILE SERVICE FLAG [SERVERTYPE]: one connection to the server's account port, the
 # service type's name, one flag element (hideaccountlist, passwordencrypt) and the server type's name
 # (primary when left out).
@@ -34,7 +47,9 @@ XML
 
 # write_road_input: the player's way through the road on the 640 x 480 screen into input.txt: the
 # notice's OK button, Enter on the connection list, account "walker" and password "Pw-7f3a91", Enter on
-# the server list, the selection window's OK button.
+# the server list, the selection window's OK button. Where the road waits for the server, the script
+# waits for the client's trace line of the step (until) rather than for a number of frames: the server
+# list, the character selection, the game mode on the map.
 write_road_input() {
   cat >input.txt <<IN
 30 click 384 401
@@ -43,7 +58,10 @@ write_road_input() {
 100 key 9
 110 text Pw-7f3a91
 120 key 13
+121 until login sub-state 6 server list
 250 key 13
+251 until login sub-state 7 character selection
 400 click 535 408
+401 until game init 22: done
 IN
 }

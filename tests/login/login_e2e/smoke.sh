@@ -12,9 +12,11 @@ fail() { echo "FAIL: $*"; echo "--- client:"; cat err.txt 2>/dev/null; echo "---
 
 start_server "$server"
 write_clientinfo clientinfo.xml russia hideaccountlist
-"$client" --headless --trace --frames 200 "id:u" "pw:p" "1vel1" 2>err.txt || fail "client exit code $?"
+# The run waits for the server list (the client's trace line) instead of assuming the server's speed.
+echo "1 until login sub-state 6 server list" >input.txt
+"$client" --headless --trace --frames 200 --input input.txt "id:u" "pw:p" "1vel1" 2>err.txt || fail "client exit code $?"
 states=$(grep -o '^\[trace\] login sub-state [0-9]*' err.txt | awk '{print $4}' | tr '\n' ' ')
 [[ "$states" == "2 3 4 6 " ]] || fail "sub-states $states, not 2 3 4 6"
-grep -q '^account: got 0x0B01' server.log || fail "the server got no command-line login"
-grep -q '^account: sent 0x0AC9' server.log || fail "the server sent no accept"
+server_logged '^account: got 0x0B01' || fail "the server got no command-line login"
+server_logged '^account: sent 0x0AC9' || fail "the server sent no accept"
 ! grep -q 'pw\|[^a-z]p$' server.log || fail "the server logged the password"
