@@ -275,7 +275,7 @@ TEST_F(ChoiceListsTest, EscapeAnswersEachListWithItsCancelFormOnce) {
     int request;                                              // 0: the cancel answers nothing
     std::vector<std::pair<std::size_t, std::uint32_t>> u16s;  // offsets and values of the answer
   };
-  const auto listOf = [this](int id, const std::vector<int>& values) {
+  const auto listOf = [](int id, const std::vector<int>& values) {
     Bytes p = Make(id, 4 + 2 * static_cast<int>(values.size()), true);
     for (std::size_t i = 0; i < values.size(); ++i) Put(p, 4 + 2 * static_cast<int>(i), 2, values[i]);
     return p;
