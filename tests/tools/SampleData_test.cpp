@@ -65,6 +65,45 @@ std::vector<char> ReadHost(const std::string& path) {
   return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// The real text port over the installed fonts, made the client's text port while it lives (or until
+// Restore): the measures of the sample texts and pictures are made in DejaVu Sans Condensed, the cut the
+// port stands in for the missing interface faces. Not ready (with the reason) when the port cannot
+// start or that face is not installed.
+class InstalledFontPort {
+ public:
+  InstalledFontPort() {
+    port_ = plat::CreateFreeTypeTextPort(reason_);
+    if (!port_) return;
+    if (!port_->FaceExists("DejaVu Sans Condensed", plat::kAnsiCharset)) {
+      reason_ = "the measures are made in DejaVu Sans Condensed, which is not installed";
+      port_.reset();
+      return;
+    }
+    previous_ = &plat::TextPort();
+    ReleaseFontCache();
+    plat::SetTextPort(port_.get());
+  }
+  ~InstalledFontPort() { Restore(); }
+  InstalledFontPort(const InstalledFontPort&) = delete;
+  InstalledFontPort& operator=(const InstalledFontPort&) = delete;
+
+  bool Ready() const { return port_ != nullptr; }
+  const std::string& Reason() const { return reason_; }
+  plat::ITextPort* operator->() const { return port_.get(); }
+  // The client's text port as it was before.
+  void Restore() {
+    if (!previous_) return;
+    ReleaseFontCache();
+    plat::SetTextPort(previous_);
+    previous_ = nullptr;
+  }
+
+ private:
+  std::unique_ptr<plat::ITextPort> port_;
+  std::string reason_;
+  plat::ITextPort* previous_ = nullptr;
+};
+
 // The interface bitmaps below the interface folder, as the framed windows load them.
 std::vector<std::string> InterfaceNames() {
   std::vector<std::string> names = {"colorchip.bmp"};
@@ -390,17 +429,11 @@ TEST_F(SampleData, TheRecordingBarsChatBoxIsTheChatOption) {
 // measured with the installed fonts: the layouts are measured for short Korean words, and a longer
 // English word was cut ("Statu", "Ope", "Sende", "Leve").
 TEST_F(SampleData, FixedWidthLabelsFitInTheInstalledFont) {
-  std::string error;
-  const std::unique_ptr<plat::ITextPort> port = plat::CreateFreeTypeTextPort(error);
-  if (!port) GTEST_SKIP() << error;
-  if (!port->FaceExists("DejaVu Sans Condensed", plat::kAnsiCharset))
-    GTEST_SKIP() << "the widths are measured in DejaVu Sans Condensed, which is not installed";
+  InstalledFontPort port;
+  if (!port.Ready()) GTEST_SKIP() << port.Reason();
   ScopedValue<int> service(ServiceType, 1);
   ScopedValue<int> language(LanguageKind, 1);
   LoadMessageTable();
-  plat::ITextPort* previous = &plat::TextPort();
-  ReleaseFontCache();
-  plat::SetTextPort(port.get());
   // A radio button's or check box's label starts after its 10-pixel mark (or box) and a 3-pixel gap.
   constexpr int kMark = UIRadioBtn::kMarkSize + UIRadioBtn::kLabelGap;
   struct Label {
@@ -426,8 +459,6 @@ TEST_F(SampleData, FixedWidthLabelsFitInTheInstalledFont) {
     EXPECT_LE(UIWindow::GetTextWidth(text, 0, 0, kDefaultFontHeight), l.width)
         << l.number << " \"" << text << "\": " << l.where;
   }
-  ReleaseFontCache();
-  plat::SetTextPort(previous);
 }
 
 // The labels of the 12-row check boxes keep their letters in those rows in the English service's
@@ -435,16 +466,10 @@ TEST_F(SampleData, FixedWidthLabelsFitInTheInstalledFont) {
 // end on the 13th row, which the box cuts, so these labels are worded without them ("Open at start",
 // "Descriptions", "Enter opens chat", "No drop" lost the foot of their p).
 TEST_F(SampleData, CheckBoxLabelsStayInTheirTwelveRows) {
-  std::string error;
-  const std::unique_ptr<plat::ITextPort> port = plat::CreateFreeTypeTextPort(error);
-  if (!port) GTEST_SKIP() << error;
-  if (!port->FaceExists("DejaVu Sans Condensed", plat::kAnsiCharset))
-    GTEST_SKIP() << "the rows are measured in DejaVu Sans Condensed, which is not installed";
+  InstalledFontPort port;
+  if (!port.Ready()) GTEST_SKIP() << port.Reason();
   ScopedValue<int> service(ServiceType, 1);
   LoadMessageTable();
-  plat::ITextPort* previous = &plat::TextPort();
-  ReleaseFontCache();
-  plat::SetTextPort(port.get());
   const plat::FontHandle font = GetCachedFont(1, kDefaultFontHeight + 3, plat::kAnsiCharset, false, false);
   ASSERT_NE(font, 0u);
   // The tip of the day's, the friend options', the skill list's, the hot-key window's, the option
@@ -463,8 +488,6 @@ TEST_F(SampleData, CheckBoxLabelsStayInTheirTwelveRows) {
       EXPECT_LT(last, 12) << number << " \"" << text << "\": '" << c << "'";
     }
   }
-  ReleaseFontCache();
-  plat::SetTextPort(previous);
 }
 
 // prepare-workdir regenerates when the tool is newer; a second run must give the same bytes.
@@ -848,21 +871,14 @@ TEST_F(SampleData, StatusBackgroundLabelsItsRowsAndColumns) {
 // values from rows 4, 20, ...), measured with the installed fonts: the labels stood 3 and 4 rows
 // below the digits beside them.
 TEST_F(SampleData, StatusLabelsSitOnTheirValuesBaseline) {
-  std::string error;
-  const std::unique_ptr<plat::ITextPort> port = plat::CreateFreeTypeTextPort(error);
-  if (!port) GTEST_SKIP() << error;
-  if (!port->FaceExists("DejaVu Sans Condensed", plat::kAnsiCharset))
-    GTEST_SKIP() << "the rows are measured in DejaVu Sans Condensed, which is not installed";
-  plat::ITextPort* previous = &plat::TextPort();
-  ReleaseFontCache();
-  plat::SetTextPort(port.get());
+  InstalledFontPort port;
+  if (!port.Ready()) GTEST_SKIP() << port.Reason();
   const plat::FontHandle font = GetCachedFont(1, 14, plat::kAnsiCharset, false, false);
   ASSERT_NE(font, 0u);
   const plat::Glyph* digit = port->GetGlyph(font, U'8');
   ASSERT_NE(digit, nullptr);
   const int digitBottom = digit->top + digit->height - 1;  // below the cell's top
-  ReleaseFontCache();
-  plat::SetTextPort(previous);
+  port.Restore();
 
   auto* bg = dynamic_cast<CBitmapRes*>(
       GetResourceCache().GetRes((std::string(kUiFolder) + "basic_interface\\statwin_bg.bmp").c_str()));

@@ -330,12 +330,17 @@ Bytes Imf() {
   return WriteImf(imf);
 }
 
-Bytes Panel(int w, int h, std::uint32_t fill, std::uint32_t edge) {
+// A panel's pixels: filled, with a one-pixel edge.
+std::vector<std::uint32_t> PanelPixels(int w, int h, std::uint32_t fill, std::uint32_t edge) {
   std::vector<std::uint32_t> px(static_cast<std::size_t>(w) * h, fill);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
       if (x == 0 || y == 0 || x == w - 1 || y == h - 1) px[static_cast<std::size_t>(y) * w + x] = edge;
-  return WriteBmp24(w, h, px);
+  return px;
+}
+
+Bytes Panel(int w, int h, std::uint32_t fill, std::uint32_t edge) {
+  return WriteBmp24(w, h, PanelPixels(w, h, fill, edge));
 }
 
 // The selection window's background: the labels of the chosen character's values, which the window
@@ -345,10 +350,7 @@ Bytes Panel(int w, int h, std::uint32_t fill, std::uint32_t edge) {
 Bytes SelectPanel() {
   constexpr int kW = 576, kH = 358;
   constexpr std::uint32_t kFill = 0xFFE4E8EEu, kEdge = 0xFF8090A0u, kLabel = 0xFF506070u;
-  std::vector<std::uint32_t> px(static_cast<std::size_t>(kW) * kH, kFill);
-  for (int y = 0; y < kH; ++y)
-    for (int x = 0; x < kW; ++x)
-      if (x == 0 || y == 0 || x == kW - 1 || y == kH - 1) px[static_cast<std::size_t>(y) * kW + x] = kEdge;
+  std::vector<std::uint32_t> px = PanelPixels(kW, kH, kFill, kEdge);
   const char* const left[] = {"NAME", "JOB", "LV", "EXP", "HP", "SP"};
   const char* const right[] = {"STR", "AGI", "VIT", "INT", "DEX", "LUK"};
   for (int i = 0; i < 6; ++i) {
@@ -365,10 +367,7 @@ Bytes SelectPanel() {
 Bytes MakePanel() {
   constexpr int kW = 150, kH = 290;
   constexpr std::uint32_t kFill = 0xFFE4E8EEu, kEdge = 0xFF8090A0u, kLabel = 0xFF506070u;
-  std::vector<std::uint32_t> px(static_cast<std::size_t>(kW) * kH, kFill);
-  for (int y = 0; y < kH; ++y)
-    for (int x = 0; x < kW; ++x)
-      if (x == 0 || y == 0 || x == kW - 1 || y == kH - 1) px[static_cast<std::size_t>(y) * kW + x] = kEdge;
+  std::vector<std::uint32_t> px = PanelPixels(kW, kH, kFill, kEdge);
   PrintPixelText(px, kW, kH, 12, 160, "HAIR STYLE", kLabel, 2);
   PrintPixelText(px, kW, kH, 12, 200, "HAIR COLOUR", kLabel, 2);
   return WriteBmp24(kW, kH, px);
