@@ -206,6 +206,7 @@ TEST_F(MakingTest, MaterialsComeBackWhenTheWindowGoesWithoutItsButtons) {
     const int expected = how == kOkThenMapChange ? 2 : 3;
     EXPECT_EQ(Held(2), expected);
     EXPECT_EQ(Held(4), expected);
+    Stop();  // the next case starts the mode again
   }
 }
 
