@@ -1,9 +1,9 @@
 #pragma once
 // Starting the client's own threads (the music fades, the music feeder, the map's model loader, the
-// N worker threads). Each body runs on an alternate signal stack of its own (ThreadSignalStack,
-// platform/api/Crash.h), so that the crash handler reports a stack overflow on it as it does on the
-// main thread. When the system refuses a thread (std::thread throws std::system_error, EAGAIN at the
-// process's thread limit), StartThread answers a thread that is not joinable and the reason, and the
+// host look-ups, the N worker threads). Each body runs on an alternate signal stack of its own
+// (ThreadSignalStack, platform/api/Crash.h), so that the crash handler reports a stack overflow on it as it
+// does on the main thread. When the system refuses a thread (std::thread throws std::system_error, EAGAIN at
+// the process's thread limit), StartThread answers a thread that is not joinable and the reason, and the
 // caller goes on without one.
 #include <functional>
 #include <string>

@@ -11,11 +11,11 @@
 
 #include <cstring>
 #include <mutex>
-#include <system_error>
 #include <thread>
 #include <utility>
 
 #include "platform/api/System.h"
+#include "platform/api/Thread.h"
 
 namespace plat {
 namespace {
@@ -242,24 +242,23 @@ void SetSockets(ISockets* sockets) {
 std::unique_ptr<IHostLookUp> StartThreadLookUp(const std::string& name, HostResolver resolve) {
   if (!resolve) return FinishedLookUp(false);
   auto result = std::make_shared<LookUpResult>();
-  try {
-    // Detached: getaddrinfo cannot be interrupted, and a caller that gives up must not wait for it. The
-    // worker touches nothing but what it owns (the name, the resolver, its share of the result).
-    std::thread([result, name, resolve = std::move(resolve)]() mutable {
-      SetCurrentThreadName("host look-up");
-      std::uint32_t address = 0;
-      const bool resolved = resolve(name, &address);
-      {
-        std::lock_guard<std::mutex> lock(result->mutex);
-        result->address = address;
-        result->status = resolved ? LookUpStatus::kResolved : LookUpStatus::kFailed;
-      }
-      // The resolver (and what it holds) goes once the answer is there.
-      resolve = nullptr;
-    }).detach();
-  } catch (const std::system_error&) {
-    return FinishedLookUp(false);
-  }
+  // Detached: getaddrinfo cannot be interrupted, and a caller that gives up must not wait for it. The
+  // worker touches nothing but what it owns (the name, the resolver, its share of the result).
+  std::thread worker = StartThread([result, name, resolve = std::move(resolve)]() mutable {
+    SetCurrentThreadName("host look-up");
+    std::uint32_t address = 0;
+    const bool resolved = resolve(name, &address);
+    {
+      std::lock_guard<std::mutex> lock(result->mutex);
+      result->address = address;
+      result->status = resolved ? LookUpStatus::kResolved : LookUpStatus::kFailed;
+    }
+    // The resolver (and what it holds) goes once the answer is there.
+    resolve = nullptr;
+  });
+  // A worker the system refuses makes a failed look-up (the connection falls back to the record's ip).
+  if (!worker.joinable()) return FinishedLookUp(false);
+  worker.detach();
   return std::make_unique<ThreadLookUp>(std::move(result));
 }
 

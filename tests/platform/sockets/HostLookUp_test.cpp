@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/api/Sockets.h"
+#include "support/platform/RefusingThreadStarter.h"
 
 namespace {
 
@@ -104,6 +105,22 @@ TEST(HostLookUp, AHandleGivenUpNeverWaitsForTheResolver) {
     resolver.Release();
     resolver.WaitUntilDropped();
   }
+}
+
+// A worker the system refuses makes a failed look-up at once; the resolver is never asked.
+TEST(HostLookUp, ARefusedWorkerFailsTheLookUp) {
+  plat::ScopedRefusingThreadStarter refusing;
+  bool asked = false;
+  std::unique_ptr<plat::IHostLookUp> lookUp =
+      plat::StartThreadLookUp("refused.velmoria.test", [&asked](const std::string&, std::uint32_t*) {
+        asked = true;
+        return true;
+      });
+  std::uint32_t address = 7;
+  EXPECT_EQ(lookUp->Poll(&address), plat::LookUpStatus::kFailed);
+  EXPECT_EQ(address, 7u);
+  EXPECT_EQ(refusing.refusals.load(), 1);
+  EXPECT_FALSE(asked);
 }
 
 TEST(HostLookUp, EndedLookUpsAndTheSystemBackendsAddressText) {
