@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <random>
 
 #include "core/ClientInfo.h"
 #include "core/CommandLine.h"
+#include "core/nlib/NIPAddr.h"
 #include "net/Aes.h"
 #include "net/CharacterRecord.h"
 #include "net/Connection.h"
@@ -89,13 +89,7 @@ void CollectLocalIpv4() {
   const plat::LookUpStatus status = local.pending->Poll(&address);
   if (status == plat::LookUpStatus::kPending) return;
   local.pending.reset();
-  if (status != plat::LookUpStatus::kResolved) return;
-  // Network order: the first byte in memory is the first number of the dotted text.
-  std::uint8_t bytes[4];
-  std::memcpy(bytes, &address, sizeof bytes);
-  char text[16];
-  std::snprintf(text, sizeof text, "%u.%u.%u.%u", bytes[0], bytes[1], bytes[2], bytes[3]);
-  local.dotted = text;
+  if (status == plat::LookUpStatus::kResolved) local.dotted = NIPAddr::ToText(address);
 }
 
 }  // namespace

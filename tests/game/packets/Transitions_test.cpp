@@ -45,6 +45,17 @@ Bytes WithByte(int id, std::size_t length, std::size_t at, std::uint8_t value) {
 // 127.0.0.1 as the packet carries it: the first number in the first byte.
 constexpr std::uint32_t kLoopback = 0x0100007Fu;
 
+// What the peer reads of the first `count` bytes the connection sends, polling it between reads.
+support::Bytes ReadSent(CConnection& live, support::ScriptedPeer& peer, std::size_t count) {
+  support::Bytes got;
+  for (int i = 0; i < 50 && got.size() < count; ++i) {
+    live.Poll();
+    const support::Bytes more = peer.ReadAvailable(10);
+    got.insert(got.end(), more.begin(), more.end());
+  }
+  return got;
+}
+
 class GameTransitionsTest : public GamePacketsTest {
  protected:
   GameTransitionsTest() {
@@ -209,12 +220,7 @@ TEST_F(GameTransitionsTest, ServerMoveReconnectsAndHoldsRequestsUntilTheAccept) 
   // The enter request goes out a second later; a request made meanwhile waits for the accept.
   mode->SendTickRequest(true);
   clock.Advance(1001);
-  support::Bytes enter;
-  for (int i = 0; i < 50 && enter.size() < 19; ++i) {
-    live.Poll();
-    const support::Bytes more = peer.ReadAvailable(10);
-    enter.insert(enter.end(), more.begin(), more.end());
-  }
+  const support::Bytes enter = ReadSent(live, peer, 19);
   ASSERT_EQ(enter.size(), 19u);
   EXPECT_EQ(enter[0] | enter[1] << 8, 0x0436);
   EXPECT_EQ(enter[2] | enter[3] << 8 | enter[4] << 16 | enter[5] << 24, 2000001);
@@ -267,12 +273,7 @@ TEST_F(GameTransitionsTest, ServerMoveToAHostNameWaitsForTheLookUpWithoutHolding
   ASSERT_EQ(sockets.connects.size(), 1u);
   EXPECT_EQ(sockets.connects[0].address, kLoopback);
   ASSERT_TRUE(peer.Accept());
-  support::Bytes enter;
-  for (int i = 0; i < 50 && enter.size() < 19; ++i) {
-    live.Poll();
-    const support::Bytes more = peer.ReadAvailable(10);
-    enter.insert(enter.end(), more.begin(), more.end());
-  }
+  const support::Bytes enter = ReadSent(live, peer, 19);
   ASSERT_EQ(enter.size(), 19u);
   EXPECT_EQ(enter[0] | enter[1] << 8, 0x0436);
   EXPECT_EQ(enter[2] | enter[3] << 8 | enter[4] << 16 | enter[5] << 24, 2000001);
