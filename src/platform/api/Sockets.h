@@ -81,13 +81,21 @@ ISockets& SystemSockets();
 ISockets& Sockets();
 void SetSockets(ISockets* sockets);
 
+// At most this many look-up workers are alive at once. A worker waits for the system resolver however
+// long it takes (for a name whose server never answers, until the resolver gives up), and a look-up
+// the caller gives up leaves its worker to finish alone; without a cap, repeated connects to such a
+// name would pile up threads without bound. A few are enough: the client looks up one server at a
+// time, and its own host name.
+inline constexpr int kMaxLookUpWorkers = 4;
 // Resolves a host name to its first IPv4 address (network order); false when it does not resolve. May
 // take as long as the resolver takes.
 using HostResolver = std::function<bool(const std::string& name, std::uint32_t* address)>;
 // A look-up that runs `resolve` on a worker thread of its own (the system backend's, with the system
 // resolver). The worker shares with the handle only the look-up's result, which the last of the two
 // frees, so the handle may be destroyed while the worker still waits for the resolver. A worker that
-// cannot be started makes a failed look-up.
+// cannot be started makes a failed look-up, and so does one started while kMaxLookUpWorkers workers
+// still wait for their resolver (the resolver is not asked); a worker frees its place once it has the
+// answer.
 std::unique_ptr<IHostLookUp> StartThreadLookUp(const std::string& name, HostResolver resolve);
 // A look-up that has already ended: resolved to `address` (network order), or failed.
 std::unique_ptr<IHostLookUp> FinishedLookUp(bool resolved, std::uint32_t address = 0);

@@ -9,6 +9,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cstdio>
 #include <cstring>
 #include <mutex>
 #include <thread>
@@ -63,6 +65,17 @@ struct LookUpResult {
   LookUpStatus status = LookUpStatus::kPending;
   std::uint32_t address = 0;
 };
+
+// The look-up workers started and not yet done with the resolver, at most kMaxLookUpWorkers.
+std::atomic<int> g_lookUpWorkers{0};
+
+bool TakeLookUpSlot() {
+  int live = g_lookUpWorkers.load();
+  do {
+    if (live >= kMaxLookUpWorkers) return false;
+  } while (!g_lookUpWorkers.compare_exchange_weak(live, live + 1));
+  return true;
+}
 
 class ThreadLookUp : public IHostLookUp {
  public:
@@ -241,23 +254,37 @@ void SetSockets(ISockets* sockets) {
 
 std::unique_ptr<IHostLookUp> StartThreadLookUp(const std::string& name, HostResolver resolve) {
   if (!resolve) return FinishedLookUp(false);
+  if (!TakeLookUpSlot()) {
+    std::fprintf(stderr,
+                 "[sockets] host look-up of %s not started: %d look-ups still wait for the resolver\n",
+                 name.c_str(), kMaxLookUpWorkers);
+    return FinishedLookUp(false);
+  }
   auto result = std::make_shared<LookUpResult>();
   // Detached: getaddrinfo cannot be interrupted, and a caller that gives up must not wait for it. The
   // worker touches nothing but what it owns (the name, the resolver, its share of the result).
-  std::thread worker = StartThread([result, name, resolve = std::move(resolve)]() mutable {
-    SetCurrentThreadName("host look-up");
-    std::uint32_t address = 0;
-    const bool resolved = resolve(name, &address);
-    {
-      std::lock_guard<std::mutex> lock(result->mutex);
-      result->address = address;
-      result->status = resolved ? LookUpStatus::kResolved : LookUpStatus::kFailed;
-    }
-    // The resolver (and what it holds) goes once the answer is there.
-    resolve = nullptr;
-  });
+  std::string why;
+  std::thread worker = StartThread(
+      [result, name, resolve = std::move(resolve)]() mutable {
+        SetCurrentThreadName("host look-up");
+        std::uint32_t address = 0;
+        const bool resolved = resolve(name, &address);
+        {
+          std::lock_guard<std::mutex> lock(result->mutex);
+          result->address = address;
+          result->status = resolved ? LookUpStatus::kResolved : LookUpStatus::kFailed;
+        }
+        // The slot is free once the answer is there; then the resolver (and what it holds) goes.
+        g_lookUpWorkers.fetch_sub(1);
+        resolve = nullptr;
+      },
+      &why);
   // A worker the system refuses makes a failed look-up (the connection falls back to the record's ip).
-  if (!worker.joinable()) return FinishedLookUp(false);
+  if (!worker.joinable()) {
+    g_lookUpWorkers.fetch_sub(1);
+    std::fprintf(stderr, "[sockets] host look-up of %s not started: %s\n", name.c_str(), why.c_str());
+    return FinishedLookUp(false);
+  }
   worker.detach();
   return std::make_unique<ThreadLookUp>(std::move(result));
 }

@@ -3,6 +3,8 @@
 // text, which answer at once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -107,20 +109,96 @@ TEST(HostLookUp, AHandleGivenUpNeverWaitsForTheResolver) {
   }
 }
 
-// A worker the system refuses makes a failed look-up at once; the resolver is never asked.
+// A worker the system refuses makes a failed look-up at once; the resolver is never asked. A refused
+// worker holds no place among the live workers: more refusals than the cap all reach the thread starter.
 TEST(HostLookUp, ARefusedWorkerFailsTheLookUp) {
   plat::ScopedRefusingThreadStarter refusing;
-  bool asked = false;
-  std::unique_ptr<plat::IHostLookUp> lookUp =
-      plat::StartThreadLookUp("refused.velmoria.test", [&asked](const std::string&, std::uint32_t*) {
-        asked = true;
-        return true;
-      });
+  for (int i = 0; i <= plat::kMaxLookUpWorkers; ++i) {
+    SCOPED_TRACE(i);
+    bool asked = false;
+    std::unique_ptr<plat::IHostLookUp> lookUp =
+        plat::StartThreadLookUp("refused.velmoria.test", [&asked](const std::string&, std::uint32_t*) {
+          asked = true;
+          return true;
+        });
+    std::uint32_t address = 7;
+    EXPECT_EQ(lookUp->Poll(&address), plat::LookUpStatus::kFailed);
+    EXPECT_EQ(address, 7u);
+    EXPECT_EQ(refusing.refusals.load(), i + 1);
+    EXPECT_FALSE(asked);
+  }
+}
+
+// Workers whose resolver never answers hold their places, even once their handles are given up; a
+// look-up beyond the cap fails at once as a refused one does (no thread asked for, the resolver never
+// asked, one line on stderr), and a worker that has its answer frees its place for the next look-up.
+TEST(HostLookUp, LookUpsOverTheWorkerCapFailUntilAWorkerFinishes) {
+  plat::ScopedRefusingThreadStarter starter;
+  starter.refuse = false;
+  constexpr int kCap = plat::kMaxLookUpWorkers;
+  HeldResolver held[kCap + 1];
+  std::unique_ptr<plat::IHostLookUp> lookUps[kCap + 1];
   std::uint32_t address = 7;
-  EXPECT_EQ(lookUp->Poll(&address), plat::LookUpStatus::kFailed);
-  EXPECT_EQ(address, 7u);
-  EXPECT_EQ(refusing.refusals.load(), 1);
-  EXPECT_FALSE(asked);
+  for (int i = 0; i < kCap; ++i) {
+    lookUps[i] = plat::StartThreadLookUp("dead.velmoria.test", held[i].Make(true, 0x0A00A8C0u));
+    held[i].WaitUntilAsked();
+    EXPECT_EQ(lookUps[i]->Poll(&address), plat::LookUpStatus::kPending);
+  }
+  EXPECT_EQ(starter.starts.load(), kCap);
+  lookUps[1].reset();  // given up: its worker still waits for the resolver
+
+  // A look-up over the cap: failed at once, without a thread or the resolver, with one line on stderr.
+  auto startRefused = [&] {
+    auto asked = std::make_shared<std::atomic<bool>>(false);
+    const int startsBefore = starter.starts.load();
+    testing::internal::CaptureStderr();
+    std::unique_ptr<plat::IHostLookUp> extra =
+        plat::StartThreadLookUp("extra.velmoria.test", [asked](const std::string&, std::uint32_t*) {
+          asked->store(true);
+          return true;
+        });
+    const std::string said = testing::internal::GetCapturedStderr();
+    std::uint32_t extraAddress = 7;
+    EXPECT_EQ(extra->Poll(&extraAddress), plat::LookUpStatus::kFailed);
+    EXPECT_EQ(extraAddress, 7u);
+    EXPECT_EQ(starter.starts.load(), startsBefore);
+    EXPECT_FALSE(asked->load());
+    EXPECT_NE(said.find("host look-up of extra.velmoria.test not started"), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  };
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    startRefused();
+  }
+
+  // One worker gets its answer: its place comes back, taken by the next look-up, and then none is left.
+  held[0].Release();
+  held[0].WaitUntilDropped();
+  EXPECT_EQ(lookUps[0]->Poll(&address), plat::LookUpStatus::kResolved);
+  EXPECT_EQ(address, 0x0A00A8C0u);
+  lookUps[kCap] = plat::StartThreadLookUp("next.velmoria.test", held[kCap].Make(false, 0));
+  held[kCap].WaitUntilAsked();
+  EXPECT_EQ(held[kCap].Asked(), "next.velmoria.test");
+  EXPECT_EQ(lookUps[kCap]->Poll(&address), plat::LookUpStatus::kPending);
+  EXPECT_EQ(starter.starts.load(), kCap + 1);
+  startRefused();
+
+  // Every worker done: all the places are free again, each taken by a new worker.
+  for (int i = 1; i <= kCap; ++i) {
+    held[i].Release();
+    held[i].WaitUntilDropped();
+  }
+  HeldResolver again[kCap];
+  for (int i = 0; i < kCap; ++i) {
+    lookUps[i] = plat::StartThreadLookUp("again.velmoria.test", again[i].Make(true, 0x0100007Fu));
+    again[i].WaitUntilAsked();
+  }
+  EXPECT_EQ(starter.starts.load(), 2 * kCap + 1);
+  for (int i = 0; i < kCap; ++i) {
+    again[i].Release();
+    again[i].WaitUntilDropped();
+    EXPECT_EQ(lookUps[i]->Poll(&address), plat::LookUpStatus::kResolved);
+  }
 }
 
 TEST(HostLookUp, EndedLookUpsAndTheSystemBackendsAddressText) {
