@@ -255,10 +255,13 @@ void UITabControl::OnDraw() {
     if (tab.colour != kStripColour) fill = static_cast<std::uint32_t>(tab.colour);
     DrawRectOutline(x, 0, tab.width, tabHeight_, ColorChipArgb(14, 6));
     FillRect(x + 1, 1, tab.width - 2, tabHeight_ - (i == selected_ ? 1 : 2), fill);
-    // Centred on the font's own cell, which some languages draw taller than the height asked for.
+    // Centred on the font's own cell, which some languages draw taller than the height asked for,
+    // between the outline's top and bottom rows. A cell one row taller than that inside (the Latin
+    // languages' 15 rows in a 16-pixel tab) starts on the first row inside: their letters start on
+    // the cell's first row and leave its last empty, so they stay off the outline on both sides.
     const bool bold = CaptionBold(tab, i);
     const int cell = GetTextHeight(tab.caption.c_str(), 0, 0, kDefaultFontHeight, bold);
-    PrintTextCentred(x, std::max(0, (tabHeight_ - cell) / 2), tab.caption.c_str(), tab.width, 0,
+    PrintTextCentred(x, std::max(0, 1 + (tabHeight_ - 2 - cell) / 2), tab.caption.c_str(), tab.width, 0,
                      kDefaultFontHeight, textColour_, bold);
     x += tab.width;
   }

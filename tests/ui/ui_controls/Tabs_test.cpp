@@ -1,12 +1,15 @@
 // The tab strips and the resize grip.
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "ControlsTest.h"
 #include "core/WindowMessages.h"
+#include "platform/api/Text.h"
 #include "platform/api/Window.h"
 #include "render/DCBitmap.h"
+#include "render/TextDC.h"
 #include "res/ResGlobals.h"
 #include "support/ScopedValue.h"
 #include "ui/UIEditCtrl.h"
@@ -98,6 +101,75 @@ TEST_F(Tabs, TabCaptionCellStaysInsideATallerFont) {
     EXPECT_GE(first - 1, 0) << "the cell's first row inside the tab";
     parent_->RemoveChild(tabs, true);
   }
+}
+
+// The English font's cell is 15 rows, one more than the 14 inside a 16-pixel tab's outline. Its Latin
+// letters start at the cell's first row and leave its last row empty, so the cell goes from the first
+// row inside the outline: the tops of the capitals and ascenders stay off the tab's top edge, and the
+// descenders stay above its bottom edge. Cells that fit the inside stay centred where they were.
+TEST_F(Tabs, ACaptionCellOneRowTallerThanTheInsideStartsUnderTheOutline) {
+  const struct {
+    int language;
+    int tabHeight;
+    int cellTop;  // the row of the tab the caption's cell starts on
+  } cases[] = {{0, 16, 2}, {1, 16, 1}, {1, 17, 1}, {1, 18, 1}, {1, 15, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.language) + " in " + std::to_string(c.tabHeight));
+    ScopedValue<int> kind(LanguageKind, c.language);
+    auto* tabs = new UITabControl;
+    tabs->Create(0, c.tabHeight);
+    parent_->AddChild(tabs);
+    tabs->AddTab("Tidy");
+    tabs->UpdateSurface();
+    // The fixed font's ink starts a row under its cell's first row.
+    int first = -1;
+    for (int y = 0; y < tabs->Height() && first < 0; ++y)
+      for (int x = 2; x < tabs->Width() - 2; ++x)
+        if ((tabs->Surface()->Pixel(x, y) & 0xFFFFFFu) == 0u) first = y;
+    EXPECT_EQ(first - 1, c.cellTop);
+    parent_->RemoveChild(tabs, true);
+  }
+}
+
+// The same in the installed fonts: the ink of a Latin caption with ascenders and descenders stays on the
+// rows inside a 16-pixel tab's outline, selected or not.
+TEST_F(Tabs, LatinCaptionsInTheInstalledFontKeepOffTheOutline) {
+  std::string error;
+  const std::unique_ptr<plat::ITextPort> port = plat::CreateFreeTypeTextPort(error);
+  if (!port) GTEST_SKIP() << error;
+  if (!port->FaceExists("DejaVu Sans Condensed", plat::kAnsiCharset))
+    GTEST_SKIP() << "the rows are measured in DejaVu Sans Condensed, which is not installed";
+  plat::ITextPort* previous = &plat::TextPort();
+  ReleaseFontCache();
+  plat::SetTextPort(port.get());
+  {
+    ScopedValue<int> kind(LanguageKind, 1);
+    auto* tabs = new UITabControl;
+    tabs->Create(0);
+    parent_->AddChild(tabs);
+    tabs->AddTab("Tidy Hq");
+    tabs->AddTab("Blog Pj");
+    tabs->UpdateSurface();
+    for (int tab = 0; tab < 2; ++tab) {
+      SCOPED_TRACE(tab);
+      const int left = tab == 0 ? 0 : UIWindow::GetTextWidth("Tidy Hq") + UITabControl::kDefaultPadding;
+      const int right =
+          tab == 0 ? left + UIWindow::GetTextWidth("Tidy Hq") + UITabControl::kDefaultPadding : tabs->Width();
+      int first = -1, last = -1;
+      for (int y = 0; y < tabs->Height(); ++y)
+        for (int x = left + 1; x < right - 1; ++x)
+          if ((tabs->Surface()->Pixel(x, y) & 0xFFFFFFu) == 0u) {
+            if (first < 0) first = y;
+            last = y;
+          }
+      ASSERT_GE(first, 0) << "the caption is drawn";
+      EXPECT_GE(first, 1) << "the letters' tops under the top edge";
+      EXPECT_LE(last, tabs->Height() - 2) << "the descenders above the bottom edge";
+    }
+    parent_->RemoveChild(tabs, true);
+  }
+  ReleaseFontCache();
+  plat::SetTextPort(previous);
 }
 
 TEST_F(Tabs, TabControlDragOutRenameAndDrop) {
