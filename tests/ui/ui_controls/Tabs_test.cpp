@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ControlsTest.h"
@@ -131,45 +132,59 @@ TEST_F(Tabs, ACaptionCellOneRowTallerThanTheInsideStartsUnderTheOutline) {
   }
 }
 
+// The installed fonts' port made the client's text port for a scope; the fixed font comes back after.
+class ScopedInstalledTextPort {
+ public:
+  explicit ScopedInstalledTextPort(std::unique_ptr<plat::ITextPort> port) : port_(std::move(port)) {
+    ReleaseFontCache();
+    plat::SetTextPort(port_.get());
+  }
+  ~ScopedInstalledTextPort() {
+    ReleaseFontCache();
+    plat::SetTextPort(previous_);
+  }
+  ScopedInstalledTextPort(const ScopedInstalledTextPort&) = delete;
+  ScopedInstalledTextPort& operator=(const ScopedInstalledTextPort&) = delete;
+
+ private:
+  plat::ITextPort* previous_ = &plat::TextPort();
+  std::unique_ptr<plat::ITextPort> port_;
+};
+
 // The same in the installed fonts: the ink of a Latin caption with ascenders and descenders stays on the
 // rows inside a 16-pixel tab's outline, selected or not.
 TEST_F(Tabs, LatinCaptionsInTheInstalledFontKeepOffTheOutline) {
   std::string error;
-  const std::unique_ptr<plat::ITextPort> port = plat::CreateFreeTypeTextPort(error);
+  std::unique_ptr<plat::ITextPort> port = plat::CreateFreeTypeTextPort(error);
   if (!port) GTEST_SKIP() << error;
   if (!port->FaceExists("DejaVu Sans Condensed", plat::kAnsiCharset))
     GTEST_SKIP() << "the rows are measured in DejaVu Sans Condensed, which is not installed";
-  plat::ITextPort* previous = &plat::TextPort();
-  ReleaseFontCache();
-  plat::SetTextPort(port.get());
-  {
-    ScopedValue<int> kind(LanguageKind, 1);
-    auto* tabs = new UITabControl;
-    tabs->Create(0);
-    parent_->AddChild(tabs);
-    tabs->AddTab("Tidy Hq");
-    tabs->AddTab("Blog Pj");
-    tabs->UpdateSurface();
-    for (int tab = 0; tab < 2; ++tab) {
-      SCOPED_TRACE(tab);
-      const int left = tab == 0 ? 0 : UIWindow::GetTextWidth("Tidy Hq") + UITabControl::kDefaultPadding;
-      const int right =
-          tab == 0 ? left + UIWindow::GetTextWidth("Tidy Hq") + UITabControl::kDefaultPadding : tabs->Width();
-      int first = -1, last = -1;
-      for (int y = 0; y < tabs->Height(); ++y)
-        for (int x = left + 1; x < right - 1; ++x)
-          if ((tabs->Surface()->Pixel(x, y) & 0xFFFFFFu) == 0u) {
-            if (first < 0) first = y;
-            last = y;
-          }
-      ASSERT_GE(first, 0) << "the caption is drawn";
-      EXPECT_GE(first, 1) << "the letters' tops under the top edge";
-      EXPECT_LE(last, tabs->Height() - 2) << "the descenders above the bottom edge";
-    }
-    parent_->RemoveChild(tabs, true);
+  ScopedInstalledTextPort installed(std::move(port));
+  ScopedValue<int> kind(LanguageKind, 1);
+  auto* tabs = new UITabControl;
+  tabs->Create(0);
+  parent_->AddChild(tabs);
+  const char* captions[] = {"Tidy Hq", "Blog Pj"};
+  for (const char* caption : captions) tabs->AddTab(caption);
+  tabs->UpdateSurface();
+  int left = 0;
+  for (const char* caption : captions) {
+    SCOPED_TRACE(caption);
+    const int right = left + UIWindow::GetTextWidth(caption) + UITabControl::kDefaultPadding;
+    int first = -1, last = -1;
+    for (int y = 0; y < tabs->Height(); ++y)
+      for (int x = left + 1; x < right - 1; ++x)
+        if ((tabs->Surface()->Pixel(x, y) & 0xFFFFFFu) == 0u) {
+          if (first < 0) first = y;
+          last = y;
+        }
+    EXPECT_GE(first, 0) << "the caption is drawn";
+    EXPECT_GE(first, 1) << "the letters' tops under the top edge";
+    EXPECT_LE(last, tabs->Height() - 2) << "the descenders above the bottom edge";
+    left = right;
   }
-  ReleaseFontCache();
-  plat::SetTextPort(previous);
+  EXPECT_EQ(left, tabs->Width());
+  parent_->RemoveChild(tabs, true);
 }
 
 TEST_F(Tabs, TabControlDragOutRenameAndDrop) {
