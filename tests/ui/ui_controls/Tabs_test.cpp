@@ -362,3 +362,8 @@ TEST_F(Tabs, ResizerAsksItsParentForASize) {
 }
 
 }  // namespace
+
+// fontconfig keeps allocations of its configuration until the process ends; they are not ours.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\nleak:libexpat.so\n";
+}
