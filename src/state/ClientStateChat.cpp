@@ -2,6 +2,7 @@
 // the command list window's lists, the option variables the chat commands switch (the script functions'
 // on/off values), and the ten chat shortcut texts.
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
@@ -71,6 +72,12 @@ constexpr StatCommand kStatCommands[] = {{"/str+", 13}, {"/agi+", 14}, {"/luk+",
                                          {"/int+", 16}, {"/vit+", 15}, {"/dex+", 17}};
 constexpr int kGameMsgRaiseStat = 30;
 constexpr int kMsgMinEffect = 698;  // "/최소화"
+
+// The leading number of a typed word (blanks, an optional sign, digits; 0 without one), held within
+// 32 bits: a longer number of digits is read as the nearest end, never overflowed.
+std::int64_t ChatNumber(const std::string& word) {
+  return std::clamp<long long>(std::strtoll(word.c_str(), nullptr, 10), INT32_MIN, INT32_MAX);
+}
 
 bool IsBlank(char c) {
   const unsigned char u = static_cast<unsigned char>(c);
@@ -259,7 +266,7 @@ int CClientState::ParseChatCommand(const char* line, ChatCommandId& id, ChatComm
     if (n < 2 || w != c.word) continue;
     id = 137;
     IGameModeLink& game = GameModeLink();
-    if (act && game.IsRunning()) game.SendMsg(kGameMsgRaiseStat, c.code, std::atoi(words[1].c_str()));
+    if (act && game.IsRunning()) game.SendMsg(kGameMsgRaiseStat, c.code, ChatNumber(words[1]));
     return 0;
   }
   if (w == "/hi") {

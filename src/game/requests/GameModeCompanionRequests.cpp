@@ -156,14 +156,18 @@ std::int64_t CGameMode::MsgCompanion(const GameMessage& message) {
       return 0;
     }
     case 151:
-    case 152:
+    case 152: {
       // 151 lifts a chat ban (type 0) and drops its logged entry; 152 gives one (type 1) and logs it.
-      SendMsg(kCoMsgManner, m_popupTargetId, message.id == 151 ? 0 : 1, message.v[0]);
+      // The log keeps and compares the minutes the request carries: a typed -1 or 999999 neither
+      // logs a ban the server was not given nor, wrapped in the log's unsigned comparison, drops one.
+      const auto minutes = static_cast<int>(std::clamp<std::int64_t>(message.v[0], 0, kCoMannerMax));
+      SendMsg(kCoMsgManner, m_popupTargetId, message.id == 151 ? 0 : 1, minutes);
       if (message.id == 151)
-        state.RemoveChatBanLog(static_cast<int>(m_popupTargetId), static_cast<int>(message.v[0]));
+        state.RemoveChatBanLog(static_cast<int>(m_popupTargetId), minutes);
       else
-        state.AppendChatBanLog(static_cast<int>(m_popupTargetId), static_cast<int>(message.v[0]));
+        state.AppendChatBanLog(static_cast<int>(m_popupTargetId), minutes);
       return 0;
+    }
     case 91: {
       if (!message.Text(0)) return 0;
       GameRequest request(kCoReqAdminCommand, 102);

@@ -1,5 +1,6 @@
 // The messages that move the player's character, turn it, make it act, show an emotion, raise a status
 // point, restart after death, quit, or leave the map for the character selection or the login mode.
+#include <algorithm>
 #include <cstdint>
 
 #include "actor/Player.h"
@@ -33,6 +34,8 @@ constexpr std::int32_t kEmotionSpacingMs = 2500;
 constexpr std::int64_t kActionAttackOnce = 0;
 constexpr std::int64_t kActionAttackContinuously = 7;
 constexpr int kTextActionBlocked = 1885;
+// The most points one status raise asks for (its one-byte amount).
+constexpr std::int64_t kStatusRaiseMost = 255;
 constexpr std::uint32_t kMoveRefusalColour = 0x000000FF;
 constexpr int kMoveChatKind = 0;
 
@@ -109,10 +112,13 @@ std::int64_t CGameMode::MsgEmotionDone(const GameMessage&) {
 }
 
 std::int64_t CGameMode::MsgStatusPoint(const GameMessage& message) {
-  if (m_statusPointPending || m_playerDead) return 0;
+  // The amount's field is one byte: a typed amount above it asks for the most the field holds, one
+  // of nothing or less raises nothing (neither wraps into a raise of up to 255 points).
+  const std::int64_t amount = std::min<std::int64_t>(message.v[1], kStatusRaiseMost);
+  if (amount < 1 || m_statusPointPending || m_playerDead) return 0;
   m_statusPointPending = 1;
   GameRequest request(kReqStatusRaise, 5);
-  request.U16(2, MoveValue32(message.v[0])).U8(4, MoveValue32(message.v[1]));
+  request.U16(2, MoveValue32(message.v[0])).U8(4, MoveValue32(amount));
   SendFixedRequest(request);
   return 0;
 }

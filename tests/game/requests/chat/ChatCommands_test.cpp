@@ -372,6 +372,43 @@ TEST_F(ChatCommandsTest, VolumeCommandsSetTheVolumesTheSoundsPlayAt) {
   }
 }
 
+// "/str+" and its kin ask the server to raise a status by the amount typed; the request's amount is one
+// byte: a larger amount asks for 255, none or less asks for nothing.
+TEST_F(ChatCommandsTest, StatusRaiseCommandsAskForTheAmountTypedWithinItsByte) {
+  StartWithPlayer();
+  struct Case {
+    const char* line;
+    std::uint8_t status;
+    int amount;  // -1: nothing is sent
+  };
+  const Case cases[] = {
+      {"/str+ 5", 13, 5},
+      {"/agi+ +7", 14, 7},
+      {"/vit+ 255", 15, 255},
+      {"/int+ 256", 16, 255},
+      {"/dex+ 99999999999", 17, 255},
+      {"/luk+ 2147483648", 18, 255},
+      {"/str+ 12abc", 13, 12},
+      {"/str+ 0", 13, -1},
+      {"/str+ -1", 13, -1},
+      {"/agi+ -99999999999", 14, -1},
+      {"/str+ abc", 13, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    mode->m_statusPointPending = 0;  // the server answered the last raise
+    connection.sent.clear();
+    Type(c.line);
+    if (c.amount < 0) {
+      EXPECT_TRUE(connection.Of(0x00BB).empty());
+      EXPECT_EQ(mode->m_statusPointPending, 0) << "a later raise still goes";
+    } else {
+      const Bytes raise = {0xBB, 0x00, c.status, 0x00, static_cast<std::uint8_t>(c.amount)};
+      EXPECT_EQ(connection.Of(0x00BB), std::vector<Bytes>{raise});
+    }
+  }
+}
+
 // "/stateinfo" switches the player's status icons: off ends the player's status-icon effect, on
 // launches it again.
 TEST_F(ChatCommandsTest, StateInfoSwitchesThePlayersStatusIcons) {
