@@ -123,9 +123,12 @@ std::intptr_t MainWndProc(plat::WindowHandle w, unsigned message, std::uintptr_t
       return 1;
     case plat::kWmSetFocus:
       if (IsIntroMoviePlaying()) PauseIntroMovie(0);
+      g_mouse.OnFocusRegained(w);
       return Default(w, message, wparam, lparam);
     case plat::kWmKillFocus:
       if (IsIntroMoviePlaying()) PauseIntroMovie(1);
+      // The release of a button held now goes to the window that has the focus: it is released here.
+      g_mouse.OnFocusLost();
       return Default(w, message, wparam, lparam);
     case plat::kWmPaint:
       // Uncovered: the next frame is drawn again whatever it holds.

@@ -42,6 +42,7 @@ void CMouse::OnMouseMessage(plat::WindowHandle window, unsigned message, std::ui
                             std::intptr_t) {
   switch (message) {
     case plat::kWmMouseMove: {
+      parked_ = 0;
       int cx = 0, cy = 0;
       plat::WindowPort().GetCursorClientPos(window, cx, cy);
       newX_ = cx;
@@ -68,6 +69,28 @@ void CMouse::OnMouseMessage(plat::WindowHandle window, unsigned message, std::ui
     default:
       break;
   }
+}
+
+void CMouse::OnFocusLost() {
+  bool released = false;
+  for (int b = 0; b < 2; ++b) {
+    if (!down_[b]) continue;
+    down_[b] = 0;
+    pressedSince_[b] = 0;
+    // Seen held: released at the next update. Not seen yet: the press is withdrawn.
+    if (prevDown_[b]) {
+      releasedSince_[b] = 1;
+      released = true;
+    }
+  }
+  if (!released) return;
+  SetX(kOffClient);
+  SetY(kOffClient);
+  parked_ = 1;
+}
+
+void CMouse::OnFocusRegained(plat::WindowHandle window) {
+  if (parked_) OnMouseMessage(window, plat::kWmMouseMove, 0, 0);
 }
 
 void CMouse::CenterOnScreen(int screenWidth, int screenHeight) {

@@ -18,6 +18,7 @@
 #include "core/Mouse.h"
 #include "platform/api/Clock.h"
 #include "platform/headless/FakeClock.h"
+#include "platform/sdl/SdlEvents.h"
 #include "support/ui/WindowMgrDoubles.h"
 #include "ui/Language.h"
 #include "ui/UIEditCtrl.h"
@@ -364,4 +365,54 @@ TEST(MainWndProc, CursorCloseMoveAndMenuLoops) {
   DestroyMainWindow();
   ClientInfo().exitWebPage.clear();
   EXPECT_EQ(f.shell.refused, std::vector<std::string>{"file:///etc/passwd"});
+}
+
+// The window loses the focus (the real backend's events, through the message pump) while a button is
+// held: the mouse releases it once, off the client area, so a drag or a turn of the camera ends without
+// a click; the focus back, the pointer is where the window says.
+TEST(MainWndProc, FocusLossReleasesTheHeldButton) {
+  struct Row {
+    unsigned down, up;
+    bool right;
+  } rows[] = {{plat::kWmLButtonDown, plat::kWmLButtonUp, false},
+              {plat::kWmRButtonDown, plat::kWmRButtonUp, true}};
+  for (const Row& r : rows) {
+    WindowFixture f;
+    ScopedFakeClock clock(5000);
+    g_mouse = CMouse();
+    auto button = [&] { return r.right ? g_mouse.GetRButton() : g_mouse.GetLButton(); };
+    auto focus = [&](Uint8 event) {
+      SDL_Event e{};
+      e.type = SDL_WINDOWEVENT;
+      e.window.event = event;
+      std::vector<plat::Msg> msgs;
+      plat::TranslateSdlEvent(e, g_mainWindow.window, msgs);
+      for (const plat::Msg& m : msgs) f.window.Push(m.message, m.wparam, m.lparam);
+      PumpWindowMessages();
+    };
+    f.window.Push(kWmMouseMove, 0, MakePointLparam(200, 150));
+    f.window.Push(r.down, 0, MakePointLparam(200, 150));
+    PumpWindowMessages();
+    g_mouse.Update();
+    g_mouse.Update();
+    EXPECT_EQ(button(), kMouseHeld);
+
+    focus(SDL_WINDOWEVENT_FOCUS_LOST);
+    EXPECT_FALSE(g_mainWindow.appActive);
+    g_mouse.Update();
+    EXPECT_EQ(button(), kMouseReleased);
+    EXPECT_EQ(g_mouse.GetX(), -100);
+    EXPECT_EQ(g_mouse.GetY(), -100);
+    g_mouse.Update();
+    EXPECT_EQ(button(), kMouseUp);
+
+    focus(SDL_WINDOWEVENT_FOCUS_GAINED);
+    f.window.Push(r.up, 0, MakePointLparam(200, 150));  // released elsewhere, seen late: nothing more
+    PumpWindowMessages();
+    g_mouse.Update();
+    EXPECT_EQ(button(), kMouseUp);
+    EXPECT_EQ(g_mouse.GetX(), 200);
+    EXPECT_EQ(g_mouse.GetY(), 150);
+    g_mouse = CMouse();
+  }
 }

@@ -143,6 +143,116 @@ TEST(Mouse, MovementWheelAndForcedPosition) {
   EXPECT_EQ(mouse.GetDx(), 0);
 }
 
+// The focus lost while a button is held: its release goes to another window, so the mouse releases it
+// then, once, with the pointer off the client area (nothing under it is clicked). A press no update saw
+// is dropped; a click already complete, or no button held, leaves the pointer where it is. The focus
+// back, a pointer put off the client area is read again. A late release of the button changes nothing.
+TEST(Mouse, FocusLossReleasesHeldButtonsOnce) {
+  using plat::kWmLButtonDown;
+  using plat::kWmLButtonUp;
+  using plat::kWmRButtonDown;
+  using plat::kWmRButtonUp;
+  struct Row {
+    const char* name;
+    std::vector<unsigned> seen;      // before the last update ahead of the focus loss
+    std::vector<unsigned> unseen;    // after it
+    int left, right, x;              // the update after the focus loss
+    int leftNext, rightNext, xNext;  // the focus back (the pointer now at 50), late releases, update
+  } rows[] = {
+      {"left held", {kWmLButtonDown}, {}, kMouseReleased, kMouseUp, -100, kMouseUp, kMouseUp, 50},
+      {"right held", {kWmRButtonDown}, {}, kMouseUp, kMouseReleased, -100, kMouseUp, kMouseUp, 50},
+      {"both held",
+       {kWmLButtonDown, kWmRButtonDown},
+       {},
+       kMouseReleased,
+       kMouseReleased,
+       -100,
+       kMouseUp,
+       kMouseUp,
+       50},
+      {"released and pressed again",
+       {kWmLButtonDown},
+       {kWmLButtonUp, kWmLButtonDown},
+       kMouseReleased,
+       kMouseUp,
+       -100,
+       kMouseUp,
+       kMouseUp,
+       50},
+      {"press not seen", {}, {kWmLButtonDown}, kMouseUp, kMouseUp, 30, kMouseUp, kMouseUp, 30},
+      {"click inside the frame",
+       {},
+       {kWmLButtonDown, kWmLButtonUp},
+       kMousePressed,
+       kMouseUp,
+       30,
+       kMouseReleased,
+       kMouseUp,
+       30},
+      {"nothing held", {}, {}, kMouseUp, kMouseUp, 30, kMouseUp, kMouseUp, 30},
+  };
+  for (const Row& r : rows) {
+    plat::ScopedHeadlessWindow window;
+    plat::ScopedFakeClock clock(100000);
+    CMouse mouse;
+    window.cursorX = 30;
+    window.cursorY = 40;
+    mouse.OnMouseMessage(1, plat::kWmMouseMove, 0, 0);
+    for (unsigned m : r.seen) mouse.OnMouseMessage(1, m, 0, 0);
+    mouse.Update();
+    for (unsigned m : r.unseen) mouse.OnMouseMessage(1, m, 0, 0);
+    mouse.OnFocusLost();
+    clock.Advance(16);
+    mouse.Update();
+    EXPECT_EQ(mouse.GetLButton(), r.left) << r.name;
+    EXPECT_EQ(mouse.GetRButton(), r.right) << r.name;
+    EXPECT_EQ(mouse.GetX(), r.x) << r.name;
+    EXPECT_EQ(mouse.GetY(), r.x == -100 ? -100 : 40) << r.name;
+    EXPECT_EQ(mouse.GetDx(), 0) << r.name;  // no move: a dragged window stays where it is
+    window.cursorX = 50;
+    mouse.OnFocusRegained(1);
+    mouse.OnMouseMessage(1, kWmLButtonUp, 0, 0);
+    mouse.OnMouseMessage(1, kWmRButtonUp, 0, 0);
+    clock.Advance(16);
+    mouse.Update();
+    EXPECT_EQ(mouse.GetLButton(), r.leftNext) << r.name;
+    EXPECT_EQ(mouse.GetRButton(), r.rightNext) << r.name;
+    EXPECT_EQ(mouse.GetX(), r.xNext) << r.name;
+    clock.Advance(16);
+    mouse.Update();
+    EXPECT_EQ(mouse.GetLButton(), kMouseUp) << r.name;
+    EXPECT_EQ(mouse.GetRButton(), kMouseUp) << r.name;
+  }
+}
+
+// A pointer moved, or put off the client area by the window, after the focus loss is not read again
+// when the focus comes back.
+TEST(Mouse, FocusBackKeepsAPointerMovedOrSetSince) {
+  plat::ScopedHeadlessWindow window;
+  plat::ScopedFakeClock clock(100000);
+  CMouse mouse;
+  window.cursorX = 30;
+  mouse.OnMouseMessage(1, plat::kWmMouseMove, 0, 0);
+  mouse.OnMouseMessage(1, plat::kWmLButtonDown, 0, 0);
+  mouse.Update();
+  mouse.OnFocusLost();
+  mouse.Update();
+  window.cursorX = 70;
+  mouse.OnMouseMessage(1, plat::kWmMouseMove, 0, 0);
+  window.cursorX = 90;
+  mouse.OnFocusRegained(1);
+  mouse.Update();
+  EXPECT_EQ(mouse.GetX(), 70);
+
+  mouse.OnMouseMessage(1, plat::kWmLButtonDown, 0, 0);
+  mouse.Update();
+  mouse.OnFocusLost();
+  mouse.SetX(-100);  // the pointer left the client area
+  mouse.OnFocusRegained(1);
+  mouse.Update();
+  EXPECT_EQ(mouse.GetX(), -100);
+}
+
 // The real backend's path from SDL's events to the mouse state: synthetic SDL events translated into
 // the window's messages, dispatched through the SDL window port (as its message pump does) and fed to
 // the mouse as the window procedure feeds it. The position is the one the events carry, whatever SDL's

@@ -102,6 +102,36 @@ TEST(WindowPort, SdlEventsBecomeWin32Messages) {
   EXPECT_EQ(out[8].message, kWmClose);
 }
 
+// The real backend answers whether a key is held by its code from SDL's keyboard state, for every key
+// it has a code for (Tab is asked as a held modifier), not only letters and digits.
+TEST(WindowPort, SdlKeyStateAnswersEveryKeyByItsCode) {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();  // the key map
+  struct Row {
+    std::vector<SDL_Scancode> held;
+    unsigned vk;
+    bool down;
+  } rows[] = {
+      {{SDL_SCANCODE_TAB}, kVkTab, true},
+      {{}, kVkTab, false},
+      {{SDL_SCANCODE_A}, 'A', true},
+      {{SDL_SCANCODE_A}, 'B', false},
+      {{SDL_SCANCODE_7}, '7', true},
+      {{SDL_SCANCODE_F5}, kVkF1 + 4, true},
+      {{SDL_SCANCODE_RSHIFT}, kVkShift, true},
+      {{SDL_SCANCODE_KP_ENTER}, kVkReturn, true},
+      {{SDL_SCANCODE_ESCAPE, SDL_SCANCODE_SPACE}, kVkSpace, true},
+      {{SDL_SCANCODE_A}, 0, false},
+  };
+  for (const Row& r : rows) {
+    Uint8 state[SDL_NUM_SCANCODES] = {};
+    for (SDL_Scancode sc : r.held) state[sc] = 1;
+    EXPECT_EQ(IsVkDownInState(r.vk, state, SDL_NUM_SCANCODES), r.down) << r.vk;
+  }
+  EXPECT_FALSE(IsVkDownInState(kVkTab, nullptr, 0));
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 TEST(WindowPort, MousePointsOfAStretchedWindowMapOntoTheClientArea) {
   // A 640 x 480 client shown in windows of other sizes (a full-screen desktop, a resized window).
   struct Row {

@@ -61,3 +61,15 @@ void ScriptedMouse::Wheel(int delta) {
 void ScriptedMouse::Idle() {
   g_mouse.Update();
 }
+void ScriptedMouse::LoseFocus() {
+  g_mouse.OnFocusLost();
+  g_mouse.Update();
+}
+void ScriptedMouse::RegainFocus(int x, int y) {
+  if (plat::HeadlessWindowPort* port = Port()) {
+    port->cursorX = x;
+    port->cursorY = y;
+  }
+  g_mouse.OnFocusRegained(0);
+  g_mouse.Update();
+}

@@ -19,6 +19,10 @@ class ScriptedMouse {
   void Wheel(int delta);
   // A frame without input.
   void Idle();
+  // The window loses the focus (the held buttons are released then), and a frame.
+  void LoseFocus();
+  // The window has the focus again with the pointer at (x, y), without a move message, and a frame.
+  void RegainFocus(int x, int y);
 
  private:
   void To(int x, int y);

@@ -214,6 +214,15 @@ unsigned VkFromSdlKey(SDL_Keycode key) {
   return 0;
 }
 
+bool IsVkDownInState(unsigned vk, const Uint8* state, int count) {
+  if (vk == 0 || !state) return false;
+  for (int scancode = 0; scancode < count; ++scancode) {
+    if (state[scancode] && VkFromSdlKey(SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(scancode))) == vk)
+      return true;
+  }
+  return false;
+}
+
 namespace {
 
 // value * to / from, rounded toward minus infinity (a pointer left of or above the window stays off it).

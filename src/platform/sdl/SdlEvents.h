@@ -12,6 +12,10 @@ namespace plat {
 // The virtual-key code of an SDL key, 0 for keys the game has no code for.
 unsigned VkFromSdlKey(SDL_Keycode key);
 
+// Whether a key of the virtual-key code is down in a keyboard state (SDL_GetKeyboardState's array of
+// `count` scan codes): any key held whose code is that one (both Shift keys are kVkShift).
+bool IsVkDownInState(unsigned vk, const Uint8* state, int count);
+
 // Appends the messages that one SDL event becomes for the given window (none for events that have no
 // counterpart). Text input becomes one WM_CHAR per UTF-16 unit.
 void TranslateSdlEvent(const SDL_Event& event, WindowHandle window, std::vector<Msg>& out);

@@ -224,12 +224,10 @@ bool SdlWindowPort::IsKeyDown(unsigned vk) {
   if (vk == kVkControl) return (mod & KMOD_CTRL) != 0;
   if (vk == kVkShift) return (mod & KMOD_SHIFT) != 0;
   if (vk == kVkMenu) return (mod & KMOD_ALT) != 0;
-  SDL_Keycode key = SDLK_UNKNOWN;
-  if (vk >= 'A' && vk <= 'Z') key = SDLK_a + static_cast<int>(vk - 'A');
-  if (vk >= '0' && vk <= '9') key = SDLK_0 + static_cast<int>(vk - '0');
-  if (key == SDLK_UNKNOWN) return false;
-  const Uint8* state = SDL_GetKeyboardState(nullptr);
-  return state[SDL_GetScancodeFromKey(key)] != 0;
+  // Every other key by its code (Tab is asked as a held modifier too).
+  int count = 0;
+  const Uint8* state = SDL_GetKeyboardState(&count);
+  return IsVkDownInState(vk, state, count);
 }
 
 unsigned SdlWindowPort::ImeVirtualKey(WindowHandle) {

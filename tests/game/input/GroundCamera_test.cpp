@@ -2,6 +2,10 @@
 // the camera under the right button and the wheel, and the timed chores of the input pass.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "core/WindowIds.h"
 #include "game/input/InputTest.h"
 #include "ui/UIWindowMgr.h"
@@ -81,6 +85,54 @@ TEST_F(InputGroundTest, AfterAReleaseAHeldButtonRepeatsAgain) {
   clock.Advance(601);
   Pass();
   EXPECT_EQ(Walks(PlayerMsgs()), 2) << "the press and one repeat";
+}
+
+// The window loses the focus while a button is held: the mouse releases it then, off the client area.
+// The held left button walks no more and ends the player's press, an item dragged is dropped nowhere
+// (the drag ends), the right button turns the camera no more.
+TEST_F(InputGroundTest, AButtonHeldWhenTheFocusGoesIsReleased) {
+  struct Case {
+    const char* name;
+    bool right, dragging;
+  };
+  const Case cases[] = {{"left held over the ground", false, false},
+                        {"left held dragging an item", false, true},
+                        {"right held turning the camera", true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    InputGameMode& m = StartOnGrid();
+    NothingPicked();
+    m.m_isOutdoorMap = 1;
+    m.m_view->requestedLongitude = 0;
+    Mouse(c.right ? plat::kWmRButtonDown : plat::kWmLButtonDown);
+    Pass();
+    if (c.dragging) {
+      m.m_dragObject.sourceWindow = 1;  // the inventory
+      m.m_dragObject.index = 5;
+      m.m_dragObject.count = 1;
+    }
+    Clear();
+    g_mouse.OnFocusLost();
+    Pass();
+    EXPECT_EQ(g_mouse.GetX(), -100);
+    const std::vector<std::string> sent = PlayerMsgs();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "15 0 0 0"), c.right ? 0 : 1) << "the press ended";
+    EXPECT_FALSE(ModeSent("17 -100")) << "nothing dropped";
+    EXPECT_EQ(ModeSent("18 0"), c.dragging) << "the drag ended";
+    EXPECT_EQ(m.m_dragObject.sourceWindow, 0);
+    // Away long enough for a repeat and a turn: none comes, the focus back or not.
+    clock.Advance(1000);
+    Pass();
+    g_mouse.OnFocusRegained(0);
+    Move(kInputX + 100, kInputY);
+    Pass();
+    clock.Advance(1000);
+    Pass();
+    EXPECT_EQ(Walks(PlayerMsgs()), 0);
+    EXPECT_FLOAT_EQ(m.m_view->requestedLongitude, 0);
+    EXPECT_TRUE(connection.sent.empty());
+    Stop();
+  }
 }
 
 // A press a window took is the window's while it is held: slid off the window onto the ground, or left

@@ -9,6 +9,10 @@
 
 #include "UiMgrTest.h"
 #include "core/Mouse.h"
+#include "ui/ItemDragObject.h"
+#include "ui/UIButton.h"
+#include "ui/UIResizer.h"
+#include "ui/UIScrollBar.h"
 #include "ui/UIWindow.h"
 
 namespace {
@@ -97,6 +101,91 @@ TEST_F(Routing, TheCaptureTakesTheMouseOutsideItsWindow) {
   mouse.Press(10, 10);
   mgr->ProcessMouse();
   EXPECT_EQ(Take(), (std::vector<std::string>{"A press 10 10"}));
+}
+
+// The window loses the focus in the middle of a drag: the held button is released off the client area,
+// so the drag ends where the pointer left it, the capture goes, nothing is clicked or dropped, and moves
+// after the focus came back drag nothing.
+TEST_F(Routing, FocusLossEndsWhatTheHeldButtonDoes) {
+  struct Row {
+    const char* what;
+    int pressX, pressY;  // screen point of the press; the pointer then moves by (30, 20)
+    std::function<void(JournalWindow&)> setUp;
+    std::function<bool(JournalWindow&)> stillDragging;
+  } rows[] = {
+      {"the title strip", 120, 105, [](JournalWindow& w) { w.dragTitle = true; },
+       [](JournalWindow& w) { return GetCaptureWindow() == &w; }},
+      {"a button", 115, 145,
+       [this](JournalWindow& w) {
+         auto* button = new UIButton;
+         button->Create(50, 20);
+         w.AddChild(button);
+         button->Move(10, 40);
+       },
+       [](JournalWindow& w) { return static_cast<UIButton*>(w.Children().back())->IsPressed(); }},
+      {"a scroll bar's thumb", 155, 135,
+       [](JournalWindow& w) {
+         auto* bar = new UIScrollBar;
+         bar->Create(50, 20, UIScrollBar::kVertical, 126);
+         w.AddChild(bar);
+         bar->SetRange(20, 5, 25);  // the thumb at 33..52 of the window
+       },
+       [](JournalWindow& w) { return static_cast<UIScrollBar*>(w.Children().back())->IsDragging(); }},
+      {"a resize grip", 285, 235,
+       [](JournalWindow& w) {
+         auto* grip = new UIResizer;
+         grip->Create(16, 16);
+         w.AddChild(grip);
+         grip->Move(180, 130);
+       },
+       [](JournalWindow& w) { return static_cast<UIResizer*>(w.Children().back())->IsDragging(); }},
+  };
+  for (const Row& r : rows) {
+    JournalWindow* w = Add("W", 100, 100, 200, 150);
+    r.setUp(*w);
+    mouse.Press(r.pressX, r.pressY);
+    mgr->ProcessMouse();
+    mouse.Move(r.pressX + 30, r.pressY + 20);
+    mgr->ProcessMouse();
+    EXPECT_TRUE(r.stillDragging(*w)) << r.what;
+    const int x = w->X(), y = w->Y();
+    Take();
+
+    mouse.LoseFocus();
+    mgr->ProcessMouse();
+    EXPECT_FALSE(r.stillDragging(*w)) << r.what;
+    EXPECT_EQ(GetCaptureWindow(), nullptr) << r.what;
+    EXPECT_EQ(w->X(), x) << r.what;
+    EXPECT_EQ(w->Y(), y) << r.what;
+    for (const std::string& line : Take())
+      EXPECT_EQ(line.find(" msg "), std::string::npos) << r.what << ": " << line;  // no click, scroll, size
+
+    mouse.RegainFocus(r.pressX + 30, r.pressY + 20);
+    mgr->ProcessMouse();
+    mouse.Move(r.pressX + 70, r.pressY + 60);
+    mgr->ProcessMouse();
+    EXPECT_EQ(w->X(), x) << r.what;
+    EXPECT_EQ(w->Y(), y) << r.what;
+    EXPECT_EQ(w->Width(), 200) << r.what;
+    for (const std::string& line : Take())
+      EXPECT_EQ(line.find(" msg "), std::string::npos) << r.what << ": " << line;
+    mgr->DestroyAllWindows();
+    Take();
+  }
+
+  // An item dragged over a window is not dropped on it: the drag ends.
+  Add("W", 100, 100, 200, 150);
+  ItemDragObject item;
+  mouse.Press(150, 150);
+  mgr->ProcessMouse();
+  mgr->SetDragObject(&item);
+  mouse.Move(160, 160);
+  mgr->ProcessMouse();
+  Take();
+  mouse.LoseFocus();
+  mgr->ProcessMouse();
+  EXPECT_EQ(mgr->GetDragObject(), nullptr);
+  for (const std::string& line : Take()) EXPECT_EQ(line.find(" drop "), std::string::npos) << line;
 }
 
 TEST_F(Routing, DoubleClickRightButtonWheelAndHover) {

@@ -2,7 +2,8 @@
 // clicks: dragged far past the edges of the client area (the system hands a window that took a press
 // every move and the release wherever the pointer goes: a window the drag moved stays on the screen),
 // the wheel turned over every control (every scroll bar stays in its range), and a double click on
-// every control (the release ends every capture).
+// every control (the release ends every capture), and the focus lost while a press on every control is
+// held.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -109,6 +110,62 @@ TEST_F(MouseSweeps, AWindowDraggedPastTheEdgesStaysOnTheScreen) {
     mgr->ProcessMouse();
   }
   EXPECT_GT(dragged, 10) << "the drags moved windows";
+}
+
+// The window loses the focus while a press on the title strip or a control is held and slid a little:
+// the held button is released then, off the client area, so the capture ends, the window stays where
+// the slide left it and open (no button under the pointer is clicked), and moves after the focus came
+// back drag nothing.
+TEST_F(MouseSweeps, TheFocusLostDuringAPressEndsItWithoutAClick) {
+  StartLoop("prontera.rsw");
+  UIWindowMgr* mgr = UIWindowMgr::GetInstance();
+  ASSERT_NE(mgr, nullptr);
+  int presses = 0;
+  for (int id = 0; id < kWindowFlagIds; ++id) {
+    if (!FindWindowClass(id) || !mgr->MakeWindow(id)) continue;
+    SCOPED_TRACE("window " + std::to_string(id));
+    for (std::size_t i = 0;; ++i) {
+      UIWindow* w = mgr->GetWindow(id);
+      if (!w || w->Parent() || !w->IsShown()) break;
+      w->Move(200, 150);
+      int x = w->X() + std::min(20, w->Width() / 2), y = w->Y() + std::min(5, w->Height() / 2);
+      std::string what = "the title strip";
+      if (i > 0) {
+        std::vector<UIWindow*> controls;
+        CollectControls(w, controls);
+        if (i > controls.size()) break;
+        const UIWindow* control = controls[i - 1];
+        if (!control->IsShown()) continue;
+        control->GetAbsolutePos(x, y);
+        x += control->Width() / 2;
+        y += control->Height() / 2;
+        what = "control " + std::to_string(i - 1);
+      }
+      MoveTo(x, y);
+      Frame(x, y, plat::kWmLButtonDown);
+      MoveTo(x + 1, y + 1);
+      if (mgr->GetWindow(id) != w || !w->IsShown()) continue;  // closed by the press
+      ++presses;
+      const int atX = w->X(), atY = w->Y();
+      g_mouse.OnFocusLost();
+      g_mouse.Update();
+      mgr->ProcessMouse();
+      EXPECT_EQ(mgr->GetCaptureWindow(), nullptr) << what;
+      ASSERT_EQ(mgr->GetWindow(id), w) << what << ": closed by the focus loss";
+      EXPECT_TRUE(w->IsShown()) << what;
+      EXPECT_EQ(w->X(), atX) << what;
+      EXPECT_EQ(w->Y(), atY) << what;
+      g_mouse.OnFocusRegained(0);
+      MoveTo(x + 60, y + 40);
+      EXPECT_EQ(w->X(), atX) << what;
+      EXPECT_EQ(w->Y(), atY) << what;
+      Pass();
+      clock.Advance(1000);
+    }
+    mgr->DestroyWindowsForMapChange();
+    mgr->ProcessMouse();
+  }
+  EXPECT_GT(presses, 100);
 }
 
 // The wheel turned both ways over every control of every window, past the ends of whatever scrolls:
