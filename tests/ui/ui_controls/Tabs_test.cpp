@@ -118,7 +118,7 @@ TEST_F(Tabs, ACaptionCellOneRowTallerThanTheInsideStartsUnderTheOutline) {
     SCOPED_TRACE(std::to_string(c.language) + " in " + std::to_string(c.tabHeight));
     ScopedValue<int> kind(LanguageKind, c.language);
     auto* tabs = new UITabControl;
-    tabs->Create(0, c.tabHeight);
+    tabs->Create(0, c.tabHeight, UITabControl::kDefaultPadding);
     parent_->AddChild(tabs);
     tabs->AddTab("Tidy");
     tabs->UpdateSurface();
