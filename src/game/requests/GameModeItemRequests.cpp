@@ -247,7 +247,17 @@ std::int64_t CGameMode::MsgDropItem(const GameMessage& message) {
 }
 
 std::int64_t CGameMode::MsgDropDraggedCount(const GameMessage& message) {
-  return SendMsg(kMsgDrop, m_dragObject.index, message.v[0]);
+  // The amount was asked while the stack waited in the amount window: meanwhile it may have left the
+  // inventory (used, sold, taken by the server, its index given to another item) or shrunk. Only the
+  // item picked up drops, and never more of it than is still held; otherwise the drag ends.
+  const InventoryItem held = g_clientState.GetInventoryItemByIndex(m_dragObject.index);
+  const std::int64_t amount = message.v[0];
+  if (m_dragObject.sourceWindow != kDragInventory || held.index == 0 || held.itemId != m_dragObject.name ||
+      amount < 1 || amount > held.count) {
+    SendMsg(kMsgEndDrag);
+    return 0;
+  }
+  return SendMsg(kMsgDrop, m_dragObject.index, amount);
 }
 
 std::int64_t CGameMode::MsgDropDragged(const GameMessage& message) {

@@ -232,6 +232,57 @@ TEST_F(Inventory, AnItemDraggedOntoTheWorldIsDroppedWithTheAmountAsked) {
   EXPECT_EQ(mode->m_dragObject.sourceWindow, 0) << "the drag ended";
 }
 
+// While the amount window asks, the stack may leave the inventory or shrink: only what is still held
+// of the item picked up drops; otherwise the drag ends and nothing is sent.
+TEST_F(Inventory, AStackThatShrankOrLeftWhileTheAmountWasAskedDropsOnlyWhatIsHeld) {
+  struct Case {
+    const char* what;
+    int removed;                    // taken by the server (0x00AF) while the window asks
+    std::vector<ListedItem> after;  // else, when not empty, the server's new list
+    const char* typed;
+    int dropped;  // 0: nothing sent
+  };
+  const Case cases[] = {
+      {"nothing changed", 0, {}, "3", 3},
+      {"two of five left, three asked", 3, {}, "3", 0},
+      {"two of five left, two asked", 3, {}, "2", 2},
+      {"the whole stack gone", 5, {}, "1", 0},
+      {"its index given to a potion stack", 0, {{4, kPotion, 0, 5}}, "1", 0},
+  };
+  UIItemWnd* w = OpenInventory();
+  ASSERT_NE(w, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FeedNormalItems({{4, kApple, 0, 5}});
+    mode->m_dropPending = 0;
+    clock.Advance(3000);
+    connection.sent.clear();
+    DragCellTo(w, 0, 0, kWorldX, kWorldY);
+    auto* amount = dynamic_cast<UIItemDropCntWnd*>(Window(kItemDropCntWnd));
+    ASSERT_NE(amount, nullptr);
+    ASSERT_TRUE(amount->IsShown());
+    if (c.removed > 0) {
+      Bytes removed = Make(0x00AF, 6, false);
+      Put(removed, 2, 2, 4);
+      Put(removed, 4, 2, c.removed);
+      FeedAndPass(removed);
+    }
+    if (!c.after.empty()) FeedNormalItems(c.after);
+    Type(c.typed);
+    Key(plat::kVkReturn);
+    const std::vector<Bytes> drops = Sent(0x0363);
+    if (c.dropped == 0) {
+      EXPECT_TRUE(drops.empty());
+    } else {
+      ASSERT_EQ(drops.size(), 1u);
+      EXPECT_EQ(U16At(drops[0], 2), 4u);
+      EXPECT_EQ(U16At(drops[0], 4), static_cast<std::uint32_t>(c.dropped));
+    }
+    EXPECT_FALSE(amount->IsShown());
+    EXPECT_EQ(mode->m_dragObject.sourceWindow, 0) << "the drag ended";
+  }
+}
+
 TEST_F(Inventory, TheNoDropBoxKeepsItemsFromTheGround) {
   FeedNormalItems({{2, kPotion, 0, 1}});
   UIItemWnd* w = OpenInventory();
