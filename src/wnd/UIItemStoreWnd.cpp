@@ -119,10 +119,11 @@ void UIItemStoreWnd::DropIntoStorage(UIWindow* target, const ItemDragObject* dra
 void UIItemStoreWnd::ConfirmMoveIntoStorage() {
   if (CGameMode* mode = GameMode()) {
     const ItemDragObject& drag = mode->m_dragObject;
-    if (drag.sourceWindow == kDragFromInventory)
-      gamewnd::SendToMode(kModeFromInventory, drag.index, drag.count);
-    else if (drag.sourceWindow == kDragFromCart)
-      gamewnd::SendToMode(kModeFromCart, drag.index, drag.count);
+    const std::int32_t count = std::min(drag.count, HeldOfDragged(drag));
+    if (count > 0 && drag.sourceWindow == kDragFromInventory)
+      gamewnd::SendToMode(kModeFromInventory, drag.index, count);
+    else if (count > 0 && drag.sourceWindow == kDragFromCart)
+      gamewnd::SendToMode(kModeFromCart, drag.index, count);
   }
   EndDrag();
 }

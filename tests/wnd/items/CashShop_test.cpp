@@ -18,6 +18,7 @@
 #include "ui/UIEditCtrl2.h"
 #include "ui/UIScrollBar.h"
 #include "ui/UIWindowMgr.h"
+#include "wnd/UIItemBaseWnd.h"
 #include "wnd/UIItemDropCntWnd.h"
 #include "wnd/UIzCashWnd.h"
 #include "wnd/UIzCash_CallWnd.h"
@@ -344,6 +345,37 @@ TEST_F(CashShop, CartEntriesDraggedOutLeaveTheCart) {
   Key(plat::kVkReturn);
   EXPECT_TRUE(shop->CartItems().empty()) << "held to the five in the cart";
   EXPECT_EQ(shop->CartTotal(), 0);
+}
+
+// The goods share the storage's drag source kind but are no stored items: dropped on the inventory or
+// on the cart they take nothing out of the storage, a single good or a stack, and the drag ends.
+TEST_F(CashShop, GoodsDroppedOnTheInventoryOrTheCartTakeNothingFromStorage) {
+  FeedTab(0, {{kPotion, 40}});
+  StoreCategory(0);
+  UIzCashWnd* shop = OpenShop(1000, 0);
+  ASSERT_NE(shop, nullptr);
+  UIWindowMgr* mgr = UIWindowMgr::GetInstance();
+  UIItemBaseWnd* inventory = OpenInventory();
+  auto* cart = dynamic_cast<UIItemBaseWnd*>(mgr->MakeWindow(kMerchantItemWnd));
+  ASSERT_NE(inventory, nullptr);
+  ASSERT_NE(cart, nullptr);
+  inventory->Move(760, 40);
+  cart->Move(760, 300);
+  for (UIItemBaseWnd* target : {inventory, cart}) {
+    SCOPED_TRACE(target == cart ? "the cart" : "the inventory");
+    connection.sent.clear();
+    int fromX = 0, fromY = 0, toX = 0, toY = 0;
+    ScreenPoint(shop, 100, 60, fromX, fromY);
+    CellPoint(target, 1, 0, toX, toY);
+    Drag(fromX, fromY, toX, toY);
+    if (UIWindow* amount = Window(kItemDropCntWnd); amount && amount->IsShown()) {
+      Type("1");
+      Key(plat::kVkReturn);
+    }
+    EXPECT_TRUE(Sent(0x0365).empty());
+    EXPECT_TRUE(Sent(0x0128).empty());
+    EXPECT_EQ(mode->m_dragObject.sourceWindow, 0);
+  }
 }
 
 // The amount window offers the whole cart entry selected: what the player types replaces it.
