@@ -205,7 +205,10 @@ bool SkillFitsSlot(int skillId) {
 
 bool ItemFitsSlot(const ItemDragObject& drag, InventoryItem& item) {
   item = g_clientState.GetInventoryItemByIndex(drag.index);
-  if (item.index == 0 || item.identified == 0) return false;
+  // The drag's index names an inventory entry only while that entry is the item picked up: a drag
+  // from another list (storage, cart, a shop) carries that list's index, and an item that left the
+  // inventory mid-drag may have passed its index on.
+  if (item.index == 0 || item.identified == 0 || item.itemId != drag.name) return false;
   return IsUsableType(item.type) || (IsWearableType(item.type) && item.location != 0);
 }
 

@@ -61,8 +61,8 @@ std::string SlotTooltip(const ShortcutSlot& slot, const char* hotKeyText, int it
 
 // A skill a slot may take: one the client state has, at a level and an SP cost above 0.
 bool SkillFitsSlot(int skillId);
-// The inventory item a drag names when a slot may take it (identified, of a usable or wearable type):
-// true and the item.
+// The inventory item a drag names when a slot may take it (the entry at the drag's index is the item
+// dragged, identified, of a usable or wearable type): true and the item.
 bool ItemFitsSlot(const ItemDragObject& drag, InventoryItem& item);
 
 // The current mode's message 18: the drag is over.

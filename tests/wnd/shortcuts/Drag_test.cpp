@@ -140,6 +140,40 @@ TEST_F(ShortcutDragTest, InventoryItemsGoIntoSlotsByTheirType) {
   }
 }
 
+// Only an inventory item goes into a slot: a drag from another list carries that list's index, which
+// may name some other inventory entry; so may the index of an item that left the inventory mid-drag.
+TEST_F(ShortcutDragTest, AnItemOfAnotherListOrThatLeftTheInventoryTakesNoSlot) {
+  struct Case {
+    const char* what;
+    int source;
+    int itemId;  // the item dragged (the inventory's index 3 holds a potion)
+    bool taken;
+  };
+  const Case cases[] = {
+      {"the potion from the inventory", kInventorySource, kPotion, true},
+      {"an arrow of the storage under the same index", 6, kArrow, false},
+      {"an arrow of the cart under the same index", 9, kArrow, false},
+      {"an arrow whose index now names the potion", kInventorySource, kArrow, false},
+  };
+  GiveItem(3, kPotion, 0, 4);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    InventoryItem dragged = g_clientState.GetInventoryItemByIndex(3);
+    dragged.SetItemId(c.itemId);
+    mode->BeginItemDrag(c.source, dragged, dragged.count, -1);
+    int x = 0, y = 0;
+    SlotPoint(4, x, y);
+    Drop(x, y);
+    Sent(c.taken ? Lines{"4 0 501 0"} : Lines{});
+    QuickPoint(1, x, y);
+    mode->BeginItemDrag(c.source, dragged, dragged.count, -1);
+    Drop(x, y);
+    Sent(c.taken ? Lines{"37 0 501 0"} : Lines{});
+    FeedShortcutList({});
+    clock.Advance(3000);
+  }
+}
+
 TEST_F(ShortcutDragTest, AnItemOnlyLeavesTheBarByBeingOverwritten) {
   GiveItem(2, kPotion, 0, 7);
   FeedShortcutList({{1, 0, kPotion, 0}});
