@@ -265,8 +265,11 @@ std::int64_t CGameMode::MsgDropDragged(const GameMessage& message) {
   CClientState& state = g_clientState;
   const std::int32_t source = m_dragObject.sourceWindow;
   if (source == kDragNone) return 0;
+  // An item that left the inventory mid-drag may have passed its index on to another: the entry must
+  // still be the item picked up.
   if (source == kDragInventory &&
-      (!state.HasInventoryIndex(m_dragObject.index) || ItemRequestTooSoon(m_itemRequestTime))) {
+      (state.GetInventoryItemByIndex(m_dragObject.index).itemId != m_dragObject.name ||
+       !state.HasInventoryIndex(m_dragObject.index) || ItemRequestTooSoon(m_itemRequestTime))) {
     m_dragObject.sourceWindow = kDragNone;
     return 0;
   }

@@ -283,6 +283,50 @@ TEST_F(Inventory, AStackThatShrankOrLeftWhileTheAmountWasAskedDropsOnlyWhatIsHel
   }
 }
 
+// The server may take the item on the cursor away and give its index to another: the release then
+// moves nothing, onto the world or onto another window, and the drag ends.
+TEST_F(Inventory, AnItemWhoseIndexPassedToAnotherMidDragMovesNothing) {
+  struct Case {
+    const char* what;
+    bool onCart;
+    bool replaced;
+  };
+  const Case cases[] = {
+      {"onto the world, unchanged", false, false},
+      {"onto the world, the index given to an apple", false, true},
+      {"onto the cart, unchanged", true, false},
+      {"onto the cart, the index given to an apple", true, true},
+  };
+  UIItemWnd* w = OpenInventory();
+  ASSERT_NE(w, nullptr);
+  auto* cart = dynamic_cast<UIItemBaseWnd*>(UIWindowMgr::GetInstance()->MakeWindow(kMerchantItemWnd));
+  ASSERT_NE(cart, nullptr);
+  cart->Move(500, 300);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FeedNormalItems({{2, kPotion, 0, 1}});
+    mode->m_dropPending = 0;
+    clock.Advance(3000);
+    connection.sent.clear();
+    int fromX = 0, fromY = 0, toX = kWorldX, toY = kWorldY;
+    CellPoint(w, 0, 0, fromX, fromY);
+    if (c.onCart) CellPoint(cart, 1, 0, toX, toY);
+    Press(fromX, fromY);
+    mouse.Move(toX, toY);
+    UIWindowMgr::GetInstance()->ProcessMouse();
+    if (c.replaced) FeedNormalItems({{2, kApple, 0, 1}});
+    Release(toX, toY);
+    const std::vector<Bytes> sent = Sent(c.onCart ? 0x0126 : 0x0363);
+    if (c.replaced) {
+      EXPECT_TRUE(sent.empty());
+    } else {
+      ASSERT_EQ(sent.size(), 1u);
+      EXPECT_EQ(U16At(sent[0], 2), 2u);
+    }
+    EXPECT_EQ(mode->m_dragObject.sourceWindow, 0) << "the drag ended";
+  }
+}
+
 TEST_F(Inventory, TheNoDropBoxKeepsItemsFromTheGround) {
   FeedNormalItems({{2, kPotion, 0, 1}});
   UIItemWnd* w = OpenInventory();

@@ -164,11 +164,15 @@ TEST_F(ShortcutDragTest, AnItemOfAnotherListOrThatLeftTheInventoryTakesNoSlot) {
     int x = 0, y = 0;
     SlotPoint(4, x, y);
     Drop(x, y);
-    Sent(c.taken ? Lines{"4 0 501 0"} : Lines{});
+    EXPECT_EQ(ShortcutRequests(), c.taken ? Lines{"4 0 501 0"} : Lines{});
+    EXPECT_EQ(mode->m_dragObject.sourceWindow, 0) << "the drag ended";
+    connection.sent.clear();
     QuickPoint(1, x, y);
     mode->BeginItemDrag(c.source, dragged, dragged.count, -1);
     Drop(x, y);
-    Sent(c.taken ? Lines{"37 0 501 0"} : Lines{});
+    EXPECT_EQ(ShortcutRequests(), c.taken ? Lines{"37 0 501 0"} : Lines{});
+    EXPECT_EQ(mode->m_dragObject.sourceWindow, 0) << "the drag ended";
+    connection.sent.clear();
     FeedShortcutList({});
     clock.Advance(3000);
   }
