@@ -104,6 +104,13 @@ class UIItemBaseWnd : public UIFrameWnd {
   static bool IsHiddenEntry(const InventoryItem& item);
   // The running game mode, or null.
   static CGameMode* GameMode();
+  // What the drag's source list still holds of the item picked up: the count of the inventory's,
+  // the storage's or the cart's entry at the drag's index while that entry is the item dragged (the
+  // same id text). 0 once it has left its list (used, moved, the storage closed, the cart taken off,
+  // its index given to another item) and for a drag from any other source (the cash shop's goods
+  // share the storage's source kind but are no storage entries). A move between these lists sends
+  // the drag's index only while it holds something, and never more than it holds.
+  static std::int32_t HeldOfDragged(const ItemDragObject& drag);
 
  protected:
   // The resize grip (direction 7) at the lower-right corner and the scroll bar at the right edge,
@@ -153,13 +160,6 @@ class UIItemBaseWnd : public UIFrameWnd {
   static void AskAmount(int amountMode);
   // Mode message 18: the drag ends.
   static void EndDrag();
-  // What the drag's source list still holds of the item picked up: the count of the inventory's,
-  // the storage's or the cart's entry at the drag's index while that entry is the item dragged (the
-  // same id text). 0 once it has left its list (used, moved, the storage closed, the cart taken off,
-  // its index given to another item) and for a drag from any other source (the cash shop's goods
-  // share the storage's source kind but are no storage entries). A move between these lists sends
-  // the drag's index only while it holds something, and never more than it holds.
-  static std::int32_t HeldOfDragged(const ItemDragObject& drag);
   // The hover balloon: the text in the item's name colour 16 pixels above the cell under the point.
   void ShowItemBalloon(int x, int y, const InventoryItem& item, const std::string& text);
   // The description window (12) with the item. Unforced, the item already shown closes the window.

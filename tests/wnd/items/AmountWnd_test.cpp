@@ -145,6 +145,35 @@ TEST_F(AmountWnd, EachModeHoldsTheAmountToItsSourceAndTellsItsTarget) {
   }
 }
 
+// While the amount is asked the stack may leave the inventory and its index pass to another item: a
+// trade offer of it is then cancelled, as one of an index the inventory no longer holds.
+TEST_F(AmountWnd, AnOfferWhoseStackLeftWhileAskedIsCancelled) {
+  struct Case {
+    const char* what;
+    int itemId;  // what the inventory's index 2 holds when the amount is confirmed (0: nothing)
+    bool told;
+  };
+  const Case cases[] = {
+      {"the potion still there", kPotion, true},
+      {"the index given to an apple", kApple, false},
+      {"the index free", 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    g_clientState.ClearInventoryAndEquipment();
+    Hold(2, kPotion, 5);
+    got.clear();
+    UIItemDropCntWnd* w = Ask(kDragFromInventory, 2, 5, 5);
+    ASSERT_NE(w, nullptr);
+    g_clientState.ClearInventoryAndEquipment();
+    if (c.itemId != 0) Hold(2, c.itemId, 5);
+    Type("3");
+    Key(plat::kVkReturn);
+    EXPECT_EQ(got.count(kExchangeWnd), c.told ? 1u : 0u);
+    EXPECT_EQ(mode->m_dragObject.sourceWindow, 0) << "the drag ended";
+  }
+}
+
 TEST_F(AmountWnd, CapsAreToldInTheChatInRed) {
   const auto& lines = UIWindowMgr::GetInstance()->PendingChatLines();
   UIItemDropCntWnd* w = Ask(4, 2, 5, 1);
