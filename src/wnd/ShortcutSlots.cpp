@@ -203,6 +203,12 @@ bool SkillFitsSlot(int skillId) {
   return entry.valid != 0 && entry.level != 0 && entry.spCost != 0;
 }
 
+bool SlotHoldsSkill(int n, int skillId) {
+  if (n < 0 || n >= kShortcutSlotCount) return false;
+  const ShortcutSlot s = g_clientState.m_shortcutSlots[n];
+  return s.kind == kKindSkill && s.id == skillId;
+}
+
 bool ItemFitsSlot(const ItemDragObject& drag, InventoryItem& item) {
   item = g_clientState.GetInventoryItemByIndex(drag.index);
   // The drag's index names an inventory entry only while that entry is the item picked up: a drag

@@ -61,6 +61,8 @@ std::string SlotTooltip(const ShortcutSlot& slot, const char* hotKeyText, int it
 
 // A skill a slot may take: one the client state has, at a level and an SP cost above 0.
 bool SkillFitsSlot(int skillId);
+// Whether the shortcut table's slot n (bar slots 0 to 35, the quick slots from 36) holds the skill.
+bool SlotHoldsSkill(int n, int skillId);
 // The inventory item a drag names when a slot may take it (the entry at the drag's index is the item
 // dragged, identified, of a usable or wearable type): true and the item.
 bool ItemFitsSlot(const ItemDragObject& drag, InventoryItem& item);

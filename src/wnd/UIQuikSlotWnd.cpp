@@ -130,7 +130,10 @@ void UIQuikSlotWnd::OnDrop(int x, int y, const ItemDragObject* drag) {
   if (drag && drag->kind == shortcut::kKindSkill) {
     // The slot a drag came from counts only for a drag that started in this window.
     const int source = drag->sourceWindow == shortcut::kDragFromQuickSlots ? drag->slotValue : -1;
-    const bool fromHere = source >= 0 && source < kSlots;
+    // ... and only while that slot still holds the skill (the server's shortcut list may have
+    // filled it anew meanwhile).
+    const bool fromHere =
+        source >= 0 && source < kSlots && shortcut::SlotHoldsSkill(kFirstQuickSlot + source, drag->id);
     if (column < 0) {
       if (fromHere) {
         CCooltimerMgr::SlotDraggedOff(CooldownBar::kQuickSlots, drag->id, GetSlotX(source), kIconY);

@@ -240,7 +240,9 @@ void UIShortCutWnd::OnDrop(int x, int y, const ItemDragObject* drag) {
   if (drag && drag->kind == shortcut::kKindSkill) {
     // The slot a drag came from counts only for a drag that started in the bar.
     const int source = drag->sourceWindow == shortcut::kDragFromBar ? drag->slotValue : -1;
-    const bool fromBar = source >= 0 && source < m_slotCount;
+    // ... and only while that slot still holds the skill (a shortcut list from the server may have
+    // filled it anew meanwhile): another slot's content is never cleared or moved by the drop.
+    const bool fromBar = source >= 0 && source < m_slotCount && shortcut::SlotHoldsSkill(source, drag->id);
     if (column < 0) {
       if (fromBar) {
         CCooltimerMgr::SlotDraggedOff(CooldownBar::kShortcutBar, drag->id, IconX(source), IconY(source));

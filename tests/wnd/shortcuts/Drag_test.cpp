@@ -111,6 +111,44 @@ TEST_F(ShortcutDragTest, ASkillDraggedOffTheBarLeavesItsSlot) {
   EXPECT_EQ(Stored(36), "0 0 0");
 }
 
+// The server's shortcut list may fill the slot a skill was picked up from anew while it is on the
+// cursor: dragged off then, the skill leaves the slot's new content where it is.
+TEST_F(ShortcutDragTest, ASlotFilledAnewMidDragKeepsItsContentWhenTheSkillIsDraggedOff) {
+  GiveSkill(30, 3, "AL_BLESSING");
+  struct Case {
+    const char* what;
+    int quick;     // 1: the quick slot 0 (table slot 36), else bar slot 2
+    int refilled;  // the skill the list puts there meanwhile (0: none, the slot unchanged)
+    Lines sent;
+  };
+  const Case cases[] = {
+      {"bar, unchanged", 0, 0, {"2 0 0 0"}},
+      {"bar, filled with another skill", 0, 30, {}},
+      {"quick slot, unchanged", 1, 0, {"36 0 0 0"}},
+      {"quick slot, filled with another skill", 1, 30, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int slot = c.quick ? 36 : 2;
+    FeedShortcutList({{slot, 1, 28, 10}});
+    connection.sent.clear();
+    mode->modeMessages.clear();
+    int x = 0, y = 0;
+    if (c.quick)
+      QuickPoint(0, x, y);
+    else
+      SlotPoint(2, x, y);
+    mouse.Press(x, y);
+    windows->ProcessMouse();
+    mouse.Move(400, 400);
+    windows->ProcessMouse();
+    if (c.refilled) FeedShortcutList({{slot, 1, c.refilled, 3}});
+    Drop(400, 400);  // onto the world
+    Sent(c.sent);
+    EXPECT_EQ(Stored(slot), c.refilled ? "1 30 3" : "0 0 0");
+  }
+}
+
 TEST_F(ShortcutDragTest, InventoryItemsGoIntoSlotsByTheirType) {
   struct Case {
     int type;
