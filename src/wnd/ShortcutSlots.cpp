@@ -133,7 +133,7 @@ void PickUpSlot(const ShortcutSlot& slot, int sourceWindow, int slotIndex) {
     return;
   }
   InventoryItem item;
-  if (FindItem(s.id, item)) mode->BeginItemDrag(sourceWindow, item, item.count, -1);
+  if (FindItem(s.id, item)) mode->BeginItemDrag(sourceWindow, item, item.count, slotIndex);
 }
 
 void DescribeSlot(UIWindow& window, const ShortcutSlot& slot, int x, int y) {
@@ -203,10 +203,22 @@ bool SkillFitsSlot(int skillId) {
   return entry.valid != 0 && entry.level != 0 && entry.spCost != 0;
 }
 
-bool SlotHoldsSkill(int n, int skillId) {
+namespace {
+
+bool SlotHolds(int n, std::uint8_t kind, int id) {
   if (n < 0 || n >= kShortcutSlotCount) return false;
   const ShortcutSlot s = g_clientState.m_shortcutSlots[n];
-  return s.kind == kKindSkill && s.id == skillId;
+  return s.kind == kind && s.id == id;
+}
+
+}  // namespace
+
+bool SlotHoldsSkill(int n, int skillId) {
+  return SlotHolds(n, kKindSkill, skillId);
+}
+
+bool SlotHoldsItem(int n, int itemId) {
+  return SlotHolds(n, kKindItem, itemId);
 }
 
 bool ItemFitsSlot(const ItemDragObject& drag, InventoryItem& item) {
