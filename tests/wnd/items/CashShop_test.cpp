@@ -378,6 +378,33 @@ TEST_F(CashShop, GoodsDroppedOnTheInventoryOrTheCartTakeNothingFromStorage) {
   }
 }
 
+// A stored item shares the goods' drag source kind; let go over the cart column it is no good of the
+// shop: nothing goes into the cart, and the drag ends. A good still goes in.
+TEST_F(CashShop, AStoredItemDroppedOnTheCartIsNotBought) {
+  FeedTab(0, {{kPotion, 40}});
+  StoreCategory(0);
+  UIzCashWnd* shop = OpenShop(1000, 0);
+  ASSERT_NE(shop, nullptr);
+  FeedStorageItems({{7, kPotion, 0, 3}, {8, kApple, 0, 2}});
+  int x = 0, y = 0;
+  ScreenPoint(shop, 500, 100, x, y);
+  for (const int index : {7, 8}) {
+    SCOPED_TRACE(index);
+    mode->BeginItemDrag(kDragFromStorage, g_clientState.FindStorageItemByIndex(index), 1, -1);
+    Release(x, y);
+    if (UIWindow* amount = Window(kItemDropCntWnd); amount && amount->IsShown()) {
+      Type("1");
+      Key(plat::kVkReturn);
+    }
+    EXPECT_TRUE(shop->CartItems().empty());
+    EXPECT_EQ(shop->CartTotal(), 0);
+    EXPECT_EQ(mode->m_dragObject.sourceWindow, 0);
+  }
+  PutInCart(shop, 0, "2");
+  ASSERT_EQ(shop->CartItems().size(), 1u);
+  EXPECT_EQ(shop->CartTotal(), 80);
+}
+
 // The amount window offers the whole cart entry selected: what the player types replaces it.
 TEST_F(CashShop, TheAmountTypedForACartEntryReplacesTheOfferedCount) {
   const struct {
