@@ -394,6 +394,9 @@ void CGameMode::HideAmountWindow() {
 }
 
 std::int64_t CGameMode::MsgDragByName(const GameMessage& message) {
+  // A new drag, as one a window starts: the amount asked for the previous one is not asked any more
+  // (confirmed, it would apply to this drag).
+  HideAmountWindow();
   ClearDragObject();
   const char* name = message.Text(0);
   m_dragObject.sourceWindow = kDragCartByName;

@@ -174,6 +174,20 @@ TEST_F(AmountWnd, AnOfferWhoseStackLeftWhileAskedIsCancelled) {
   }
 }
 
+// A drag that starts while the amount is asked replaces the one asked for: the window hides, so the
+// amount is never applied to the new drag (here a material picked up by its name, message 134).
+TEST_F(AmountWnd, ANewDragHidesTheAmountAskedForTheLastOne) {
+  UIItemDropCntWnd* w = Ask(4, 2, 5, 1);
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(w->IsShown());
+  static const char kMaterial[] = "1000";
+  mode->SendMsg(134, reinterpret_cast<std::intptr_t>(kMaterial));
+  EXPECT_FALSE(w->IsShown());
+  Key(plat::kVkReturn);
+  EXPECT_TRUE(got.empty()) << "no target told";
+  EXPECT_EQ(mode->m_dragObject.name, kMaterial) << "the new drag goes on";
+}
+
 TEST_F(AmountWnd, CapsAreToldInTheChatInRed) {
   const auto& lines = UIWindowMgr::GetInstance()->PendingChatLines();
   UIItemDropCntWnd* w = Ask(4, 2, 5, 1);
