@@ -102,10 +102,9 @@ bool UIItemStoreWnd::KeepMatching(UIWindow* owner, std::list<InventoryItem>& ite
   return had;
 }
 
-void UIItemStoreWnd::DropIntoStorage(UIWindow* target, const ItemDragObject* dragObject,
-                                     bool refuseDuringTrade) {
+void UIItemStoreWnd::DropIntoStorage(UIWindow* target, const ItemDragObject* dragObject) {
   UIWindowMgr* mgr = StoreMgr();
-  if (!dragObject || (refuseDuringTrade && mgr && mgr->GetWindow(kExchangeWnd))) return EndDrag();
+  if (!dragObject || (mgr && mgr->GetWindow(kExchangeWnd))) return EndDrag();
   const int source = dragObject->sourceWindow;
   if (source != kDragFromInventory && source != kDragFromCart) return EndDrag();
   // The game mode refuses the pet egg in use (it ends the drag and says so).
@@ -383,7 +382,7 @@ void UIItemStoreWnd::OnRBtnDown(int x, int y) {
 }
 
 void UIItemStoreWnd::OnDrop(int, int, const ItemDragObject* dragObject) {
-  DropIntoStorage(this, dragObject, true);
+  DropIntoStorage(this, dragObject);
 }
 
 // ---- Replay ----

@@ -422,6 +422,14 @@ TEST_F(Storage, TheSearchWindowTakesDropsAsTheStorageDoes) {
   ASSERT_NE(amount, nullptr);
   EXPECT_TRUE(amount->IsShown());
   EXPECT_EQ(amount->AmountMode(), UIItemDropCntWnd::kModeIntoStorage);
+  // While a trade is open it stores nothing, as the storage window does not.
+  UIWindowMgr::GetInstance()->MakeWindow(kExchangeWnd);
+  connection.sent.clear();
+  CellPoint(inventory, 0, 0, fromX, fromY);
+  Drag(fromX, fromY, toX, toY);
+  EXPECT_TRUE(Sent(0x0364).empty());
+  EXPECT_EQ(mode->m_dragObject.sourceWindow, 0) << "the drag ended";
+  UIWindowMgr::GetInstance()->DeleteWindow(kExchangeWnd);
   // Its close button (at (w - 16, 3)).
   found->SendMsg(nullptr, kWndMsgNotice, kIdClose);
   EXPECT_EQ(Window(kItemStoreFindWnd), nullptr);
