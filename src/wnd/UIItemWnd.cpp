@@ -310,7 +310,10 @@ void UIItemWnd::ConfirmDrop() {
       if (held > 0) gamewnd::SendToMode(kModeFromStorage, drag.index, std::min(drag.count, held));
       break;
     case kDragFromCart:
-      if (held > 0) gamewnd::SendToMode(kModeFromCart, drag.index, std::min(drag.count, held));
+      // Nothing leaves the cart while the vending set-up window is open (its list is the cart's copy),
+      // a single item no more than a stack through the amount window.
+      if (held > 0 && !InvOpenWindow(kMerchantShopMakeWnd))
+        gamewnd::SendToMode(kModeFromCart, drag.index, std::min(drag.count, held));
       break;
     case kDragFromMailCompose:
       if (UIWindow* compose = InvOpenWindow(kTarvoComposeWnd))

@@ -420,6 +420,40 @@ TEST_F(Inventory, StacksFromStorageAndTheCartComeInThroughTheAmountWindow) {
   EXPECT_EQ(mode->m_dragObject.sourceWindow, 0);
 }
 
+// While the vending set-up window is open the cart gives nothing: a single item no more than a stack.
+TEST_F(Inventory, NothingLeavesTheCartWhileAShopIsSetUp) {
+  FeedCartItems({{21, kApple, 0, 1}, {22, kPotion, 0, 4}});
+  UIItemWnd* w = OpenInventory();
+  ASSERT_NE(w, nullptr);
+  int x = 0, y = 0;
+  CellPoint(w, 2, 1, x, y);
+  for (const bool settingUp : {true, false}) {
+    SCOPED_TRACE(settingUp ? "the set-up window open" : "no set-up window");
+    if (settingUp) {
+      OpenWindow(kMerchantShopMakeWnd);
+      Window(kMerchantShopMakeWnd)->Move(900, 700);  // away from the inventory
+    }
+    connection.sent.clear();
+    mode->BeginItemDrag(kDragFromCart, g_clientState.FindCartItemByIndex(21), 1, -1);
+    Release(x, y);
+    mode->BeginItemDrag(kDragFromCart, g_clientState.FindCartItemByIndex(22), 4, -1);
+    Release(x, y);
+    Type("2");
+    Key(plat::kVkReturn);
+    const std::vector<Bytes> out = Sent(0x0127);
+    if (settingUp) {
+      EXPECT_TRUE(out.empty());
+    } else {
+      ASSERT_EQ(out.size(), 2u);
+      EXPECT_EQ(U16At(out[0], 2), 21u);
+      EXPECT_EQ(U16At(out[1], 2), 22u);
+      EXPECT_EQ(U32At(out[1], 4), 2u);
+    }
+    EXPECT_EQ(mode->m_dragObject.sourceWindow, 0);
+    UIWindowMgr::GetInstance()->DeleteWindow(kMerchantShopMakeWnd);
+  }
+}
+
 TEST_F(Inventory, TypingZeroMovesNothingAndTradeRefusesEveryDrop) {
   FeedStorageItems({{12, kPotion, 0, 5}});
   UIItemWnd* w = OpenInventory();
