@@ -133,7 +133,7 @@ void PickUpSlot(const ShortcutSlot& slot, int sourceWindow, int slotIndex) {
     return;
   }
   InventoryItem item;
-  if (FindItem(s.id, item)) mode->BeginItemDrag(sourceWindow, item, item.count, -1);
+  if (FindItem(s.id, item)) mode->BeginItemDrag(sourceWindow, item, item.count, slotIndex);
 }
 
 void DescribeSlot(UIWindow& window, const ShortcutSlot& slot, int x, int y) {
@@ -203,9 +203,30 @@ bool SkillFitsSlot(int skillId) {
   return entry.valid != 0 && entry.level != 0 && entry.spCost != 0;
 }
 
+namespace {
+
+bool SlotHolds(int n, std::uint8_t kind, int id) {
+  if (n < 0 || n >= kShortcutSlotCount) return false;
+  const ShortcutSlot s = g_clientState.m_shortcutSlots[n];
+  return s.kind == kind && s.id == id;
+}
+
+}  // namespace
+
+bool SlotHoldsSkill(int n, int skillId) {
+  return SlotHolds(n, kKindSkill, skillId);
+}
+
+bool SlotHoldsItem(int n, int itemId) {
+  return SlotHolds(n, kKindItem, itemId);
+}
+
 bool ItemFitsSlot(const ItemDragObject& drag, InventoryItem& item) {
   item = g_clientState.GetInventoryItemByIndex(drag.index);
-  if (item.index == 0 || item.identified == 0) return false;
+  // The drag's index names an inventory entry only while that entry is the item picked up: a drag
+  // from another list (storage, cart, a shop) carries that list's index, and an item that left the
+  // inventory mid-drag may have passed its index on.
+  if (item.index == 0 || item.identified == 0 || item.itemId != drag.name) return false;
   return IsUsableType(item.type) || (IsWearableType(item.type) && item.location != 0);
 }
 

@@ -361,10 +361,11 @@ std::int64_t UIExchangeWnd::SendMsg(UIWindow* sender, int message, std::int64_t 
       ReadOffers();
       return 0;
     case kMsgDropConfirmed: {
+      // A stack waits in the amount window while the offer may lock: a locked offer takes nothing.
       const CGameMode* mode = dialogwnd::GameMode();
       const std::int32_t index = mode ? mode->m_dragObject.index : 0;
       const std::int32_t count = mode ? mode->m_dragObject.count : 0;
-      gamewnd::SendToMode(kModeAdd, index, count);
+      if (!m_myOfferLocked) gamewnd::SendToMode(kModeAdd, index, count);
       gamewnd::SendToMode(kModeEndDrag);
       return 0;
     }

@@ -7,6 +7,7 @@
 #include "game/mode/GameMode.h"
 #include "res/BitmapRes.h"
 #include "state/ClientState.h"
+#include "ui/ItemDragObject.h"
 #include "ui/ReplayLink.h"
 #include "ui/UIResizer.h"
 #include "ui/UIScrollBar.h"
@@ -306,6 +307,27 @@ void UIItemBaseWnd::AskAmount(int amountMode) {
 
 void UIItemBaseWnd::EndDrag() {
   gamewnd::SendToMode(kModeEndDrag);
+}
+
+std::int32_t UIItemBaseWnd::HeldOfDragged(const ItemDragObject& drag) {
+  const CClientState& s = g_clientState;
+  InventoryItem entry;
+  entry.Clear();
+  switch (drag.sourceWindow) {
+    case kDragFromInventory:
+      entry = s.GetInventoryItemByIndex(drag.index);
+      break;
+    case kDragFromStorage:
+      entry = s.FindStorageItemByIndex(drag.index);
+      break;
+    case kDragFromCart:
+      entry = s.FindCartItemByIndex(drag.index);
+      break;
+    default:
+      return 0;
+  }
+  if (entry.index == 0 || entry.itemId != drag.name) return 0;
+  return std::max(entry.count, 0);
 }
 
 void UIItemBaseWnd::ShowItemBalloon(int x, int y, const InventoryItem& item, const std::string& text) {

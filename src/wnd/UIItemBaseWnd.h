@@ -20,6 +20,7 @@
 #include "ui/UIFrameWnd.h"
 
 class CGameMode;
+struct ItemDragObject;
 class UIResizer;
 class UIScrollBar;
 
@@ -103,6 +104,13 @@ class UIItemBaseWnd : public UIFrameWnd {
   static bool IsHiddenEntry(const InventoryItem& item);
   // The running game mode, or null.
   static CGameMode* GameMode();
+  // What the drag's source list still holds of the item picked up: the count of the inventory's,
+  // the storage's or the cart's entry at the drag's index while that entry is the item dragged (the
+  // same id text). 0 once it has left its list (used, moved, the storage closed, the cart taken off,
+  // its index given to another item) and for a drag from any other source (the cash shop's goods
+  // share the storage's source kind but are no storage entries). A move between these lists sends
+  // the drag's index only while it holds something, and never more than it holds.
+  static std::int32_t HeldOfDragged(const ItemDragObject& drag);
 
  protected:
   // The resize grip (direction 7) at the lower-right corner and the scroll bar at the right edge,

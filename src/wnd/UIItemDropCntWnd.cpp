@@ -92,11 +92,13 @@ bool AmountAvailableForMode(int mode, const ItemDragObject& drag, std::int32_t& 
     case 15:
       available = s.GetSellCountByIndex(drag.index);
       return true;
+    // Offered or attached from the inventory: the entry must still be the item picked up (an item
+    // that left while the amount was asked may have passed its index on).
     case 5:
     case 13:
-      if (!s.HasInventoryIndex(drag.index)) return false;
-      available = s.GetInventoryItemByIndex(drag.index).count;
-      return true;
+      if (source != kDragFromInventory) return false;
+      available = UIItemBaseWnd::HeldOfDragged(drag);
+      return available > 0;
     case 6:
       if (source == kDragFromStorage) available = s.GetStorageItemCountByIndex(drag.index);
       if (source == kDragFromCart) available = s.GetCartItemCountByIndex(drag.index);

@@ -34,7 +34,7 @@ void UIItemStoreFindWnd::Refill() {
 }
 
 void UIItemStoreFindWnd::OnDrop(int, int, const ItemDragObject* dragObject) {
-  UIItemStoreWnd::DropIntoStorage(this, dragObject, false);
+  UIItemStoreWnd::DropIntoStorage(this, dragObject);
 }
 
 std::int64_t UIItemStoreFindWnd::SendMsg(UIWindow* sender, int message, std::int64_t v1, std::int64_t v2,

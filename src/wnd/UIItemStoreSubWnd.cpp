@@ -140,7 +140,7 @@ void UIItemStoreSubWnd::OnRBtnDown(int x, int y) {
 }
 
 void UIItemStoreSubWnd::OnDrop(int, int, const ItemDragObject* dragObject) {
-  UIItemStoreWnd::DropIntoStorage(this, dragObject, true);
+  UIItemStoreWnd::DropIntoStorage(this, dragObject);
 }
 
 std::int64_t UIItemStoreSubWnd::SendMsg(UIWindow* sender, int message, std::int64_t v1, std::int64_t v2,

@@ -102,10 +102,9 @@ bool UIItemStoreWnd::KeepMatching(UIWindow* owner, std::list<InventoryItem>& ite
   return had;
 }
 
-void UIItemStoreWnd::DropIntoStorage(UIWindow* target, const ItemDragObject* dragObject,
-                                     bool refuseDuringTrade) {
+void UIItemStoreWnd::DropIntoStorage(UIWindow* target, const ItemDragObject* dragObject) {
   UIWindowMgr* mgr = StoreMgr();
-  if (!dragObject || (refuseDuringTrade && mgr && mgr->GetWindow(kExchangeWnd))) return EndDrag();
+  if (!dragObject || (mgr && mgr->GetWindow(kExchangeWnd))) return EndDrag();
   const int source = dragObject->sourceWindow;
   if (source != kDragFromInventory && source != kDragFromCart) return EndDrag();
   // The game mode refuses the pet egg in use (it ends the drag and says so).
@@ -119,10 +118,11 @@ void UIItemStoreWnd::DropIntoStorage(UIWindow* target, const ItemDragObject* dra
 void UIItemStoreWnd::ConfirmMoveIntoStorage() {
   if (CGameMode* mode = GameMode()) {
     const ItemDragObject& drag = mode->m_dragObject;
-    if (drag.sourceWindow == kDragFromInventory)
-      gamewnd::SendToMode(kModeFromInventory, drag.index, drag.count);
-    else if (drag.sourceWindow == kDragFromCart)
-      gamewnd::SendToMode(kModeFromCart, drag.index, drag.count);
+    const std::int32_t count = std::min(drag.count, HeldOfDragged(drag));
+    if (count > 0 && drag.sourceWindow == kDragFromInventory)
+      gamewnd::SendToMode(kModeFromInventory, drag.index, count);
+    else if (count > 0 && drag.sourceWindow == kDragFromCart)
+      gamewnd::SendToMode(kModeFromCart, drag.index, count);
   }
   EndDrag();
 }
@@ -382,7 +382,7 @@ void UIItemStoreWnd::OnRBtnDown(int x, int y) {
 }
 
 void UIItemStoreWnd::OnDrop(int, int, const ItemDragObject* dragObject) {
-  DropIntoStorage(this, dragObject, true);
+  DropIntoStorage(this, dragObject);
 }
 
 // ---- Replay ----

@@ -72,9 +72,10 @@ class UIItemStoreWnd : public UIItemBaseWnd {
   static void SortByName(UIWindow* owner, std::list<InventoryItem>& items);
   // The entries whose composed name does not hold the text (case-sensitive) go; whether any were there.
   static bool KeepMatching(UIWindow* owner, std::list<InventoryItem>& items, const std::string& text);
-  // The drop of the storage family: only from the inventory and the cart; a single item confirms at
-  // once, a stack asks the amount window (mode 7, which confirms to the storage window).
-  static void DropIntoStorage(UIWindow* target, const ItemDragObject* dragObject, bool refuseDuringTrade);
+  // The drop of the storage family: only from the inventory and the cart, and none while a trade is
+  // open (the search window too: nothing is stored while items are offered); a single item confirms
+  // at once, a stack asks the amount window (mode 7, which confirms to the storage window).
+  static void DropIntoStorage(UIWindow* target, const ItemDragObject* dragObject);
   // The pending move into storage: the request by the drag's source, then the drag ends.
   static void ConfirmMoveIntoStorage();
   // The balloon text: text 2600 with (name, options) for an identified item with random options.

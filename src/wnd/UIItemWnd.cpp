@@ -301,15 +301,19 @@ void UIItemWnd::ConfirmDrop() {
   CGameMode* mode = GameMode();
   if (!mode) return;
   const ItemDragObject& drag = mode->m_dragObject;
+  const std::int32_t held = HeldOfDragged(drag);
   switch (drag.sourceWindow) {
     case kDragFromEquipment:
       gamewnd::SendToMode(kModeUnequip, drag.slotValue);
       break;
     case kDragFromStorage:
-      gamewnd::SendToMode(kModeFromStorage, drag.index, drag.count);
+      if (held > 0) gamewnd::SendToMode(kModeFromStorage, drag.index, std::min(drag.count, held));
       break;
     case kDragFromCart:
-      gamewnd::SendToMode(kModeFromCart, drag.index, drag.count);
+      // Nothing leaves the cart while the vending set-up window is open (its list is the cart's copy),
+      // a single item no more than a stack through the amount window.
+      if (held > 0 && !InvOpenWindow(kMerchantShopMakeWnd))
+        gamewnd::SendToMode(kModeFromCart, drag.index, std::min(drag.count, held));
       break;
     case kDragFromMailCompose:
       if (UIWindow* compose = InvOpenWindow(kTarvoComposeWnd))

@@ -114,8 +114,9 @@ void UIMakeTargetProcessWnd::OnDraw() {
 }
 
 void UIMakeTargetProcessWnd::OnDrop(int, int, const ItemDragObject* drag) {
-  if (TakesNoMaterials()) return;
-  if (drag && drag->sourceWindow == kProcessDragFromInventory) {
+  // A target that takes no materials takes nothing, but the drag ends all the same: left on the
+  // cursor, the item would go wherever the next click lands (onto the ground).
+  if (drag && drag->sourceWindow == kProcessDragFromInventory && !TakesNoMaterials()) {
     InventoryItem* empty = nullptr;
     bool exclusiveHeld = false;
     for (InventoryItem& slot : m_slots) {

@@ -124,10 +124,11 @@ void UIMerchantItemWnd::OnDrop(int, int, const ItemDragObject* dragObject) {
 void UIMerchantItemWnd::ConfirmDrop() {
   if (CGameMode* mode = GameMode()) {
     const ItemDragObject& drag = mode->m_dragObject;
-    if (drag.sourceWindow == kDragFromInventory)
-      gamewnd::SendToMode(kModeFromInventory, drag.index, drag.count);
-    else if (drag.sourceWindow == kDragFromStorage)
-      gamewnd::SendToMode(kModeFromStorage, drag.index, drag.count);
+    const std::int32_t count = std::min(drag.count, HeldOfDragged(drag));
+    if (count > 0 && drag.sourceWindow == kDragFromInventory)
+      gamewnd::SendToMode(kModeFromInventory, drag.index, count);
+    else if (count > 0 && drag.sourceWindow == kDragFromStorage)
+      gamewnd::SendToMode(kModeFromStorage, drag.index, count);
   }
   EndDrag();
 }

@@ -127,16 +127,21 @@ void UIQuikSlotWnd::OnMouseHover(int x, int y) {
 
 void UIQuikSlotWnd::OnDrop(int x, int y, const ItemDragObject* drag) {
   const int column = HitTest(x, y);
+  // The slot a drag came from counts only for a drag that started in this window ...
+  const int source = drag && drag->sourceWindow == shortcut::kDragFromQuickSlots ? drag->slotValue : -1;
   if (drag && drag->kind == shortcut::kKindSkill) {
-    // The slot a drag came from counts only for a drag that started in this window.
-    const int source = drag->sourceWindow == shortcut::kDragFromQuickSlots ? drag->slotValue : -1;
-    const bool fromHere = source >= 0 && source < kSlots;
+    // ... and only while that slot still holds the skill (the server's shortcut list may have
+    // filled it anew meanwhile).
+    const bool fromHere =
+        source >= 0 && source < kSlots && shortcut::SlotHoldsSkill(kFirstQuickSlot + source, drag->id);
     if (column < 0) {
       if (fromHere) {
         CCooltimerMgr::SlotDraggedOff(CooldownBar::kQuickSlots, drag->id, GetSlotX(source), kIconY);
         g_clientState.SetQuickSlot(shortcut::kKindSkill, 0, 0, source);
         Refresh();
       }
+    } else if (fromHere && source == column) {
+      // Let go where it was picked up (a click): the slot stays as it is, nothing is sent.
     } else if (shortcut::SkillFitsSlot(drag->id)) {
       const auto level = static_cast<std::int16_t>(std::clamp(drag->level, -32768, 32767));
       g_clientState.SetQuickSlot(shortcut::kKindSkill, drag->id, level, column);
@@ -146,7 +151,9 @@ void UIQuikSlotWnd::OnDrop(int x, int y, const ItemDragObject* drag) {
     }
   } else if (drag) {
     InventoryItem item;
-    if (shortcut::ItemFitsSlot(*drag, item) && column >= 0) {
+    // An item let go on the slot it was picked up from (a click) leaves the slot as it is.
+    if (shortcut::ItemFitsSlot(*drag, item) && column >= 0 &&
+        !(source == column && shortcut::SlotHoldsItem(kFirstQuickSlot + column, item.GetItemIdNumber()))) {
       g_clientState.SetQuickSlot(shortcut::kKindItem, item.GetItemIdNumber(), 0, column);
       Refresh();
     }

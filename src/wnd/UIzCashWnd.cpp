@@ -494,6 +494,12 @@ void UIzCashWnd::OnWheel(int delta) {
   SendMsg(this, delta < 0 ? kWndMsgPageDown : kWndMsgPageUp);
 }
 
+bool UIzCashWnd::ListsGood(const ItemDragObject& drag) const {
+  return std::any_of(m_items.begin(), m_items.end(), [&drag](const InventoryItem& good) {
+    return good.index == drag.index && good.itemId == drag.name;
+  });
+}
+
 void UIzCashWnd::OnDrop(int x, int, const ItemDragObject* dragObject) {
   if (!dragObject) return EndDrag();
   const bool cartColumn = x > kCashRightColumnEnd;
@@ -509,7 +515,7 @@ void UIzCashWnd::OnDrop(int x, int, const ItemDragObject* dragObject) {
                         dragObject->count);
     return;
   }
-  if (dragObject->sourceWindow == kDragFromStorage && cartColumn)
+  if (dragObject->sourceWindow == kDragFromStorage && cartColumn && ListsGood(*dragObject))
     return AskAmount(UIItemDropCntWnd::kModeCashBuy);
   EndDrag();
 }

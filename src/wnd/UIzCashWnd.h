@@ -105,6 +105,9 @@ class UIzCashWnd : public UIItemBaseWnd {
   void Buy();
   void Search();
   void ConfirmDrop();
+  // Whether a drag of the goods' source kind is one of the goods this window lists (same index and id
+  // text): the storage's items share that kind, and none of them is for sale here.
+  bool ListsGood(const ItemDragObject& drag) const;
   // The cart copy and the total taken from the purchase list again.
   void RebuildCart();
   // The cart's scroll bar after an entry left it, or after one came in.

@@ -247,7 +247,17 @@ std::int64_t CGameMode::MsgDropItem(const GameMessage& message) {
 }
 
 std::int64_t CGameMode::MsgDropDraggedCount(const GameMessage& message) {
-  return SendMsg(kMsgDrop, m_dragObject.index, message.v[0]);
+  // The amount was asked while the stack waited in the amount window: meanwhile it may have left the
+  // inventory (used, sold, taken by the server, its index given to another item) or shrunk. Only the
+  // item picked up drops, and never more of it than is still held; otherwise the drag ends.
+  const InventoryItem held = g_clientState.GetInventoryItemByIndex(m_dragObject.index);
+  const std::int64_t amount = message.v[0];
+  if (m_dragObject.sourceWindow != kDragInventory || held.index == 0 || held.itemId != m_dragObject.name ||
+      amount < 1 || amount > held.count) {
+    SendMsg(kMsgEndDrag);
+    return 0;
+  }
+  return SendMsg(kMsgDrop, m_dragObject.index, amount);
 }
 
 std::int64_t CGameMode::MsgDropDragged(const GameMessage& message) {
@@ -255,8 +265,11 @@ std::int64_t CGameMode::MsgDropDragged(const GameMessage& message) {
   CClientState& state = g_clientState;
   const std::int32_t source = m_dragObject.sourceWindow;
   if (source == kDragNone) return 0;
+  // An item that left the inventory mid-drag may have passed its index on to another: the entry must
+  // still be the item picked up.
   if (source == kDragInventory &&
-      (!state.HasInventoryIndex(m_dragObject.index) || ItemRequestTooSoon(m_itemRequestTime))) {
+      (state.GetInventoryItemByIndex(m_dragObject.index).itemId != m_dragObject.name ||
+       !state.HasInventoryIndex(m_dragObject.index) || ItemRequestTooSoon(m_itemRequestTime))) {
     m_dragObject.sourceWindow = kDragNone;
     return 0;
   }
@@ -381,6 +394,9 @@ void CGameMode::HideAmountWindow() {
 }
 
 std::int64_t CGameMode::MsgDragByName(const GameMessage& message) {
+  // A new drag, as one a window starts: the amount asked for the previous one is not asked any more
+  // (confirmed, it would apply to this drag).
+  HideAmountWindow();
   ClearDragObject();
   const char* name = message.Text(0);
   m_dragObject.sourceWindow = kDragCartByName;

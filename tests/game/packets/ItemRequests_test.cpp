@@ -59,6 +59,8 @@ class ItemRequestsTest : public ItemsTest {
     mode->m_dragObject.sourceWindow = 1;
     mode->m_dragObject.index = index;
     mode->m_dragObject.count = count;
+    // As a drag from the inventory window: the item's id text names what was picked up.
+    mode->m_dragObject.name = g_clientState.GetInventoryItemByIndex(index).itemId;
   }
 };
 
@@ -204,6 +206,30 @@ TEST_F(ItemRequestsTest, DropSendsTheCountAndAlwaysEndsTheDrag) {
   Msg(21, 3);
   ASSERT_EQ(connection.sent.size(), 2u);
   EXPECT_EQ(connection.sent[1], Req({0x63, 0x03, 0x02, 0x00, 0x03, 0x00}));
+  // Message 21 drops only what is still held of the item picked up: none above the stack, none of an
+  // index the item left or that now names another item, none from another list; the drag ends.
+  struct Case {
+    const char* what;
+    int source, index, amount;
+    const char* name;  // null: the held item's
+  };
+  const Case refused[] = {
+      {"more than the five held", 1, 2, 6, nullptr}, {"nothing", 1, 2, 0, nullptr},
+      {"an index not held", 1, 4, 1, "501"},         {"an index now naming another item", 1, 2, 1, "502"},
+      {"a stack of the storage", 6, 2, 1, nullptr},
+  };
+  for (const Case& c : refused) {
+    SCOPED_TRACE(c.what);
+    mode->m_dropPending = 0;
+    clock.Advance(3000);
+    connection.sent.clear();
+    DragFromInventory(c.index, 5);
+    mode->m_dragObject.sourceWindow = c.source;
+    if (c.name) mode->m_dragObject.name = c.name;
+    Msg(21, c.amount);
+    EXPECT_TRUE(connection.sent.empty());
+    EXPECT_EQ(mode->m_dragObject.sourceWindow, 0);
+  }
 }
 
 TEST_F(ItemRequestsTest, ADraggedItemDroppedOnTheGroundGoesAtOnceOrAsksTheCount) {

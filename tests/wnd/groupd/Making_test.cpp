@@ -178,6 +178,7 @@ TEST_F(MakingTest, StonesAndSteelTakeNoMaterials) {
   DropFromInventory(process, 4);
   EXPECT_EQ(SlotIds(process), (std::vector<std::string>{"-", "-", "-"}));
   EXPECT_EQ(Held(4), 3);
+  EXPECT_EQ(mode->m_dragObject.sourceWindow, 0) << "the drag ended: nothing is left on the cursor";
   process->SendMsg(nullptr, UIMakeTargetProcessWnd::kMsgTarget, 1000);
   EXPECT_TRUE(process->GetSlotAt(10, process->Height() - 44).itemId.empty());
   ClickOn(ChildById(process, kIdOk));

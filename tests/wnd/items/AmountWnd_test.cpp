@@ -145,6 +145,49 @@ TEST_F(AmountWnd, EachModeHoldsTheAmountToItsSourceAndTellsItsTarget) {
   }
 }
 
+// While the amount is asked the stack may leave the inventory and its index pass to another item: a
+// trade offer of it is then cancelled, as one of an index the inventory no longer holds.
+TEST_F(AmountWnd, AnOfferWhoseStackLeftWhileAskedIsCancelled) {
+  struct Case {
+    const char* what;
+    int itemId;  // what the inventory's index 2 holds when the amount is confirmed (0: nothing)
+    bool told;
+  };
+  const Case cases[] = {
+      {"the potion still there", kPotion, true},
+      {"the index given to an apple", kApple, false},
+      {"the index free", 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    g_clientState.ClearInventoryAndEquipment();
+    Hold(2, kPotion, 5);
+    got.clear();
+    UIItemDropCntWnd* w = Ask(kDragFromInventory, 2, 5, 5);
+    ASSERT_NE(w, nullptr);
+    g_clientState.ClearInventoryAndEquipment();
+    if (c.itemId != 0) Hold(2, c.itemId, 5);
+    Type("3");
+    Key(plat::kVkReturn);
+    EXPECT_EQ(got.count(kExchangeWnd), c.told ? 1u : 0u);
+    EXPECT_EQ(mode->m_dragObject.sourceWindow, 0) << "the drag ended";
+  }
+}
+
+// A drag that starts while the amount is asked replaces the one asked for: the window hides, so the
+// amount is never applied to the new drag (here a material picked up by its name, message 134).
+TEST_F(AmountWnd, ANewDragHidesTheAmountAskedForTheLastOne) {
+  UIItemDropCntWnd* w = Ask(4, 2, 5, 1);
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(w->IsShown());
+  static const char kMaterial[] = "1000";
+  mode->SendMsg(134, reinterpret_cast<std::intptr_t>(kMaterial));
+  EXPECT_FALSE(w->IsShown());
+  Key(plat::kVkReturn);
+  EXPECT_TRUE(got.empty()) << "no target told";
+  EXPECT_EQ(mode->m_dragObject.name, kMaterial) << "the new drag goes on";
+}
+
 TEST_F(AmountWnd, CapsAreToldInTheChatInRed) {
   const auto& lines = UIWindowMgr::GetInstance()->PendingChatLines();
   UIItemDropCntWnd* w = Ask(4, 2, 5, 1);

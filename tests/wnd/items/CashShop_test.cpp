@@ -18,6 +18,7 @@
 #include "ui/UIEditCtrl2.h"
 #include "ui/UIScrollBar.h"
 #include "ui/UIWindowMgr.h"
+#include "wnd/UIItemBaseWnd.h"
 #include "wnd/UIItemDropCntWnd.h"
 #include "wnd/UIzCashWnd.h"
 #include "wnd/UIzCash_CallWnd.h"
@@ -344,6 +345,64 @@ TEST_F(CashShop, CartEntriesDraggedOutLeaveTheCart) {
   Key(plat::kVkReturn);
   EXPECT_TRUE(shop->CartItems().empty()) << "held to the five in the cart";
   EXPECT_EQ(shop->CartTotal(), 0);
+}
+
+// The goods share the storage's drag source kind but are no stored items: dropped on the inventory or
+// on the cart they take nothing out of the storage, a single good or a stack, and the drag ends.
+TEST_F(CashShop, GoodsDroppedOnTheInventoryOrTheCartTakeNothingFromStorage) {
+  FeedTab(0, {{kPotion, 40}});
+  StoreCategory(0);
+  UIzCashWnd* shop = OpenShop(1000, 0);
+  ASSERT_NE(shop, nullptr);
+  UIWindowMgr* mgr = UIWindowMgr::GetInstance();
+  UIItemBaseWnd* inventory = OpenInventory();
+  auto* cart = dynamic_cast<UIItemBaseWnd*>(mgr->MakeWindow(kMerchantItemWnd));
+  ASSERT_NE(inventory, nullptr);
+  ASSERT_NE(cart, nullptr);
+  inventory->Move(760, 40);
+  cart->Move(760, 300);
+  for (UIItemBaseWnd* target : {inventory, cart}) {
+    SCOPED_TRACE(target == cart ? "the cart" : "the inventory");
+    connection.sent.clear();
+    int fromX = 0, fromY = 0, toX = 0, toY = 0;
+    ScreenPoint(shop, 100, 60, fromX, fromY);
+    CellPoint(target, 1, 0, toX, toY);
+    Drag(fromX, fromY, toX, toY);
+    if (UIWindow* amount = Window(kItemDropCntWnd); amount && amount->IsShown()) {
+      Type("1");
+      Key(plat::kVkReturn);
+    }
+    EXPECT_TRUE(Sent(0x0365).empty());
+    EXPECT_TRUE(Sent(0x0128).empty());
+    EXPECT_EQ(mode->m_dragObject.sourceWindow, 0);
+  }
+}
+
+// A stored item shares the goods' drag source kind; let go over the cart column it is no good of the
+// shop: nothing goes into the cart, and the drag ends. A good still goes in.
+TEST_F(CashShop, AStoredItemDroppedOnTheCartIsNotBought) {
+  FeedTab(0, {{kPotion, 40}});
+  StoreCategory(0);
+  UIzCashWnd* shop = OpenShop(1000, 0);
+  ASSERT_NE(shop, nullptr);
+  FeedStorageItems({{7, kPotion, 0, 3}, {8, kApple, 0, 2}});
+  int x = 0, y = 0;
+  ScreenPoint(shop, 500, 100, x, y);
+  for (const int index : {7, 8}) {
+    SCOPED_TRACE(index);
+    mode->BeginItemDrag(kDragFromStorage, g_clientState.FindStorageItemByIndex(index), 1, -1);
+    Release(x, y);
+    if (UIWindow* amount = Window(kItemDropCntWnd); amount && amount->IsShown()) {
+      Type("1");
+      Key(plat::kVkReturn);
+    }
+    EXPECT_TRUE(shop->CartItems().empty());
+    EXPECT_EQ(shop->CartTotal(), 0);
+    EXPECT_EQ(mode->m_dragObject.sourceWindow, 0);
+  }
+  PutInCart(shop, 0, "2");
+  ASSERT_EQ(shop->CartItems().size(), 1u);
+  EXPECT_EQ(shop->CartTotal(), 80);
 }
 
 // The amount window offers the whole cart entry selected: what the player types replaces it.

@@ -232,6 +232,101 @@ TEST_F(Inventory, AnItemDraggedOntoTheWorldIsDroppedWithTheAmountAsked) {
   EXPECT_EQ(mode->m_dragObject.sourceWindow, 0) << "the drag ended";
 }
 
+// While the amount window asks, the stack may leave the inventory or shrink: only what is still held
+// of the item picked up drops; otherwise the drag ends and nothing is sent.
+TEST_F(Inventory, AStackThatShrankOrLeftWhileTheAmountWasAskedDropsOnlyWhatIsHeld) {
+  struct Case {
+    const char* what;
+    int removed;                    // taken by the server (0x00AF) while the window asks
+    std::vector<ListedItem> after;  // else, when not empty, the server's new list
+    const char* typed;
+    int dropped;  // 0: nothing sent
+  };
+  const Case cases[] = {
+      {"nothing changed", 0, {}, "3", 3},
+      {"two of five left, three asked", 3, {}, "3", 0},
+      {"two of five left, two asked", 3, {}, "2", 2},
+      {"the whole stack gone", 5, {}, "1", 0},
+      {"its index given to a potion stack", 0, {{4, kPotion, 0, 5}}, "1", 0},
+  };
+  UIItemWnd* w = OpenInventory();
+  ASSERT_NE(w, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FeedNormalItems({{4, kApple, 0, 5}});
+    mode->m_dropPending = 0;
+    clock.Advance(3000);
+    connection.sent.clear();
+    DragCellTo(w, 0, 0, kWorldX, kWorldY);
+    auto* amount = dynamic_cast<UIItemDropCntWnd*>(Window(kItemDropCntWnd));
+    ASSERT_NE(amount, nullptr);
+    ASSERT_TRUE(amount->IsShown());
+    if (c.removed > 0) {
+      Bytes removed = Make(0x00AF, 6, false);
+      Put(removed, 2, 2, 4);
+      Put(removed, 4, 2, c.removed);
+      FeedAndPass(removed);
+    }
+    if (!c.after.empty()) FeedNormalItems(c.after);
+    Type(c.typed);
+    Key(plat::kVkReturn);
+    const std::vector<Bytes> drops = Sent(0x0363);
+    if (c.dropped == 0) {
+      EXPECT_TRUE(drops.empty());
+    } else {
+      ASSERT_EQ(drops.size(), 1u);
+      EXPECT_EQ(U16At(drops[0], 2), 4u);
+      EXPECT_EQ(U16At(drops[0], 4), static_cast<std::uint32_t>(c.dropped));
+    }
+    EXPECT_FALSE(amount->IsShown());
+    EXPECT_EQ(mode->m_dragObject.sourceWindow, 0) << "the drag ended";
+  }
+}
+
+// The server may take the item on the cursor away and give its index to another: the release then
+// moves nothing, onto the world or onto another window, and the drag ends.
+TEST_F(Inventory, AnItemWhoseIndexPassedToAnotherMidDragMovesNothing) {
+  struct Case {
+    const char* what;
+    bool onCart;
+    bool replaced;
+  };
+  const Case cases[] = {
+      {"onto the world, unchanged", false, false},
+      {"onto the world, the index given to an apple", false, true},
+      {"onto the cart, unchanged", true, false},
+      {"onto the cart, the index given to an apple", true, true},
+  };
+  UIItemWnd* w = OpenInventory();
+  ASSERT_NE(w, nullptr);
+  auto* cart = dynamic_cast<UIItemBaseWnd*>(UIWindowMgr::GetInstance()->MakeWindow(kMerchantItemWnd));
+  ASSERT_NE(cart, nullptr);
+  cart->Move(500, 300);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FeedNormalItems({{2, kPotion, 0, 1}});
+    mode->m_dropPending = 0;
+    clock.Advance(3000);
+    connection.sent.clear();
+    int fromX = 0, fromY = 0, toX = kWorldX, toY = kWorldY;
+    CellPoint(w, 0, 0, fromX, fromY);
+    if (c.onCart) CellPoint(cart, 1, 0, toX, toY);
+    Press(fromX, fromY);
+    mouse.Move(toX, toY);
+    UIWindowMgr::GetInstance()->ProcessMouse();
+    if (c.replaced) FeedNormalItems({{2, kApple, 0, 1}});
+    Release(toX, toY);
+    const std::vector<Bytes> sent = Sent(c.onCart ? 0x0126 : 0x0363);
+    if (c.replaced) {
+      EXPECT_TRUE(sent.empty());
+    } else {
+      ASSERT_EQ(sent.size(), 1u);
+      EXPECT_EQ(U16At(sent[0], 2), 2u);
+    }
+    EXPECT_EQ(mode->m_dragObject.sourceWindow, 0) << "the drag ended";
+  }
+}
+
 TEST_F(Inventory, TheNoDropBoxKeepsItemsFromTheGround) {
   FeedNormalItems({{2, kPotion, 0, 1}});
   UIItemWnd* w = OpenInventory();
@@ -323,6 +418,40 @@ TEST_F(Inventory, StacksFromStorageAndTheCartComeInThroughTheAmountWindow) {
   Key(plat::kVkReturn);
   EXPECT_EQ(Sent(0x0127).size(), 1u);
   EXPECT_EQ(mode->m_dragObject.sourceWindow, 0);
+}
+
+// While the vending set-up window is open the cart gives nothing: a single item no more than a stack.
+TEST_F(Inventory, NothingLeavesTheCartWhileAShopIsSetUp) {
+  FeedCartItems({{21, kApple, 0, 1}, {22, kPotion, 0, 4}});
+  UIItemWnd* w = OpenInventory();
+  ASSERT_NE(w, nullptr);
+  int x = 0, y = 0;
+  CellPoint(w, 2, 1, x, y);
+  for (const bool settingUp : {true, false}) {
+    SCOPED_TRACE(settingUp ? "the set-up window open" : "no set-up window");
+    if (settingUp) {
+      OpenWindow(kMerchantShopMakeWnd);
+      Window(kMerchantShopMakeWnd)->Move(900, 700);  // away from the inventory
+    }
+    connection.sent.clear();
+    mode->BeginItemDrag(kDragFromCart, g_clientState.FindCartItemByIndex(21), 1, -1);
+    Release(x, y);
+    mode->BeginItemDrag(kDragFromCart, g_clientState.FindCartItemByIndex(22), 4, -1);
+    Release(x, y);
+    Type("2");
+    Key(plat::kVkReturn);
+    const std::vector<Bytes> out = Sent(0x0127);
+    if (settingUp) {
+      EXPECT_TRUE(out.empty());
+    } else {
+      ASSERT_EQ(out.size(), 2u);
+      EXPECT_EQ(U16At(out[0], 2), 21u);
+      EXPECT_EQ(U16At(out[1], 2), 22u);
+      EXPECT_EQ(U32At(out[1], 4), 2u);
+    }
+    EXPECT_EQ(mode->m_dragObject.sourceWindow, 0);
+    UIWindowMgr::GetInstance()->DeleteWindow(kMerchantShopMakeWnd);
+  }
 }
 
 TEST_F(Inventory, TypingZeroMovesNothingAndTradeRefusesEveryDrop) {

@@ -219,6 +219,57 @@ TEST_F(Storage, ItemsGoOutToTheInventoryAndNothingComesInDuringATrade) {
   EXPECT_TRUE(Sent(0x0365).empty());
 }
 
+// The server may close the storage while one of its items is on the cursor or waits in the amount
+// window: the drop onto the inventory then takes nothing out (the index names no stored item).
+TEST_F(Storage, AnItemWhoseStorageClosedMidDragIsNotTakenOut) {
+  struct Case {
+    const char* what;
+    int row;
+    bool closedBeforeRelease, closedWhileAsked;
+    int index, count;  // what 0x0365 takes out (index 0: nothing is sent)
+  };
+  const Case cases[] = {
+      {"one potion, the storage open", 0, false, false, 1, 1},
+      {"one potion, the storage closed before the release", 0, true, false, 0, 0},
+      {"five apples, three asked, the storage open", 1, false, false, 2, 3},
+      {"five apples, the storage closed before the release", 1, true, false, 0, 0},
+      {"five apples, the storage closed while the amount is asked", 1, false, true, 0, 0},
+  };
+  UIItemWnd* inventory = OpenInventory();
+  ASSERT_NE(inventory, nullptr);
+  inventory->Move(500, 100);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    UIItemStoreWnd* storage = OpenStorage({{1, kPotion, 0, 1}, {2, kApple, 0, 5}});
+    ASSERT_NE(storage, nullptr);
+    clock.Advance(1000);
+    connection.sent.clear();
+    int fromX = 0, fromY = 0, toX = 0, toY = 0;
+    StoreRowPoint(storage, c.row, fromX, fromY);
+    CellPoint(inventory, 3, 1, toX, toY);
+    Press(fromX, fromY);
+    mouse.Move(toX, toY);
+    UIWindowMgr::GetInstance()->ProcessMouse();
+    if (c.closedBeforeRelease) FeedAndPass(Make(0x00F8, 2, false));
+    Release(toX, toY);
+    if (UIWindow* amount = Window(kItemDropCntWnd); amount && amount->IsShown()) {
+      if (c.closedWhileAsked) FeedAndPass(Make(0x00F8, 2, false));
+      Type("3");
+      Key(plat::kVkReturn);
+    }
+    const std::vector<Bytes> out = Sent(0x0365);
+    if (c.index == 0) {
+      EXPECT_TRUE(out.empty());
+    } else {
+      ASSERT_EQ(out.size(), 1u);
+      EXPECT_EQ(U16At(out[0], 2), static_cast<std::uint32_t>(c.index));
+      EXPECT_EQ(U32At(out[0], 4), static_cast<std::uint32_t>(c.count));
+    }
+    EXPECT_EQ(mode->m_dragObject.sourceWindow, 0) << "the drag ended";
+    FeedAndPass(Make(0x00F8, 2, false));
+  }
+}
+
 // Resting the pointer on a category's box names the category (texts 1465 to 1471) below the box.
 TEST_F(Storage, EachCategorysBoxNamesItsCategory) {
   UIItemStoreWnd* w = OpenStorage({{1, kPotion, 0, 5}});
@@ -371,6 +422,14 @@ TEST_F(Storage, TheSearchWindowTakesDropsAsTheStorageDoes) {
   ASSERT_NE(amount, nullptr);
   EXPECT_TRUE(amount->IsShown());
   EXPECT_EQ(amount->AmountMode(), UIItemDropCntWnd::kModeIntoStorage);
+  // While a trade is open it stores nothing, as the storage window does not.
+  UIWindowMgr::GetInstance()->MakeWindow(kExchangeWnd);
+  connection.sent.clear();
+  CellPoint(inventory, 0, 0, fromX, fromY);
+  Drag(fromX, fromY, toX, toY);
+  EXPECT_TRUE(Sent(0x0364).empty());
+  EXPECT_EQ(mode->m_dragObject.sourceWindow, 0) << "the drag ended";
+  UIWindowMgr::GetInstance()->DeleteWindow(kExchangeWnd);
   // Its close button (at (w - 16, 3)).
   found->SendMsg(nullptr, kWndMsgNotice, kIdClose);
   EXPECT_EQ(Window(kItemStoreFindWnd), nullptr);

@@ -13,8 +13,10 @@
 #include "ui/UIBitmapButton.h"
 #include "ui/UICheckBox.h"
 #include "ui/UIEditCtrl.h"
+#include "ui/WindowFactory.h"
 #include "wnd/UIExchangeAcceptWnd.h"
 #include "wnd/UIExchangeWnd.h"
+#include "wnd/UIItemDropCntWnd.h"
 
 namespace {
 
@@ -185,6 +187,43 @@ TEST_F(TradeWindowTest, CancelIsSentOnceAndDropsOfOtherKindsOnlyEndTheDrag) {
   DropOnTrade(potions, 5);
   EXPECT_TRUE(Requests(0x00E8).empty());
   EXPECT_EQ(mode->m_dragObject.sourceWindow, 0) << "the drag ended";
+}
+
+// The offer may lock while a stack waits in the amount window: confirming the amount then offers
+// nothing, and the drag ends.
+TEST_F(TradeWindowTest, AStackWhoseOfferLockedWhileItsAmountWasAskedIsNotOffered) {
+  UIItemDropCntWnd::Register();
+  for (const bool locked : {false, true}) {
+    SCOPED_TRACE(locked ? "locked meanwhile" : "still open");
+    connection.sent.clear();
+    mode->m_tradeAddPending = 0;
+    TradeOpens();
+    const InventoryItem potions = Hold(2, 501, 5);
+    DropOnTrade(potions, 5);
+    UIWindow* amount = Mgr().GetWindow(kItemDropCntWnd);
+    ASSERT_NE(amount, nullptr);
+    ASSERT_TRUE(amount->IsShown());
+    if (locked) {
+      Feed3(0x00EC, 0);
+      // The lock takes the keys from every box; Enter hands them to the amount field again.
+      Key(plat::kVkReturn);
+    }
+    Type("3");
+    Key(plat::kVkReturn);
+    const std::vector<Bytes> offered = Requests(0x00E8);
+    if (locked) {
+      EXPECT_TRUE(offered.empty());
+    } else {
+      ASSERT_EQ(offered.size(), 1u);
+      EXPECT_EQ(U16At(offered[0], 2), 2);
+      EXPECT_EQ(U32At(offered[0], 4), 3u);
+    }
+    EXPECT_EQ(mode->m_dragObject.sourceWindow, 0) << "the drag ended";
+    Mgr().DeleteWindow(kExchangeWnd);
+    Flush();
+  }
+  Mgr().DestroyAllWindows();
+  UnregisterWindowClass(kItemDropCntWnd);
 }
 
 TEST_F(TradeWindowTest, EscapeBreaksTheTradeOffAsCancelDoes) {

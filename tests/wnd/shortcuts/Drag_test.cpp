@@ -111,6 +111,78 @@ TEST_F(ShortcutDragTest, ASkillDraggedOffTheBarLeavesItsSlot) {
   EXPECT_EQ(Stored(36), "0 0 0");
 }
 
+// The server's shortcut list may fill the slot a skill was picked up from anew while it is on the
+// cursor: dragged off then, the skill leaves the slot's new content where it is.
+TEST_F(ShortcutDragTest, ASlotFilledAnewMidDragKeepsItsContentWhenTheSkillIsDraggedOff) {
+  GiveSkill(30, 3, "AL_BLESSING");
+  struct Case {
+    const char* what;
+    int quick;     // 1: the quick slot 0 (table slot 36), else bar slot 2
+    int refilled;  // the skill the list puts there meanwhile (0: none, the slot unchanged)
+    Lines sent;
+  };
+  const Case cases[] = {
+      {"bar, unchanged", 0, 0, {"2 0 0 0"}},
+      {"bar, filled with another skill", 0, 30, {}},
+      {"quick slot, unchanged", 1, 0, {"36 0 0 0"}},
+      {"quick slot, filled with another skill", 1, 30, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int slot = c.quick ? 36 : 2;
+    FeedShortcutList({{slot, 1, 28, 10}});
+    connection.sent.clear();
+    mode->modeMessages.clear();
+    int x = 0, y = 0;
+    if (c.quick)
+      QuickPoint(0, x, y);
+    else
+      SlotPoint(2, x, y);
+    mouse.Press(x, y);
+    windows->ProcessMouse();
+    mouse.Move(400, 400);
+    windows->ProcessMouse();
+    if (c.refilled) FeedShortcutList({{slot, 1, c.refilled, 3}});
+    Drop(400, 400);  // onto the world
+    Sent(c.sent);
+    EXPECT_EQ(Stored(slot), c.refilled ? "1 30 3" : "0 0 0");
+  }
+}
+
+// A press and release on the same slot (a click, each half of a double click) picks the slot's
+// content up and lets it go where it was: nothing changes, and nothing goes to the server.
+TEST_F(ShortcutDragTest, LetGoOnTheSlotItCameFromNothingIsSent) {
+  GiveItem(2, kPotion, 0, 7);
+  struct Case {
+    const char* what;
+    int slot;  // table slot: the bar's 0 to 35, the quick slots 36 and 37
+    int kind, id, level;
+  };
+  const Case cases[] = {
+      {"a skill on the bar", 3, 1, 28, 10},
+      {"an item on the bar", 4, 0, kPotion, 0},
+      {"a skill in a quick slot", 36, 1, 28, 10},
+      {"an item in a quick slot", 37, 0, kPotion, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FeedShortcutList({{c.slot, c.kind, c.id, c.level}});
+    connection.sent.clear();
+    mode->modeMessages.clear();
+    int x = 0, y = 0;
+    if (c.slot >= 36)
+      QuickPoint(c.slot - 36, x, y);
+    else
+      SlotPoint(c.slot, x, y);
+    Drag(x, y, x, y);
+    EXPECT_EQ(ShortcutRequests(), Lines{});
+    EXPECT_EQ(mode->m_dragObject.sourceWindow, 0) << "the drag ended";
+    EXPECT_EQ(Stored(c.slot),
+              std::to_string(c.kind) + " " + std::to_string(c.id) + " " + std::to_string(c.level));
+    clock.Advance(3000);
+  }
+}
+
 TEST_F(ShortcutDragTest, InventoryItemsGoIntoSlotsByTheirType) {
   struct Case {
     int type;
@@ -136,6 +208,44 @@ TEST_F(ShortcutDragTest, InventoryItemsGoIntoSlotsByTheirType) {
     Sent(c.taken ? Lines{"7 0 501 0"} : Lines{});
     FeedShortcutList({});
     g_clientState.RemoveInventoryItem(index, 3);
+    clock.Advance(3000);
+  }
+}
+
+// Only an inventory item goes into a slot: a drag from another list carries that list's index, which
+// may name some other inventory entry; so may the index of an item that left the inventory mid-drag.
+TEST_F(ShortcutDragTest, AnItemOfAnotherListOrThatLeftTheInventoryTakesNoSlot) {
+  struct Case {
+    const char* what;
+    int source;
+    int itemId;  // the item dragged (the inventory's index 3 holds a potion)
+    bool taken;
+  };
+  const Case cases[] = {
+      {"the potion from the inventory", kInventorySource, kPotion, true},
+      {"an arrow of the storage under the same index", 6, kArrow, false},
+      {"an arrow of the cart under the same index", 9, kArrow, false},
+      {"an arrow whose index now names the potion", kInventorySource, kArrow, false},
+  };
+  GiveItem(3, kPotion, 0, 4);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    InventoryItem dragged = g_clientState.GetInventoryItemByIndex(3);
+    dragged.SetItemId(c.itemId);
+    mode->BeginItemDrag(c.source, dragged, dragged.count, -1);
+    int x = 0, y = 0;
+    SlotPoint(4, x, y);
+    Drop(x, y);
+    EXPECT_EQ(ShortcutRequests(), c.taken ? Lines{"4 0 501 0"} : Lines{});
+    EXPECT_EQ(mode->m_dragObject.sourceWindow, 0) << "the drag ended";
+    connection.sent.clear();
+    QuickPoint(1, x, y);
+    mode->BeginItemDrag(c.source, dragged, dragged.count, -1);
+    Drop(x, y);
+    EXPECT_EQ(ShortcutRequests(), c.taken ? Lines{"37 0 501 0"} : Lines{});
+    EXPECT_EQ(mode->m_dragObject.sourceWindow, 0) << "the drag ended";
+    connection.sent.clear();
+    FeedShortcutList({});
     clock.Advance(3000);
   }
 }
