@@ -133,7 +133,7 @@ void PickUpSlot(const ShortcutSlot& slot, int sourceWindow, int slotIndex) {
     return;
   }
   InventoryItem item;
-  if (FindItem(s.id, item)) mode->BeginItemDrag(sourceWindow, item, item.count, slotIndex);
+  if (FindItem(s.id, item)) mode->BeginItemDrag(sourceWindow, item, item.count, -1);
 }
 
 void DescribeSlot(UIWindow& window, const ShortcutSlot& slot, int x, int y) {
@@ -203,22 +203,10 @@ bool SkillFitsSlot(int skillId) {
   return entry.valid != 0 && entry.level != 0 && entry.spCost != 0;
 }
 
-namespace {
-
-bool SlotHolds(int n, std::uint8_t kind, int id) {
+bool SlotHoldsSkill(int n, int skillId) {
   if (n < 0 || n >= kShortcutSlotCount) return false;
   const ShortcutSlot s = g_clientState.m_shortcutSlots[n];
-  return s.kind == kind && s.id == id;
-}
-
-}  // namespace
-
-bool SlotHoldsSkill(int n, int skillId) {
-  return SlotHolds(n, kKindSkill, skillId);
-}
-
-bool SlotHoldsItem(int n, int itemId) {
-  return SlotHolds(n, kKindItem, itemId);
+  return s.kind == kKindSkill && s.id == skillId;
 }
 
 bool ItemFitsSlot(const ItemDragObject& drag, InventoryItem& item) {

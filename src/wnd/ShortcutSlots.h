@@ -42,7 +42,7 @@ ShortcutSlot ShownSlot(int n, bool capLevel, CooldownBar bar, int iconX, int ico
 void UseSlot(const ShortcutSlot& slot);
 
 // Starts dragging a shown slot's skill or item from a window (source kDragFromBar or
-// kDragFromQuickSlots), through the game mode; the drag keeps the slot it came from.
+// kDragFromQuickSlots), through the game mode.
 void PickUpSlot(const ShortcutSlot& slot, int sourceWindow, int slotIndex);
 
 // Opens the skill description (46) near the window point (x, y), or the item description (12).
@@ -61,10 +61,8 @@ std::string SlotTooltip(const ShortcutSlot& slot, const char* hotKeyText, int it
 
 // A skill a slot may take: one the client state has, at a level and an SP cost above 0.
 bool SkillFitsSlot(int skillId);
-// Whether the shortcut table's slot n (bar slots 0 to 35, the quick slots from 36) holds the skill,
-// or the item of that id number.
+// Whether the shortcut table's slot n (bar slots 0 to 35, the quick slots from 36) holds the skill.
 bool SlotHoldsSkill(int n, int skillId);
-bool SlotHoldsItem(int n, int itemId);
 // The inventory item a drag names when a slot may take it (the entry at the drag's index is the item
 // dragged, identified, of a usable or wearable type): true and the item.
 bool ItemFitsSlot(const ItemDragObject& drag, InventoryItem& item);

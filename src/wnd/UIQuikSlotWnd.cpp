@@ -127,9 +127,9 @@ void UIQuikSlotWnd::OnMouseHover(int x, int y) {
 
 void UIQuikSlotWnd::OnDrop(int x, int y, const ItemDragObject* drag) {
   const int column = HitTest(x, y);
-  // The slot a drag came from counts only for a drag that started in this window ...
-  const int source = drag && drag->sourceWindow == shortcut::kDragFromQuickSlots ? drag->slotValue : -1;
   if (drag && drag->kind == shortcut::kKindSkill) {
+    // The slot a drag came from counts only for a drag that started in this window.
+    const int source = drag->sourceWindow == shortcut::kDragFromQuickSlots ? drag->slotValue : -1;
     // ... and only while that slot still holds the skill (the server's shortcut list may have
     // filled it anew meanwhile).
     const bool fromHere =
@@ -140,8 +140,6 @@ void UIQuikSlotWnd::OnDrop(int x, int y, const ItemDragObject* drag) {
         g_clientState.SetQuickSlot(shortcut::kKindSkill, 0, 0, source);
         Refresh();
       }
-    } else if (fromHere && source == column) {
-      // Let go where it was picked up (a click): the slot stays as it is, nothing is sent.
     } else if (shortcut::SkillFitsSlot(drag->id)) {
       const auto level = static_cast<std::int16_t>(std::clamp(drag->level, -32768, 32767));
       g_clientState.SetQuickSlot(shortcut::kKindSkill, drag->id, level, column);
@@ -151,9 +149,7 @@ void UIQuikSlotWnd::OnDrop(int x, int y, const ItemDragObject* drag) {
     }
   } else if (drag) {
     InventoryItem item;
-    // An item let go on the slot it was picked up from (a click) leaves the slot as it is.
-    if (shortcut::ItemFitsSlot(*drag, item) && column >= 0 &&
-        !(source == column && shortcut::SlotHoldsItem(kFirstQuickSlot + column, item.GetItemIdNumber()))) {
+    if (shortcut::ItemFitsSlot(*drag, item) && column >= 0) {
       g_clientState.SetQuickSlot(shortcut::kKindItem, item.GetItemIdNumber(), 0, column);
       Refresh();
     }

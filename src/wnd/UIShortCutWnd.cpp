@@ -237,9 +237,9 @@ void UIShortCutWnd::OnMouseHover(int x, int y) {
 void UIShortCutWnd::OnDrop(int x, int y, const ItemDragObject* drag) {
   const int column = HitTest(x, y);
   const int target = column + kColumns * CurrentRow();
-  // The slot a drag came from counts only for a drag that started in the bar ...
-  const int source = drag && drag->sourceWindow == shortcut::kDragFromBar ? drag->slotValue : -1;
   if (drag && drag->kind == shortcut::kKindSkill) {
+    // The slot a drag came from counts only for a drag that started in the bar.
+    const int source = drag->sourceWindow == shortcut::kDragFromBar ? drag->slotValue : -1;
     // ... and only while that slot still holds the skill (a shortcut list from the server may have
     // filled it anew meanwhile): another slot's content is never cleared or moved by the drop.
     const bool fromBar = source >= 0 && source < m_slotCount && shortcut::SlotHoldsSkill(source, drag->id);
@@ -249,8 +249,6 @@ void UIShortCutWnd::OnDrop(int x, int y, const ItemDragObject* drag) {
         g_clientState.SetShortcutSlot(shortcut::kKindSkill, 0, 0, source);
         Refresh();
       }
-    } else if (fromBar && source == target) {
-      // Let go where it was picked up (a click): the slot stays as it is, nothing is sent.
     } else if (shortcut::SkillFitsSlot(drag->id)) {
       const auto level = static_cast<std::int16_t>(std::clamp(drag->level, -32768, 32767));
       g_clientState.SetShortcutSlot(shortcut::kKindSkill, drag->id, level, target);
@@ -260,9 +258,7 @@ void UIShortCutWnd::OnDrop(int x, int y, const ItemDragObject* drag) {
     }
   } else if (drag) {
     InventoryItem item;
-    // An item let go on the slot it was picked up from (a click) leaves the slot as it is.
-    if (shortcut::ItemFitsSlot(*drag, item) && column >= 0 &&
-        !(source == target && shortcut::SlotHoldsItem(target, item.GetItemIdNumber()))) {
+    if (shortcut::ItemFitsSlot(*drag, item) && column >= 0) {
       g_clientState.SetShortcutSlot(shortcut::kKindItem, item.GetItemIdNumber(), 0, target);
       Refresh();
     }

@@ -149,40 +149,6 @@ TEST_F(ShortcutDragTest, ASlotFilledAnewMidDragKeepsItsContentWhenTheSkillIsDrag
   }
 }
 
-// A press and release on the same slot (a click, each half of a double click) picks the slot's
-// content up and lets it go where it was: nothing changes, and nothing goes to the server.
-TEST_F(ShortcutDragTest, LetGoOnTheSlotItCameFromNothingIsSent) {
-  GiveItem(2, kPotion, 0, 7);
-  struct Case {
-    const char* what;
-    int slot;  // table slot: the bar's 0 to 35, the quick slots 36 and 37
-    int kind, id, level;
-  };
-  const Case cases[] = {
-      {"a skill on the bar", 3, 1, 28, 10},
-      {"an item on the bar", 4, 0, kPotion, 0},
-      {"a skill in a quick slot", 36, 1, 28, 10},
-      {"an item in a quick slot", 37, 0, kPotion, 0},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    FeedShortcutList({{c.slot, c.kind, c.id, c.level}});
-    connection.sent.clear();
-    mode->modeMessages.clear();
-    int x = 0, y = 0;
-    if (c.slot >= 36)
-      QuickPoint(c.slot - 36, x, y);
-    else
-      SlotPoint(c.slot, x, y);
-    Drag(x, y, x, y);
-    EXPECT_EQ(ShortcutRequests(), Lines{});
-    EXPECT_EQ(mode->m_dragObject.sourceWindow, 0) << "the drag ended";
-    EXPECT_EQ(Stored(c.slot),
-              std::to_string(c.kind) + " " + std::to_string(c.id) + " " + std::to_string(c.level));
-    clock.Advance(3000);
-  }
-}
-
 TEST_F(ShortcutDragTest, InventoryItemsGoIntoSlotsByTheirType) {
   struct Case {
     int type;
