@@ -1,5 +1,6 @@
 // One pass of the game mode: packets, replay clock, input, the server tick, the logic ticks, weather,
 // drawing and the stat-raise queue.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -79,7 +80,7 @@ void CGameMode::OnUpdate() {
         ExpireCachedTextures();
       }
     }
-    const int ticks = GetElapsedFrameTicks();
+    const int ticks = std::min(GetElapsedFrameTicks(), MaxFrameCatchUpTicks());
     g_frameTicks = ticks;
     ProcessInput();
     RunLogicTicks(ticks);

@@ -15,7 +15,14 @@ TEST_F(GameFrameTest, WholePeriodsRunThatManyTicksAndNoneRunsWorldAndViewOnce) {
     std::uint32_t elapsed;
     int world, view, effects;
   };
-  const Case cases[] = {{0, 1, 1, 0}, {15, 1, 1, 0}, {16, 1, 1, 1}, {48, 3, 3, 3}, {50, 3, 3, 3}};
+  // A stall runs at most a second's worth of ticks (62 of 16 ms); a clock that reads before the base
+  // (it went back, or jumped past the signed range) runs none.
+  const Case cases[] = {{0, 1, 1, 0},           {15, 1, 1, 0},
+                        {16, 1, 1, 1},          {48, 3, 3, 3},
+                        {50, 3, 3, 3},          {992, 62, 62, 62},
+                        {1008, 62, 62, 62},     {5000, 62, 62, 62},
+                        {60000, 62, 62, 62},    {0x7FFFFFFFu, 62, 62, 62},
+                        {0x80000000u, 1, 1, 0}, {0xFFFFFFFBu, 1, 1, 0}};
   TestGameMode& m = Start();
   GameTestPlayer& player = Player();
   for (const Case& c : cases) {
