@@ -164,7 +164,8 @@ void CGameMode::PlayPositionalSounds() {
   CSoundMgr* sound = GetSoundMgr();
   for (PositionalSound& entry : m_positionalSounds) {
     if (!plat::ClockReached(now, entry.nextTime)) continue;
-    entry.nextTime = now + entry.interval;
+    // The interval is the packet's: one past the clock's signed range waits as long as it can.
+    entry.nextTime = plat::ClockAfter(now, entry.interval);
     if (!sound) continue;
     if (entry.actorId == 0) {
       sound->PlayWave(entry.wave.c_str(), 0.0f, 0.0f, 0.0f, kPositionalFar, kPositionalNear, 1.0f);

@@ -143,6 +143,27 @@ TEST_F(GameFrameTest, PositionalSoundOfAnAbsentActorStaysSilentButMovesItsTime) 
   EXPECT_EQ(m.m_positionalSounds[2].nextTime, now + 50);
 }
 
+// A repeat interval past the clock's signed range waits the longest time the clock tells apart, as the
+// first wait did, rather than wrapping to a time just past and playing again at every pass.
+TEST_F(GameFrameTest, PositionalSoundIntervalsPastTheSignedRangeWaitTheLongest) {
+  TestGameMode& m = Start();
+  Player();
+  const struct {
+    std::uint32_t interval, wait;
+  } rows[] = {
+      {0, 0}, {700, 700}, {0x7FFFFFFFu, 0x7FFFFFFFu}, {0x80000000u, 0x7FFFFFFFu}, {0xFFFFFFFFu, 0x7FFFFFFFu}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.interval);
+    sound.waves.clear();
+    const std::uint32_t now = clock.NowMs();
+    m.m_positionalSounds = {{"here.wav", 0, row.interval, now}};
+    m.OnUpdate();
+    EXPECT_EQ(m.m_positionalSounds[0].nextTime, now + row.wait);
+    m.OnUpdate();  // the same clock: only a wait of 0 is due again
+    EXPECT_EQ(sound.waves.size(), row.wait == 0 ? 2u : 1u);
+  }
+}
+
 // Notes, when the cursor's frame is told to the window manager (the cursor is being drawn), whether the
 // aimed skill's level was queued already.
 class CursorWatchingLink : public CWindowMgrCoreLink {
