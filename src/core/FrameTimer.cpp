@@ -12,10 +12,23 @@ void InitFrameTimer(int ticksPerSecond) {
 }
 
 int GetElapsedFrameTicks() {
-  std::uint32_t elapsed = plat::TimeGetTime() - g_frameTimer.baseTime;  // wraps correctly
+  const std::uint32_t now = plat::TimeGetTime();
+  std::uint32_t elapsed = now - g_frameTimer.baseTime;  // wraps correctly
+  if (static_cast<std::int32_t>(elapsed) < 0) {
+    // The clock reads before the base (it went back, or jumped further than the signed range tells
+    // apart): no period passed, and the count starts again from now rather than waiting for the base.
+    g_frameTimer.baseTime = now;
+    elapsed = 0;
+  }
   std::uint32_t n = elapsed / g_frameTimer.period;
   g_frameTimer.baseTime += n * g_frameTimer.period;
   return g_frameTimer.pacing ? static_cast<int>(n) : 1;
+}
+
+int MaxFrameCatchUpTicks() {
+  const std::uint32_t period = g_frameTimer.period ? g_frameTimer.period : 1u;
+  const std::uint32_t second = 1000u / period;
+  return second ? static_cast<int>(second) : 1;
 }
 
 void ResetFrameTimer() {

@@ -12,6 +12,12 @@ struct FrameTimerState {
 extern FrameTimerState g_frameTimer;
 
 void InitFrameTimer(int ticksPerSecond);
+// The whole periods since the previous call (0 while the clock reads before the base, which then moves
+// to now).
 int GetElapsedFrameTicks();
+// The most logic ticks one frame of the game runs: a second's worth. After a longer stall (a slow disk,
+// a debugger, a machine under load) the frame runs this many and leaves the rest of the time behind, so
+// that the catch-up does not freeze the client further.
+int MaxFrameCatchUpTicks();
 void ResetFrameTimer();
 bool ShouldRenderFrame();

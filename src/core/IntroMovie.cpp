@@ -1,5 +1,6 @@
 #include "core/IntroMovie.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -99,6 +100,14 @@ void PaceIntroMovie(int microseconds) {
   const Clock::time_point start = Clock::now();
   std::this_thread::sleep_for(std::chrono::milliseconds(g_pace.pendingUs / 1000));
   const auto slept = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count();
-  g_pace.oversleepUs = static_cast<std::int32_t>(slept) - g_pace.pendingUs;
+  g_pace.oversleepUs = IntroMovieOversleep(slept, g_pace.pendingUs);
   g_pace.pendingUs %= 1000;
+}
+
+std::int32_t IntroMovieOversleep(std::int64_t sleptUs, std::int32_t pendingUs) {
+  // The measure is held well inside the 64-bit range first, so that taking the delay off cannot overflow.
+  constexpr std::int64_t kMeasureBound = std::int64_t{1} << 40;
+  const std::int64_t over = std::clamp(sleptUs, -kMeasureBound, kMeasureBound) - std::int64_t{pendingUs};
+  return static_cast<std::int32_t>(
+      std::clamp<std::int64_t>(over, -kIntroMaxOversleepUs, kIntroMaxOversleepUs));
 }

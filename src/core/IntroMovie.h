@@ -24,6 +24,12 @@ void PauseIntroMovie(int pause);
 bool IsIntroMoviePlaying();
 // Accumulates a delay in microseconds and sleeps it away in whole milliseconds.
 void PaceIntroMovie(int microseconds);
+// How much longer than the pending delay a sleep took (negative: shorter), carried into the next pacing.
+// A sleep the process was stopped in (a debugger, a suspended terminal) can take minutes: what is
+// carried stays within a second either way, so that the movie neither runs unpaced for as long nor
+// sleeps that long afterwards, and the 64-bit measure never overflows the 32-bit count.
+inline constexpr std::int64_t kIntroMaxOversleepUs = 1000000;
+std::int32_t IntroMovieOversleep(std::int64_t sleptUs, std::int32_t pendingUs);
 
 // Single steps, unused by the program itself.
 bool OpenIntroMovie();

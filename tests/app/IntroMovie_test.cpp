@@ -185,4 +185,27 @@ TEST_F(IntroMovieTest, KeysPassThroughWithoutAMovie) {
   EXPECT_TRUE(movie.calls.empty());
 }
 
+// The oversleep carried to the next pacing is the sleep's excess over the pending delay, held within a
+// second either way however long the process was stopped in the sleep.
+TEST(IntroMoviePace, OversleepStaysWithinASecond) {
+  const struct {
+    std::int64_t slept;
+    std::int32_t pending, over;
+  } rows[] = {
+      {2000, 1500, 500},
+      {1000, 1500, -500},
+      {0, 2000, -2000},
+      {5000000, 1500, 1000000},               // a 5 s stall
+      {0x80000000LL, 1500, 1000000},          // 35.8 minutes: past the 32-bit count
+      {0x80000000LL + 1000, 1500, 1000000},   // would wrap to just above INT32_MIN
+      {0x7FFFFFFFFFFFFFFFLL, 1500, 1000000},  // the longest measure
+      {-5000000, 0, -1000000},                // a clock that stepped back
+      {-0x7FFFFFFFFFFFFFFFLL, 1500, -1000000},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.slept);
+    EXPECT_EQ(IntroMovieOversleep(row.slept, row.pending), row.over);
+  }
+}
+
 }  // namespace

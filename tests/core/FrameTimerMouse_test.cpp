@@ -32,6 +32,33 @@ TEST(FrameTimer, WholePeriodsWithCarryPacingAndReset) {
   EXPECT_EQ(GetElapsedFrameTicks(), 0);
 }
 
+// A clock that reads before the base counts no period and moves the base to now, so counting goes on
+// from there; a forward jump counts its whole periods. The catch-up bound is a second of periods.
+TEST(FrameTimer, ClockBeforeTheBaseCountsNothingAndRestartsFromNow) {
+  struct Case {
+    std::uint32_t step;  // the clock's move after a reset (wrapping: 0xFFFFFFFB is 5 ms back)
+    int ticks;           // the count after that move
+    int ticksAfter16;    // the count after a further 16 ms
+  };
+  const Case cases[] = {{0xFFFFFFFBu, 0, 1},          {0xFFFF0000u, 0, 1}, {0x80000000u, 0, 1},
+                        {0x7FFFFFF0u, 0x07FFFFFF, 1}, {5000, 312, 1},      {60000, 3750, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.step);
+    plat::ScopedFakeClock clock(0x00000100u);
+    g_frameTimer = FrameTimerState();
+    InitFrameTimer(60);
+    clock.Advance(c.step);
+    EXPECT_EQ(GetElapsedFrameTicks(), c.ticks);
+    clock.Advance(16);
+    EXPECT_EQ(GetElapsedFrameTicks(), c.ticksAfter16);
+  }
+  g_frameTimer = FrameTimerState();
+  for (const auto& [rate, bound] : {std::pair{60, 62}, {25, 25}, {1000, 1000}, {2000, 1000}, {1, 1}}) {
+    InitFrameTimer(rate);
+    EXPECT_EQ(MaxFrameCatchUpTicks(), bound) << rate;
+  }
+}
+
 TEST(ConfigMgr, SingletonAndFrequencies) {
   CConfigMgr::DestroyInstance();
   CConfigMgr::simulateNoCounter = true;

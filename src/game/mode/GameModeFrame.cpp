@@ -1,5 +1,6 @@
 // One pass of the game mode: packets, replay clock, input, the server tick, the logic ticks, weather,
 // drawing and the stat-raise queue.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -79,7 +80,7 @@ void CGameMode::OnUpdate() {
         ExpireCachedTextures();
       }
     }
-    const int ticks = GetElapsedFrameTicks();
+    const int ticks = std::min(GetElapsedFrameTicks(), MaxFrameCatchUpTicks());
     g_frameTicks = ticks;
     ProcessInput();
     RunLogicTicks(ticks);
@@ -163,7 +164,8 @@ void CGameMode::PlayPositionalSounds() {
   CSoundMgr* sound = GetSoundMgr();
   for (PositionalSound& entry : m_positionalSounds) {
     if (!plat::ClockReached(now, entry.nextTime)) continue;
-    entry.nextTime = now + entry.interval;
+    // The interval is the packet's: one past the clock's signed range waits as long as it can.
+    entry.nextTime = plat::ClockAfter(now, entry.interval);
     if (!sound) continue;
     if (entry.actorId == 0) {
       sound->PlayWave(entry.wave.c_str(), 0.0f, 0.0f, 0.0f, kPositionalFar, kPositionalNear, 1.0f);

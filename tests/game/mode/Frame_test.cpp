@@ -15,7 +15,14 @@ TEST_F(GameFrameTest, WholePeriodsRunThatManyTicksAndNoneRunsWorldAndViewOnce) {
     std::uint32_t elapsed;
     int world, view, effects;
   };
-  const Case cases[] = {{0, 1, 1, 0}, {15, 1, 1, 0}, {16, 1, 1, 1}, {48, 3, 3, 3}, {50, 3, 3, 3}};
+  // A stall runs at most a second's worth of ticks (62 of 16 ms); a clock that reads before the base
+  // (it went back, or jumped past the signed range) runs none.
+  const Case cases[] = {{0, 1, 1, 0},           {15, 1, 1, 0},
+                        {16, 1, 1, 1},          {48, 3, 3, 3},
+                        {50, 3, 3, 3},          {992, 62, 62, 62},
+                        {1008, 62, 62, 62},     {5000, 62, 62, 62},
+                        {60000, 62, 62, 62},    {0x7FFFFFFFu, 62, 62, 62},
+                        {0x80000000u, 1, 1, 0}, {0xFFFFFFFBu, 1, 1, 0}};
   TestGameMode& m = Start();
   GameTestPlayer& player = Player();
   for (const Case& c : cases) {
@@ -134,6 +141,27 @@ TEST_F(GameFrameTest, PositionalSoundOfAnAbsentActorStaysSilentButMovesItsTime) 
   EXPECT_EQ(m.m_positionalSounds[0].nextTime, now + 500);
   EXPECT_EQ(m.m_positionalSounds[1].nextTime, now + 700);
   EXPECT_EQ(m.m_positionalSounds[2].nextTime, now + 50);
+}
+
+// A repeat interval past the clock's signed range waits the longest time the clock tells apart, as the
+// first wait did, rather than wrapping to a time just past and playing again at every pass.
+TEST_F(GameFrameTest, PositionalSoundIntervalsPastTheSignedRangeWaitTheLongest) {
+  TestGameMode& m = Start();
+  Player();
+  const struct {
+    std::uint32_t interval, wait;
+  } rows[] = {
+      {0, 0}, {700, 700}, {0x7FFFFFFFu, 0x7FFFFFFFu}, {0x80000000u, 0x7FFFFFFFu}, {0xFFFFFFFFu, 0x7FFFFFFFu}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.interval);
+    sound.waves.clear();
+    const std::uint32_t now = clock.NowMs();
+    m.m_positionalSounds = {{"here.wav", 0, row.interval, now}};
+    m.OnUpdate();
+    EXPECT_EQ(m.m_positionalSounds[0].nextTime, now + row.wait);
+    m.OnUpdate();  // the same clock: only a wait of 0 is due again
+    EXPECT_EQ(sound.waves.size(), row.wait == 0 ? 2u : 1u);
+  }
 }
 
 // Notes, when the cursor's frame is told to the window manager (the cursor is being drawn), whether the
