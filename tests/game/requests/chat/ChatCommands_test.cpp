@@ -152,6 +152,44 @@ TEST_F(ChatCommandsTest, TypedNamesLongerThanTheirFieldKeepWholeCharacters) {
   }
 }
 
+// Cells typed for "/mm" and "/cmt" go out in 16-bit fields: a value beyond them is held at the
+// field's nearest end, never wrapped onto another cell.
+TEST_F(ChatCommandsTest, TypedCellsBeyondTheirFieldsAreHeldAtTheirEnds) {
+  StartWithPlayer();
+  const auto request = [](std::uint16_t id, std::size_t length, const std::string& map,
+                          std::initializer_list<std::uint16_t> values) {
+    Bytes b(length, 0);
+    b[0] = static_cast<std::uint8_t>(id);
+    b[1] = static_cast<std::uint8_t>(id >> 8);
+    std::copy(map.begin(), map.end(), b.begin() + 2);
+    std::size_t at = map.empty() ? 2 : 18;
+    for (std::uint16_t v : values) {
+      b[at] = static_cast<std::uint8_t>(v);
+      b[at + 1] = static_cast<std::uint8_t>(v >> 8);
+      at += 2;
+    }
+    return b;
+  };
+  struct Case {
+    const char* line;
+    std::uint16_t id;
+    Bytes sent;
+  };
+  const Case cases[] = {
+      {"/mm prontera 150 160", 0x0140, request(0x0140, 22, "prontera", {150, 160})},
+      {"/mm prontera 70000 -5", 0x0140, request(0x0140, 22, "prontera", {65535, 0})},
+      {"/mm prontera 65536 99999999999", 0x0140, request(0x0140, 22, "prontera", {65535, 65535})},
+      {"/cmt 70000 -1 1", 0x0198, request(0x0198, 8, "", {65535, 0, 1})},
+      {"/cmt 5 6 -3", 0x0198, request(0x0198, 8, "", {5, 6, 1})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    connection.sent.clear();
+    Type(c.line);
+    EXPECT_EQ(connection.Of(c.id), std::vector<Bytes>{c.sent});
+  }
+}
+
 TEST_F(ChatCommandsTest, ChatSavingForAdministratorsOpensTheNextFreeFile) {
   TempWorkFolder folder;
   ASSERT_TRUE(folder.Write("Chat/Chat.txt", std::string("old")));
