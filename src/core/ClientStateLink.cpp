@@ -47,7 +47,8 @@ std::string IClientStateLink::GetChatShortcutText(int) {
 bool IClientStateLink::IsEmotionText(const char*) {
   return false;
 }
-int IClientStateLink::ParseChatCommand(const char*, std::string*) {
+int IClientStateLink::ParseChatCommand(const char*, std::string*, int& offset) {
+  offset = -1;
   return -1;
 }
 std::string IClientStateLink::GetShortcutName(int) {

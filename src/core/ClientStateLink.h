@@ -50,8 +50,9 @@ class IClientStateLink {
   // Whether the first word of a line is an emotion word.
   virtual bool IsEmotionText(const char* text);
   // A line beginning with "/" parsed as a chat command: its command id and up to three argument texts;
-  // -1 when the line is no command the parser knows.
-  virtual int ParseChatCommand(const char* text, std::string args[3]);
+  // -1 when the line is no command the parser knows. `offset` receives where the line's message part
+  // begins (the text a broadcast or a greeting sends), -1 when it has none.
+  virtual int ParseChatCommand(const char* text, std::string args[3], int& offset);
   // The separate list of 36 shortcut names and use levels (kept for the registry).
   virtual std::string GetShortcutName(int slot);
   virtual void SetShortcutName(int slot, const std::string& name);

@@ -80,11 +80,12 @@ bool CClientStateCoreLink::IsEmotionText(const char* text) {
   return state_.IsEmotionText(text);
 }
 
-int CClientStateCoreLink::ParseChatCommand(const char* text, std::string args[3]) {
+int CClientStateCoreLink::ParseChatCommand(const char* text, std::string args[3], int& offset) {
+  offset = -1;
   if (!text) return -1;
   ChatCommandId id = kChatCommandChat;
   ChatCommandArgs parsed;
-  state_.ParseChatCommand(text, id, parsed);
+  offset = state_.ParseChatCommand(text, id, parsed);
   if (id == kChatCommandChat) return -1;  // ordinary chat: no command
   for (int i = 0; i < 3; ++i) args[i] = parsed[static_cast<std::size_t>(i)];
   return id;

@@ -37,7 +37,7 @@ class CClientStateCoreLink : public IClientStateLink {
   // 3, ordinary chat -1).
   std::string GetChatShortcutText(int n) override;
   bool IsEmotionText(const char* text) override;
-  int ParseChatCommand(const char* text, std::string args[3]) override;
+  int ParseChatCommand(const char* text, std::string args[3], int& offset) override;
   // The separate list of 36 shortcut names and use levels.
   std::string GetShortcutName(int slot) override;
   void SetShortcutName(int slot, const std::string& name) override;

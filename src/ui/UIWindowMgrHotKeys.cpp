@@ -151,8 +151,13 @@ void UIWindowMgr::SendChatShortcut(int n) {
   if (text[0] == '/') {
     if (link.IsEmotionText(text.c_str())) return;
     std::string args[3];
-    const int command = link.ParseChatCommand(text.c_str(), args);
+    int offset = -1;
+    const int command = link.ParseChatCommand(text.c_str(), args, offset);
     if (command < 0) return;
+    // A line with a message part ("/b text") sends that part: it becomes the pending chat text, as a
+    // line typed into a chat input does.
+    if (offset >= 0)
+      SetPendingChatText(text.c_str() + std::min(static_cast<std::size_t>(offset), text.size()));
     mode->SendMsg(kModeMsgChatCommand, command, reinterpret_cast<std::intptr_t>(args[0].c_str()),
                   reinterpret_cast<std::intptr_t>(args[1].c_str()),
                   reinterpret_cast<std::intptr_t>(args[2].c_str()));

@@ -384,7 +384,8 @@ void UIChatRoomWnd::SendTypedLine() {
         command.kind = 50;
       else if (command.kind == 51)
         command.kind = 52;
-      SendToMode(kModeChatCommand, command.kind, ValueOf(&command));
+      SendToMode(kModeChatCommand, command.kind, ValueOf(command.tokens[0].c_str()),
+                 ValueOf(command.tokens[1].c_str()), ValueOf(command.tokens[2].c_str()));
     }
   }
   if (m_edit) {

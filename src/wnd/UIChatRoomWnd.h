@@ -26,7 +26,8 @@ struct WindowInfoRecord;
 ChatRoomInfo& CurrentChatRoomInfo();
 
 // A typed line parsed as a chat command: its kind, the offset of its message part (-1: none) and up to
-// three tokens. Mode message 42 carries the kind and a pointer to this record.
+// three tokens. Mode message 42 carries the kind and the three tokens' texts, as every chat input sends
+// them (the game mode reads its second to fourth values as texts).
 struct ChatLineCommand {
   int kind = 0;
   int prefixLength = -1;

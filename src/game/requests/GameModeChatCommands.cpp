@@ -89,8 +89,8 @@ enum class CcArg : std::uint8_t {
   kNone,      // no values
   kConst,     // v1 = the row's value
   kText0,     // v1 = argument text 0
-  kNums,      // v1 to v3 = the numbers of arguments 0 to 2
-  kText0Num,  // v1 = argument text 0, v2 and v3 = the numbers of arguments 1 and 2
+  kNums,      // v1 and v2 = the cells of arguments 0 and 1, v3 = the number of argument 2
+  kText0Num,  // v1 = argument text 0, v2 and v3 = the cells of arguments 1 and 2
   kNum0,      // v1 = the number of argument 0
   kNegNum0,   // v1 = minus that number
 };
@@ -197,6 +197,12 @@ std::int64_t CcTextValue(const std::string& text) {
 std::int64_t CcNumberOf(const std::string& text) {
   const long long value = std::strtoll(text.c_str(), nullptr, 10);
   return std::clamp<long long>(value, INT32_MIN, INT32_MAX);
+}
+
+// The number of an argument text as a map cell: the requests hold cells in 16 bits, so a typed value
+// beyond them is held at the nearest end rather than wrapped onto another cell.
+std::int64_t CcCellOf(const std::string& text) {
+  return std::clamp<std::int64_t>(CcNumberOf(text), 0, 0xFFFF);
 }
 
 bool CcIsAdministrator() {
@@ -323,10 +329,10 @@ void CGameMode::ExecuteChatCommand(int command, const std::string* args) {
         SendMsg(f.message, CcTextValue(arg[0]));
         break;
       case CcArg::kNums:
-        SendMsg(f.message, CcNumberOf(arg[0]), CcNumberOf(arg[1]), CcNumberOf(arg[2]));
+        SendMsg(f.message, CcCellOf(arg[0]), CcCellOf(arg[1]), CcNumberOf(arg[2]));
         break;
       case CcArg::kText0Num:
-        SendMsg(f.message, CcTextValue(arg[0]), CcNumberOf(arg[1]), CcNumberOf(arg[2]));
+        SendMsg(f.message, CcTextValue(arg[0]), CcCellOf(arg[1]), CcCellOf(arg[2]));
         break;
       case CcArg::kNum0:
         SendMsg(f.message, CcNumberOf(arg[0]));

@@ -190,7 +190,8 @@ std::int64_t CGameMode::MsgCompanion(const GameMessage& message) {
     }
     case 178: {
       GameRequest request(kCoReqNameLookup, 26);
-      const std::string name = CoText(message, 0).substr(0, kCoNameField);
+      // The line names what the request asks for: the name as its field holds it.
+      const std::string name = FieldName(CoText(message, 0));
       PutName(request, 2, name);
       SendFixedRequest(request);
       const std::string line = "[ " + name + " ]";

@@ -4,6 +4,29 @@
 #include <cstring>
 
 #include "game/mode/GameModeMessageTable.h"
+#include "res/ServiceSettings.h"
+#include "res/TextUtils.h"
+
+namespace {
+
+// The first characters of a text that fit in `max` bytes: a double-byte character of the service's
+// code page that would not fit whole is left out, never cut in half.
+std::string_view WholeCharacters(std::string_view text, std::size_t max) {
+  if (text.size() <= max) return text;
+  const unsigned codePage = static_cast<unsigned>(ServiceCodePage);
+  const char* begin = text.data();
+  const char* end = begin + text.size();
+  std::size_t kept = 0;
+  for (const char* p = begin; p < end;) {
+    const char* next = NextChar(codePage, p, end);
+    if (static_cast<std::size_t>(next - begin) > max) break;
+    kept = static_cast<std::size_t>(next - begin);
+    p = next;
+  }
+  return text.substr(0, kept);
+}
+
+}  // namespace
 
 GameRequest::GameRequest(std::uint16_t id, std::size_t reserve)
     : id_(id), bytes_(std::max<std::size_t>(reserve, 2)) {
@@ -43,8 +66,8 @@ GameRequest& GameRequest::Text(std::size_t offset, std::string_view text, std::s
   if (width == 0) return *this;
   std::uint8_t* p = At(offset, width);
   std::memset(p, 0, width);
-  const std::size_t n = std::min(text.size(), width - 1);
-  if (n) std::memcpy(p, text.data(), n);
+  const std::string_view kept = WholeCharacters(text, width - 1);
+  if (!kept.empty()) std::memcpy(p, kept.data(), kept.size());
   return *this;
 }
 
@@ -58,12 +81,15 @@ void EncodePosition(int x, int y, int dir, std::uint8_t* out) {
   out[2] = static_cast<std::uint8_t>((y << 4) | (dir & 0x0F));
 }
 
+std::string FieldName(std::string_view name) {
+  return std::string(WholeCharacters(name.substr(0, name.find('\0')), kNameFieldBytes));
+}
+
 void PutName(GameRequest& request, std::size_t offset, std::string_view name) {
-  constexpr std::size_t kNameField = 24;
-  name = name.substr(0, std::min(name.find('\0'), kNameField));
-  const std::uint8_t zeros[kNameField] = {};
-  request.Bytes(offset, zeros, kNameField);
-  request.Bytes(offset, name.data(), name.size());
+  const std::string kept = FieldName(name);
+  const std::uint8_t zeros[kNameFieldBytes] = {};
+  request.Bytes(offset, zeros, kNameFieldBytes);
+  request.Bytes(offset, kept.data(), kept.size());
 }
 
 void FillSimpleRequest(GameRequest& request, const SimpleRequestRow& row, const GameMessage& message) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,7 +23,8 @@ class GameRequest {
   GameRequest& U16(std::size_t offset, std::uint32_t value);
   GameRequest& U32(std::size_t offset, std::uint32_t value);
   GameRequest& Bytes(std::size_t offset, const void* bytes, std::size_t count);
-  // A text in a field of `width` bytes: at most width - 1 bytes of it, the rest zero.
+  // A text in a field of `width` bytes: at most width - 1 bytes of it (whole characters of the
+  // service's code page), the rest zero.
   GameRequest& Text(std::size_t offset, std::string_view text, std::size_t width);
   // The buffer, at least `length` bytes long (zero-filled where nothing was written).
   std::uint8_t* Data(std::size_t length);
@@ -39,7 +41,11 @@ class GameRequest {
 // y bits 3..0 and the direction. Bits of x and y above bit 9 are lost.
 void EncodePosition(int x, int y, int dir, std::uint8_t* out);
 
-// A name in a 24-byte field: at most 24 bytes of it (up to its first zero), the rest zero.
+// A name as a 24-byte field holds it: at most 24 bytes of it (up to its first zero), whole characters
+// of the service's code page (a double-byte character that would not fit whole is left out).
+constexpr std::size_t kNameFieldBytes = 24;
+std::string FieldName(std::string_view name);
+// A name in a 24-byte field: its `FieldName`, the rest zero.
 void PutName(GameRequest& request, std::size_t offset, std::string_view name);
 
 // A request of a message whose fields are plain copies of the message's values: each field an offset,

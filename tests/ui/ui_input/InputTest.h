@@ -46,7 +46,8 @@ struct TestUpLink : FakeClientStateLink {
     return it == chatTexts.end() ? std::string() : it->second;
   }
   bool IsEmotionText(const char* text) override { return emotions.count(text) != 0; }
-  int ParseChatCommand(const char* text, std::string args[3]) override {
+  int ParseChatCommand(const char* text, std::string args[3], int& offset) override {
+    offset = -1;
     auto it = commands.find(text);
     if (it == commands.end()) return -1;
     args[0] = "first";

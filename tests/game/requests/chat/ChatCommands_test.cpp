@@ -113,6 +113,83 @@ TEST_F(ChatCommandsTest, WhisperRefusalNamesAndTheirField) {
                                                  Bytes{0x88, 0x0A}, Bytes{0xE8, 0x0A}}));
 }
 
+// Names and texts typed longer than the request's field keep as many whole characters as the field
+// holds: a double-byte character that would not fit whole is left out, never cut in half. The name
+// lookup's line names what was asked for.
+TEST_F(ChatCommandsTest, TypedNamesLongerThanTheirFieldKeepWholeCharacters) {
+  StartWithPlayer();
+  ScopedValue<int> codePage{ServiceCodePage, 949};
+  const std::string ga = "\xB0\xA1";  // one syllable, two bytes
+  const std::string a23(23, 'a'), a22(22, 'a'), c24(24, 'c'), m14(14, 'm');
+  struct Case {
+    std::string line;
+    std::uint16_t id;
+    std::size_t length, at;
+    std::string field;  // the bytes the field holds before its zeros
+  };
+  const std::vector<Case> cases = {
+      {"/check " + a23 + ga, 0x0213, 26, 2, a23},        {"/check " + a22 + ga, 0x0213, 26, 2, a22 + ga},
+      {"/remove " + a23 + ga + "b", 0x01BA, 26, 2, a23}, {"/rc " + c24 + "d", 0x0212, 26, 2, c24},
+      {"/rc " + a23 + ga, 0x0212, 26, 2, a23},           {"/mm " + m14 + ga + " 5 6", 0x0140, 22, 2, m14},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    connection.sent.clear();
+    log.events.clear();
+    Type(c.line);
+    const std::vector<Bytes> requests = connection.Of(c.id);
+    ASSERT_EQ(requests.size(), 1u);
+    const Bytes& sent = requests[0];
+    ASSERT_EQ(sent.size(), c.length);
+    const std::size_t fieldEnd = c.id == 0x0140 ? 18 : c.length;
+    EXPECT_EQ(std::string(sent.begin() + static_cast<std::ptrdiff_t>(c.at),
+                          sent.begin() + static_cast<std::ptrdiff_t>(c.at + c.field.size())),
+              c.field);
+    for (std::size_t i = c.at + c.field.size(); i < fieldEnd; ++i) EXPECT_EQ(sent[i], 0) << i;
+    if (c.id == 0x0213) {
+      EXPECT_TRUE(log.Has("chat [ " + c.field + " ] 6EFA9B"));
+    }
+  }
+}
+
+// Cells typed for "/mm" and "/cmt" go out in 16-bit fields: a value beyond them is held at the
+// field's nearest end, never wrapped onto another cell.
+TEST_F(ChatCommandsTest, TypedCellsBeyondTheirFieldsAreHeldAtTheirEnds) {
+  StartWithPlayer();
+  const auto request = [](std::uint16_t id, std::size_t length, const std::string& map,
+                          std::initializer_list<std::uint16_t> values) {
+    Bytes b(length, 0);
+    b[0] = static_cast<std::uint8_t>(id);
+    b[1] = static_cast<std::uint8_t>(id >> 8);
+    std::copy(map.begin(), map.end(), b.begin() + 2);
+    std::size_t at = map.empty() ? 2 : 18;
+    for (std::uint16_t v : values) {
+      b[at] = static_cast<std::uint8_t>(v);
+      b[at + 1] = static_cast<std::uint8_t>(v >> 8);
+      at += 2;
+    }
+    return b;
+  };
+  struct Case {
+    const char* line;
+    std::uint16_t id;
+    Bytes sent;
+  };
+  const Case cases[] = {
+      {"/mm prontera 150 160", 0x0140, request(0x0140, 22, "prontera", {150, 160})},
+      {"/mm prontera 70000 -5", 0x0140, request(0x0140, 22, "prontera", {65535, 0})},
+      {"/mm prontera 65536 99999999999", 0x0140, request(0x0140, 22, "prontera", {65535, 65535})},
+      {"/cmt 70000 -1 1", 0x0198, request(0x0198, 8, "", {65535, 0, 1})},
+      {"/cmt 5 6 -3", 0x0198, request(0x0198, 8, "", {5, 6, 1})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    connection.sent.clear();
+    Type(c.line);
+    EXPECT_EQ(connection.Of(c.id), std::vector<Bytes>{c.sent});
+  }
+}
+
 TEST_F(ChatCommandsTest, ChatSavingForAdministratorsOpensTheNextFreeFile) {
   TempWorkFolder folder;
   ASSERT_TRUE(folder.Write("Chat/Chat.txt", std::string("old")));

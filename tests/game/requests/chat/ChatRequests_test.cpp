@@ -307,7 +307,8 @@ TEST_F(ChatRequestsTest, AChatShortcutKeySendsItsLine) {
                           "end\n"),
             0);
   const ChatShortcutStateLink stateLink;
-  g_clientState.m_chatShortcutTexts = {"hello there", "good hunting", "see you"};
+  g_clientState.m_chatShortcutTexts = {"hello there", "good hunting", "see you", "/b  hello all",
+                                       "/gc for the guild"};
   AddPartyMembers(2);
   g_guildInfo.m_guildId = 5;
   struct Case {
@@ -320,12 +321,16 @@ TEST_F(ChatRequestsTest, AChatShortcutKeySendsItsLine) {
       {'0', 0, 0x008C, "Aria : hello there"},
       {'1', 1, 0x0108, "Aria : good hunting"},
       {'2', 2, 0x017E, "Aria : see you"},
+      // A command's message part is what goes, not the line the input held.
+      {'3', 0, 0x0099, "Aria: hello all"},
+      {'4', 0, 0x017E, "Aria : for the guild"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     Windows().chatTarget = c.target;
     clock.Advance(5000);
     connection.sent.clear();
+    Pending("typed before");
     keys.keysDown = {plat::kVkMenu, c.key};
     EXPECT_TRUE(Windows().OnKeyDown(c.key, plat::MakeKeyLparam(0, false, true, false, false), true));
     keys.keysDown.clear();
