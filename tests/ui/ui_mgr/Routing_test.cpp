@@ -116,7 +116,7 @@ TEST_F(Routing, FocusLossEndsWhatTheHeldButtonDoes) {
       {"the title strip", 120, 105, [](JournalWindow& w) { w.dragTitle = true; },
        [](JournalWindow& w) { return GetCaptureWindow() == &w; }},
       {"a button", 115, 145,
-       [this](JournalWindow& w) {
+       [](JournalWindow& w) {
          auto* button = new UIButton;
          button->Create(50, 20);
          w.AddChild(button);

@@ -20,6 +20,7 @@
 #include "ui/UIWindowMgr.h"
 #include "wnd/UIItemBaseWnd.h"
 #include "wnd/UIItemDropCntWnd.h"
+#include "wnd/UIItemWnd.h"
 #include "wnd/UIzCashWnd.h"
 #include "wnd/UIzCash_CallWnd.h"
 

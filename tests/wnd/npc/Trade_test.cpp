@@ -13,6 +13,7 @@
 #include "ui/UIBitmapButton.h"
 #include "ui/UICheckBox.h"
 #include "ui/UIEditCtrl.h"
+#include "ui/UiState.h"
 #include "ui/WindowFactory.h"
 #include "wnd/UIExchangeAcceptWnd.h"
 #include "wnd/UIExchangeWnd.h"
