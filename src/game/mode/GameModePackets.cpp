@@ -223,6 +223,10 @@ void CGameMode::InstallPacketHandlers() {
   (void)installed;
 }
 
+bool CGameMode::IsLeavingGame() const {
+  return !loopFlag && (g_modeController.running != 1 || g_modeController.pendingType == kModeLogin);
+}
+
 void CGameMode::OnEchoRequest(const PacketView& packet) {
   const int reply = packet.Id() + kLoopEchoReplyOffset;
   SendRequest({static_cast<std::uint8_t>(reply), static_cast<std::uint8_t>(reply >> 8)});
@@ -294,6 +298,14 @@ void CGameMode::ProcessPackets() {
       Trace("game packet " + Hex4(id) + " (" +
             (family == PacketFamily::kNone ? "not a game packet" : PacketFamilyName(family)) + ") " +
             std::to_string(length) + " bytes");
+    }
+    if (IsLeavingGame()) {
+      // The game is being left (back to the login or the character selection, or the program ends):
+      // what the closed session delivered after this packet is dropped, so that a later map change
+      // cannot bring the game back on a connection that is gone.
+      if (connection && !playback) connection->ResetQueues();
+      Trace("game packet " + Hex4(id) + " left the game: the rest of the pass is dropped");
+      break;
     }
     if (result != CPacketTable::Dispatched::kUnknown) continue;
     if (const PacketFamily family = UndispatchedFamily(table.Find(id)); family != PacketFamily::kNone) {
