@@ -458,9 +458,10 @@ class CClientState {
   int GetMirrorItemCount() const;
   void AddMyVendingItem(const InventoryItem& item);
   // A sale in the own shop: the item takes the entry's id text and the entry loses the item's count
-  // (erased at 0 or below); by index, or by the id number.
-  void TakeFromMyVendingList(InventoryItem& item);
-  void TakeFromMyVendingListById(InventoryItem& item);
+  // (erased at 0 or below); by index, or by the id number. False when no entry matches or the count
+  // is not above 0: nothing is taken.
+  bool TakeFromMyVendingList(InventoryItem& item);
+  bool TakeFromMyVendingListById(InventoryItem& item);
   InventoryItem GetMyVendingItemAt(int n) const;
   int GetMyVendingItemCount() const;
 

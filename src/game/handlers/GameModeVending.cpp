@@ -8,6 +8,7 @@
 #include "core/CoreGlobals.h"
 #include "core/FormatMessageText.h"
 #include "core/MsgStringTable.h"
+#include "core/Trace.h"
 #include "core/WindowIds.h"
 #include "core/WindowMessages.h"
 #include "core/WindowMgrLink.h"
@@ -212,7 +213,13 @@ void CGameMode::OnMyVendingSold(const PacketView& packet) {
   sold.index = packet.I16(2);
   sold.count = packet.I16(4);
   sold.identified = 1;
-  state.TakeFromMyVendingList(sold);
+  // A sale of an index the own shop does not hold (no shop open, or a stale report) sells nothing: no
+  // nameless line, and no "sold out" that would close the shop.
+  if (!state.TakeFromMyVendingList(sold)) {
+    Trace("vending: sale of index " + std::to_string(sold.index) + " x" + std::to_string(sold.count) +
+          " not in the own shop; ignored");
+    return;
+  }
   VendShowChat();
   VendLine(FormatMessageText(kTextVendSold, {sold.GetDisplayName(), sold.count}), kVendSaleColour);
   VendToWindow(kMerchantItemWnd, kWndMsgReadDataAgain);

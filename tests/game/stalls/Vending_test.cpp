@@ -216,6 +216,39 @@ TEST_F(VendingTest, OwnSalesLowerTheOwnListAndTheLastOneClosesTheShopWindow) {
   }
 }
 
+// A sale report that names no entry of the own shop, or no items, sells nothing: no line, no window
+// told, the shop as it was (an empty shop is not "sold out").
+TEST_F(VendingTest, OwnSalesOfNoEntryOrNoItemsAreIgnored) {
+  StartOnGrid();
+  struct Case {
+    const char* what;
+    bool shopOpen;
+    int index, count;
+  };
+  const Case cases[] = {
+      {"an index the shop lacks", true, 40, 1}, {"no items", true, 12, 0},
+      {"a negative count", true, 12, -3},       {"no shop open", false, 12, 1},
+      {"no shop open, index 0", false, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    g_clientState.ClearMyVendingList();
+    if (c.shopOpen) g_clientState.AddMyVendingItem(Item(12, 1201, 4, 7));
+    Open(kMerchantItemMyShopWnd);
+    Open(kMerchantItemWnd);
+    Clear();
+    FeedAndPass(Fixed(0x0137, 6, {{2, {2, c.index}}, {4, {2, c.count}}}));
+    EXPECT_TRUE(ChatEvents().empty());
+    EXPECT_TRUE(SentTo(kMerchantItemWnd).empty());
+    EXPECT_TRUE(SentTo(kMerchantItemMyShopWnd).empty());
+    EXPECT_TRUE(IsOpen(kMerchantItemMyShopWnd));
+    EXPECT_EQ(g_clientState.GetMyVendingItemCount(), c.shopOpen ? 1 : 0);
+    if (c.shopOpen) {
+      EXPECT_EQ(g_clientState.GetMyVendingItemAt(0).count, 4);
+    }
+  }
+}
+
 TEST_F(VendingTest, AnotherPlayersShopFillsTheVisitedListAndNamesItsOwner) {
   StartOnGrid();
   g_clientState.AddVendingShopItem(Item(40, 999, 1));
