@@ -151,6 +151,12 @@ void CLoginMode::OnCreateRefused(int code) {
 }
 
 void CLoginMode::OnCharDeleted() {
+  // The reply names no character: it answers the deletion this mode asked for, of the selected slot.
+  // Without one awaiting its answer it would take whichever character is selected off the list.
+  if (subState != kLoginStateSendDelete) {
+    Trace("login: character-deleted reply without a deletion awaiting it; ignored");
+    return;
+  }
   const int slot = g_clientState.m_selectedSlot;
   const int count = std::min(charCount, kMaxCharacters);
   for (int i = 0; i < count; ++i) {

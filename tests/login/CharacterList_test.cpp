@@ -174,9 +174,21 @@ TEST_F(LoginOnWindowsTest, CreationDeletionAndTheirRefusals) {
   EXPECT_EQ(g_clientState.m_newCharRecord.CharId(), 777);
   EXPECT_EQ(mode.nextSubState, kLoginStateCharSelect);
 
+  // The deletion reply answers the deletion asked for (the sub-state that sent it): in any other
+  // sub-state it takes nothing off the list and changes no state.
   g_clientState.m_selectedSlot = 2;
+  for (const int other : {kLoginStateCharSelect, kLoginStateMakeChar, kLoginStateSendCreate,
+                          kLoginStateSendSelect, kLoginStateCharServer}) {
+    mode.subState = other;
+    mode.nextSubState = -1;
+    Feed(login_packets::Fixed(0x006F, 2));
+    EXPECT_EQ(Slots(mode), (std::vector<int>{0, 2, 5, 7})) << other;
+    EXPECT_EQ(mode.nextSubState, -1) << other;
+  }
+  mode.subState = kLoginStateSendDelete;
   Feed(login_packets::Fixed(0x006F, 2));
   EXPECT_EQ(Slots(mode), (std::vector<int>{0, 5, 7}));
+  EXPECT_EQ(mode.nextSubState, kLoginStateCharSelect);
   EXPECT_EQ(g_clientState.m_charCount, 3);
   EXPECT_EQ(mode.characters[3].CharId(), 0);
   g_clientState.m_selectedSlot = 9;  // no such character: nothing is removed
