@@ -6,6 +6,7 @@
 #include <string>
 
 #include "actor/ActorMsg.h"
+#include "core/Trace.h"
 #include "core/WindowIds.h"
 #include "core/WindowMessages.h"
 #include "core/WindowMgrLink.h"
@@ -139,6 +140,13 @@ void CGameMode::OnCartItemAdded(const PacketView& packet) {
 }
 
 void CGameMode::OnStorageItemAdded(const PacketView& packet) {
+  // The storage list lives while its window is open (its list packets open it, its closing empties
+  // the list). An item reported while it is closed would stay in the list and show up, or add to an
+  // entry's count, the next time the storage opens.
+  if (!WindowMgrLink().IsWindowOpen(kItemStoreWnd)) {
+    Trace("storage: item added while the storage is closed; ignored");
+    return;
+  }
   g_clientState.AddStorageItem(BuildStoreItem(packet), true);
 }
 

@@ -128,6 +128,7 @@ TEST_F(CartStorageTest, SingleItemsCarryTheirFieldsAndOptions) {
                         {0x0A0B, 47, true, 4, 2},
                         {0x01C4, 22, false, 4, 0},
                         {0x0A0A, 47, false, 4, 2}};
+  Open(kItemStoreWnd);  // a storage item is taken while the storage is open
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << std::hex << c.id);
     g_clientState.m_cart.clear();
@@ -157,6 +158,28 @@ TEST_F(CartStorageTest, SingleItemsCarryTheirFieldsAndOptions) {
     EXPECT_EQ(item.refine, 7);
     EXPECT_EQ(item.card[0], 4001u);
     EXPECT_EQ(item.optionCount, c.options);
+  }
+}
+
+// A storage item reported while the storage is closed is not kept: it would otherwise show up, or add
+// to an entry, when the storage opens next.
+TEST_F(CartStorageTest, StorageItemsWhileTheStorageIsClosedAreNotKept) {
+  StartOnGrid();
+  for (const int id : {0x01C4, 0x0A0A}) {
+    SCOPED_TRACE(testing::Message() << std::hex << id);
+    g_clientState.m_storage.clear();
+    UIWindowMgr::GetInstance()->DeleteWindow(kItemStoreWnd);
+    Bytes stray = Make(id, id == 0x01C4 ? 22 : 47, false);
+    Put(stray, 2, 2, 3);
+    Put(stray, 4, 4, 5);
+    Put(stray, 8, 2, 501);
+    FeedAndPass(stray);
+    EXPECT_EQ(g_clientState.GetStorageCount(), 0);
+    EXPECT_FALSE(IsOpen(kItemStoreWnd));
+    // The storage opens with index 3 holding 2: its count is the list's.
+    FeedAndPass(List(0x00A5, 4, 10, {{3, 501}}, 6, 2));
+    ASSERT_EQ(g_clientState.GetStorageCount(), 1);
+    EXPECT_EQ(g_clientState.FindStorageItemByIndex(3).count, 2);
   }
 }
 
