@@ -134,6 +134,12 @@ void CLoginMode::OnCharPage(const std::uint8_t* p, int length) {
 }
 
 void CLoginMode::OnCharCreated(const std::uint8_t* p) {
+  // The reply answers the creation this mode asked for: without one awaiting its answer it would add
+  // a character nobody made to the list and leave the screen the player is on.
+  if (subState != kLoginStateSendCreate) {
+    Trace("login: character-created reply without a creation awaiting it; ignored");
+    return;
+  }
   CClientState& state = g_clientState;
   state.m_newCharRecord.Assign(p + 2);
   if (StoreRecords(p + 2, 1, charCount, true, "new character") == 1) {
