@@ -265,6 +265,14 @@ void CGameMode::ProcessPackets() {
   const DepthGuard guard(m_packetDepth);
   const CPacketTable& table = PacketTable();
   for (;;) {
+    if (IsLeavingGame()) {
+      // The game is being left (back to the login or the character selection, or the program ends):
+      // what the closed session delivered is not handled any more, so that a later map change cannot
+      // bring the game back on a connection that is gone.
+      if (connection && !playback) connection->ResetQueues();
+      Trace("game packets: the game is being left, the rest of the pass is dropped");
+      break;
+    }
     // The buffer's bytes stay where they are when a nested pass adds a buffer of its own.
     std::uint8_t* bytes = m_packetBuffers[depth].data();
     std::uint16_t length = 0;
@@ -298,14 +306,6 @@ void CGameMode::ProcessPackets() {
       Trace("game packet " + Hex4(id) + " (" +
             (family == PacketFamily::kNone ? "not a game packet" : PacketFamilyName(family)) + ") " +
             std::to_string(length) + " bytes");
-    }
-    if (IsLeavingGame()) {
-      // The game is being left (back to the login or the character selection, or the program ends):
-      // what the closed session delivered after this packet is dropped, so that a later map change
-      // cannot bring the game back on a connection that is gone.
-      if (connection && !playback) connection->ResetQueues();
-      Trace("game packet " + Hex4(id) + " left the game: the rest of the pass is dropped");
-      break;
     }
     if (result != CPacketTable::Dispatched::kUnknown) continue;
     if (const PacketFamily family = UndispatchedFamily(table.Find(id)); family != PacketFamily::kNone) {

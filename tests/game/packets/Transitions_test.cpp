@@ -393,8 +393,10 @@ TEST_F(GameTransitionsTest, WhatFollowsLeavingTheGameInOnePassCannotBringTheGame
     Bytes after;
     std::size_t boxes;
     bool memorialWindow;
+    bool leftBefore = false;  // the game was left before the pass (a lost connection's box)
   };
   const Case cases[] = {
+      {"left before the pass, then a map change", {}, MapChange("geffen.gat", 5, 6), 0, false, true},
       {"character selection, then a map change", WithByte(0x00B3, 3, 2, 1), MapChange("geffen.gat", 5, 6), 0,
        false},
       {"character selection, then a server move", WithByte(0x00B3, 3, 2, 1),
@@ -414,6 +416,7 @@ TEST_F(GameTransitionsTest, WhatFollowsLeavingTheGameInOnePassCannotBringTheGame
     boxes.clear();
     waitLog.clear();
     g_modeController.pendingType = -1;
+    if (c.leftBefore) g_modeController.SwitchMode(kModeLogin, "login.rsw");
     Bytes both = c.leaving;
     both.insert(both.end(), c.after.begin(), c.after.end());
     FeedAndPass(both);
