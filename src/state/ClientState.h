@@ -603,8 +603,9 @@ class CClientState {
   InventoryItem GetCostumeEquipItem(int slot) const;  // 0 to 9; cleared otherwise (also 15)
   InventoryItem GetViewedCostumeItem(int slot) const;
   bool OnUnequipCostumeItem(std::uint32_t location);
-  // Attachments (slots 0 to 4, empty while the count is 0).
-  void AddMailAttachment(const InventoryItem& item);
+  // Attachments (slots 0 to 4, empty while the count is 0). Adding sums into the slot of the same
+  // index or fills the first empty one; false when all five are taken by other indexes.
+  bool AddMailAttachment(const InventoryItem& item);
   void PutMailAttachment(const InventoryItem& item);
   InventoryItem GetMailAttachment(int slot) const;
   int CountMailAttachments() const;
