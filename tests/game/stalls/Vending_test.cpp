@@ -499,6 +499,16 @@ TEST_F(VendingTest, AnotherPlayersBuyingStoreIsVisitedAndSoldTo) {
   Clear();
   FeedAndPass(Fixed(0x081C, 10, {{2, {2, 7}}, {4, {2, 3}}, {6, {4, 4000000000u}}}));
   EXPECT_EQ(ChatEvents().back(), "chat sold " + NameOf(jellopy) + " x3 for 12000000000 FFFF64");
+  EXPECT_EQ(Held(7).count, 12);
+  // A sale of an index not held, or of no items, sells nothing and writes nothing.
+  for (const auto& [index, count] : {std::pair{40, 2}, std::pair{7, 0}, std::pair{7, -6}, std::pair{0, 1}}) {
+    SCOPED_TRACE(testing::Message() << index << " x" << count);
+    Clear();
+    FeedAndPass(Fixed(0x081C, 10, {{2, {2, index}}, {4, {2, count}}, {6, {4, 300}}}));
+    EXPECT_TRUE(ChatEvents().empty());
+    EXPECT_EQ(Held(7).count, 12);
+    EXPECT_EQ(g_clientState.GetInventoryCount(), 1);
+  }
 
   struct Case {
     int result;
