@@ -111,6 +111,14 @@ struct StateValuesPacket {
 };
 constexpr StateValuesPacket kStateValues[] = {{0x0119, false, 12}, {0x0229, true, 14}};
 
+// An addition of no items (a count of 0 or below) adds nothing: merged into an entry it would lower
+// the entry's count, appended it would be an entry of nothing.
+bool AddsItems(const InventoryItem& item, const char* list) {
+  if (item.count > 0) return true;
+  Trace(std::string(list) + ": item added with count " + std::to_string(item.count) + "; ignored");
+  return false;
+}
+
 }  // namespace
 
 void CGameMode::OnCartList(const PacketView& packet) {
@@ -136,7 +144,8 @@ void CGameMode::OnStorageList(const PacketView& packet) {
 }
 
 void CGameMode::OnCartItemAdded(const PacketView& packet) {
-  g_clientState.AddCartItem(BuildStoreItem(packet));
+  const InventoryItem item = BuildStoreItem(packet);
+  if (AddsItems(item, "cart")) g_clientState.AddCartItem(item);
 }
 
 void CGameMode::OnStorageItemAdded(const PacketView& packet) {
@@ -147,7 +156,8 @@ void CGameMode::OnStorageItemAdded(const PacketView& packet) {
     Trace("storage: item added while the storage is closed; ignored");
     return;
   }
-  g_clientState.AddStorageItem(BuildStoreItem(packet), true);
+  const InventoryItem item = BuildStoreItem(packet);
+  if (AddsItems(item, "storage")) g_clientState.AddStorageItem(item, true);
 }
 
 void CGameMode::OnCartGone(const PacketView&) {

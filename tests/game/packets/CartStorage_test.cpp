@@ -183,6 +183,33 @@ TEST_F(CartStorageTest, StorageItemsWhileTheStorageIsClosedAreNotKept) {
   }
 }
 
+// A single item of no items (a count of 0 or below) adds nothing to the cart or the storage: it
+// neither lowers the entry of its index nor appends an entry of nothing.
+TEST_F(CartStorageTest, SingleItemsOfNoItemsAddNothing) {
+  StartOnGrid();
+  Open(kItemStoreWnd);
+  for (const int id : {0x0124, 0x01C5, 0x0A0B, 0x01C4, 0x0A0A}) {
+    const bool cart = id == 0x0124 || id == 0x01C5 || id == 0x0A0B;
+    for (const std::int64_t count : {0LL, -3LL, -2147483647LL - 1}) {
+      SCOPED_TRACE(testing::Message() << std::hex << id << std::dec << " x" << count);
+      g_clientState.m_cart.clear();
+      g_clientState.m_storage.clear();
+      g_clientState.AddCartItem(Item(9, 1201, 5));
+      g_clientState.AddStorageItem(Item(9, 1201, 5), true);
+      for (const int index : {9, 10}) {
+        Bytes p = Make(id, id == 0x0124 ? 21 : id == 0x01C5 || id == 0x01C4 ? 22 : 47, false);
+        Put(p, 2, 2, index);
+        Put(p, 4, 4, count);
+        Put(p, 8, 2, 1201);
+        FeedAndPass(p);
+      }
+      const std::list<InventoryItem>& list = cart ? g_clientState.m_cart : g_clientState.m_storage;
+      ASSERT_EQ(list.size(), 1u);
+      EXPECT_EQ(list.front().count, 5);
+    }
+  }
+}
+
 TEST_F(CartStorageTest, TheCartGoesAndTheStorageClosesWithTheirWindows) {
   StartOnGrid();
   g_clientState.AddCartItem(Item(1, 501, 2));
