@@ -134,6 +134,12 @@ void CLoginMode::OnCharPage(const std::uint8_t* p, int length) {
 }
 
 void CLoginMode::OnCharCreated(const std::uint8_t* p) {
+  // The reply answers the creation this mode asked for: without one awaiting its answer it would add
+  // a character nobody made to the list and leave the screen the player is on.
+  if (subState != kLoginStateSendCreate) {
+    Trace("login: character-created reply without a creation awaiting it; ignored");
+    return;
+  }
   CClientState& state = g_clientState;
   state.m_newCharRecord.Assign(p + 2);
   if (StoreRecords(p + 2, 1, charCount, true, "new character") == 1) {
@@ -151,6 +157,12 @@ void CLoginMode::OnCreateRefused(int code) {
 }
 
 void CLoginMode::OnCharDeleted() {
+  // The reply names no character: it answers the deletion this mode asked for, of the selected slot.
+  // Without one awaiting its answer it would take whichever character is selected off the list.
+  if (subState != kLoginStateSendDelete) {
+    Trace("login: character-deleted reply without a deletion awaiting it; ignored");
+    return;
+  }
   const int slot = g_clientState.m_selectedSlot;
   const int count = std::min(charCount, kMaxCharacters);
   for (int i = 0; i < count; ++i) {

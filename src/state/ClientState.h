@@ -458,9 +458,10 @@ class CClientState {
   int GetMirrorItemCount() const;
   void AddMyVendingItem(const InventoryItem& item);
   // A sale in the own shop: the item takes the entry's id text and the entry loses the item's count
-  // (erased at 0 or below); by index, or by the id number.
-  void TakeFromMyVendingList(InventoryItem& item);
-  void TakeFromMyVendingListById(InventoryItem& item);
+  // (erased at 0 or below); by index, or by the id number. False when no entry matches or the count
+  // is not above 0: nothing is taken.
+  bool TakeFromMyVendingList(InventoryItem& item);
+  bool TakeFromMyVendingListById(InventoryItem& item);
   InventoryItem GetMyVendingItemAt(int n) const;
   int GetMyVendingItemCount() const;
 
@@ -602,8 +603,9 @@ class CClientState {
   InventoryItem GetCostumeEquipItem(int slot) const;  // 0 to 9; cleared otherwise (also 15)
   InventoryItem GetViewedCostumeItem(int slot) const;
   bool OnUnequipCostumeItem(std::uint32_t location);
-  // Attachments (slots 0 to 4, empty while the count is 0).
-  void AddMailAttachment(const InventoryItem& item);
+  // Attachments (slots 0 to 4, empty while the count is 0). Adding sums into the slot of the same
+  // index or fills the first empty one; false when all five are taken by other indexes.
+  bool AddMailAttachment(const InventoryItem& item);
   void PutMailAttachment(const InventoryItem& item);
   InventoryItem GetMailAttachment(int slot) const;
   int CountMailAttachments() const;

@@ -36,11 +36,14 @@ bool IsSlot(int slot) {
 }
 
 // Takes the item of the location's first slot off: a chat line, back into the inventory, and the
-// location's slots cleared. A location that covers no slot of the ten changes nothing.
+// location's slots cleared. A location that covers no slot of the ten changes nothing, and neither
+// does one with nothing worn (a repeated or stray reply): its empty record would otherwise enter the
+// inventory as an entry of index 0 with a nameless line.
 void TakeOff(CClientState& state, InventoryItem (&slots)[kEquipSlotCount], std::uint32_t location) {
   const EquipSlots covered = CClientState::GetEquipSlotsForLocation(location);
   if (!IsSlot(covered[0])) return;
   InventoryItem item = slots[covered[0]];
+  if (item.itemId.empty()) return;
   AnnounceItem(item, kMsgUnequipped, kUnequippedColour);
   item.wearLocation = 0;
   state.AddInventoryItem(item, true);

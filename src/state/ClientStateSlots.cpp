@@ -17,15 +17,21 @@ bool IsEmpty(const InventoryItem& slot) {
 
 // ---- Mail attachments ----
 
-void CClientState::AddMailAttachment(const InventoryItem& item) {
+bool CClientState::AddMailAttachment(const InventoryItem& item) {
   const auto same =
       std::find_if(std::begin(m_mailAttachments), std::end(m_mailAttachments),
                    [&](const InventoryItem& s) { return !IsEmpty(s) && s.index == item.index; });
+  bool taken = true;
   if (same != std::end(m_mailAttachments))
     same->count = SaturatingAdd(same->count, item.count);
+  else if (const auto free =
+               std::find_if(std::begin(m_mailAttachments), std::end(m_mailAttachments), IsEmpty);
+           free != std::end(m_mailAttachments))
+    *free = item;
   else
-    PutMailAttachment(item);
+    taken = false;
   ReadWindowAgain(kTarvoComposeWnd);
+  return taken;
 }
 
 void CClientState::PutMailAttachment(const InventoryItem& item) {

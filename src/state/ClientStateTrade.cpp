@@ -57,14 +57,16 @@ bool ValidTab(int tab) {
 }
 
 // A sale in the own shop: the first matching entry gives the item its id text and loses the item's
-// count, erased at 0 or below.
+// count, erased at 0 or below. A sale of no entry, or of no items (a count of 0 or below would add to
+// the entry), takes nothing and answers false.
 template <typename Match>
-void TakeSale(ItemList& list, InventoryItem& item, Match match) {
+bool TakeSale(ItemList& list, InventoryItem& item, Match match) {
   const auto it = std::find_if(list.begin(), list.end(), match);
-  if (it == list.end()) return;
+  if (it == list.end() || item.count <= 0) return false;
   item.itemId = it->itemId;
   it->count = SaturatingSub(it->count, item.count);
   if (it->count <= 0) list.erase(it);
+  return true;
 }
 
 }  // namespace
@@ -331,14 +333,14 @@ void CClientState::AddMyVendingItem(const InventoryItem& item) {
   MergeItemByIndex(m_myVendingList, item);
 }
 
-void CClientState::TakeFromMyVendingList(InventoryItem& item) {
+bool CClientState::TakeFromMyVendingList(InventoryItem& item) {
   const std::int32_t index = item.index;
-  TakeSale(m_myVendingList, item, [index](const InventoryItem& e) { return e.index == index; });
+  return TakeSale(m_myVendingList, item, [index](const InventoryItem& e) { return e.index == index; });
 }
 
-void CClientState::TakeFromMyVendingListById(InventoryItem& item) {
+bool CClientState::TakeFromMyVendingListById(InventoryItem& item) {
   const std::int32_t id = item.GetItemIdNumber();
-  TakeSale(m_myVendingList, item, [id](const InventoryItem& e) { return e.GetItemIdNumber() == id; });
+  return TakeSale(m_myVendingList, item, [id](const InventoryItem& e) { return e.GetItemIdNumber() == id; });
 }
 
 InventoryItem CClientState::GetMyVendingItemAt(int n) const {

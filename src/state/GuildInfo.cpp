@@ -39,6 +39,26 @@ void CGuildInfo::AddMember(const GuildMemberInfo& member) {
   m_members.push_back(member);
 }
 
+void CGuildInfo::AddOrReplaceMember(const GuildMemberInfo& member) {
+  // A character is a member once: a repeated addition brings its record up to date.
+  for (GuildMemberInfo& m : m_members) {
+    if (m.accountId != member.accountId || m.charId != member.charId) continue;
+    m = member;
+    return;
+  }
+  m_members.push_back(member);
+}
+
+void CGuildInfo::AddRelatedGuild(const RelatedGuildInfo& guild) {
+  // A guild is related once in each relation: a repeated addition renews its name.
+  for (RelatedGuildInfo& g : m_relatedGuilds) {
+    if (g.guildId != guild.guildId || g.relation != guild.relation) continue;
+    g = guild;
+    return;
+  }
+  m_relatedGuilds.push_back(guild);
+}
+
 void CGuildInfo::ClearMembers() {
   m_members.clear();
 }

@@ -63,6 +63,10 @@ class CGuildInfo {
   // Everything empty and 0, the state value -1; the second member count keeps its value.
   void Reset();
   void AddMember(const GuildMemberInfo& member);
+  // Appends the member, or replaces the record of the member with both its ids.
+  void AddOrReplaceMember(const GuildMemberInfo& member);
+  // Appends the related guild, or replaces the record of that guild in that relation.
+  void AddRelatedGuild(const RelatedGuildInfo& guild);
   void ClearMembers();
   // Each member's share of the guild's contributed experience and the name of its position (a
   // position missing from the name map is added to it with an empty name).

@@ -71,6 +71,7 @@ TEST_F(LoginOnWindowsTest, ListsKeepAtMost68Records) {
   EXPECT_EQ(traces.size(), 2u);
 
   // A created character beyond the 68th is not appended.
+  mode.subState = kLoginStateSendCreate;
   Bytes created = login_packets::Fixed(0x006D, 147);
   const Bytes record = CharRecord(5000, 70);
   std::copy(record.begin(), record.end(), created.begin() + 2);
@@ -166,6 +167,17 @@ TEST_F(LoginOnWindowsTest, CreationDeletionAndTheirRefusals) {
   Bytes created = login_packets::Fixed(0x006D, 147);
   const Bytes record = CharRecord(777, 7, "new.gat");
   std::copy(record.begin(), record.end(), created.begin() + 2);
+  // The creation reply answers the creation asked for (the sub-state that sent it): in any other
+  // sub-state it adds nothing and changes no state.
+  for (const int other : {kLoginStateCharSelect, kLoginStateMakeChar, kLoginStateSendDelete,
+                          kLoginStateSendSelect, kLoginStateCharServer}) {
+    mode.subState = other;
+    mode.nextSubState = -1;
+    Feed(created);
+    EXPECT_EQ(mode.charCount, 3) << other;
+    EXPECT_EQ(mode.nextSubState, -1) << other;
+  }
+  mode.subState = kLoginStateSendCreate;
   mode.nextSubState = -1;
   Feed(created);
   EXPECT_EQ(mode.charCount, 4);
@@ -174,9 +186,21 @@ TEST_F(LoginOnWindowsTest, CreationDeletionAndTheirRefusals) {
   EXPECT_EQ(g_clientState.m_newCharRecord.CharId(), 777);
   EXPECT_EQ(mode.nextSubState, kLoginStateCharSelect);
 
+  // The deletion reply answers the deletion asked for (the sub-state that sent it): in any other
+  // sub-state it takes nothing off the list and changes no state.
   g_clientState.m_selectedSlot = 2;
+  for (const int other : {kLoginStateCharSelect, kLoginStateMakeChar, kLoginStateSendCreate,
+                          kLoginStateSendSelect, kLoginStateCharServer}) {
+    mode.subState = other;
+    mode.nextSubState = -1;
+    Feed(login_packets::Fixed(0x006F, 2));
+    EXPECT_EQ(Slots(mode), (std::vector<int>{0, 2, 5, 7})) << other;
+    EXPECT_EQ(mode.nextSubState, -1) << other;
+  }
+  mode.subState = kLoginStateSendDelete;
   Feed(login_packets::Fixed(0x006F, 2));
   EXPECT_EQ(Slots(mode), (std::vector<int>{0, 5, 7}));
+  EXPECT_EQ(mode.nextSubState, kLoginStateCharSelect);
   EXPECT_EQ(g_clientState.m_charCount, 3);
   EXPECT_EQ(mode.characters[3].CharId(), 0);
   g_clientState.m_selectedSlot = 9;  // no such character: nothing is removed

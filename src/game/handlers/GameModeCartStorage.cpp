@@ -6,6 +6,7 @@
 #include <string>
 
 #include "actor/ActorMsg.h"
+#include "core/Trace.h"
 #include "core/WindowIds.h"
 #include "core/WindowMessages.h"
 #include "core/WindowMgrLink.h"
@@ -110,6 +111,14 @@ struct StateValuesPacket {
 };
 constexpr StateValuesPacket kStateValues[] = {{0x0119, false, 12}, {0x0229, true, 14}};
 
+// An addition of no items (a count of 0 or below) adds nothing: merged into an entry it would lower
+// the entry's count, appended it would be an entry of nothing.
+bool AddsItems(const InventoryItem& item, const char* list) {
+  if (item.count > 0) return true;
+  Trace(std::string(list) + ": item added with count " + std::to_string(item.count) + "; ignored");
+  return false;
+}
+
 }  // namespace
 
 void CGameMode::OnCartList(const PacketView& packet) {
@@ -135,11 +144,20 @@ void CGameMode::OnStorageList(const PacketView& packet) {
 }
 
 void CGameMode::OnCartItemAdded(const PacketView& packet) {
-  g_clientState.AddCartItem(BuildStoreItem(packet));
+  const InventoryItem item = BuildStoreItem(packet);
+  if (AddsItems(item, "cart")) g_clientState.AddCartItem(item);
 }
 
 void CGameMode::OnStorageItemAdded(const PacketView& packet) {
-  g_clientState.AddStorageItem(BuildStoreItem(packet), true);
+  // The storage list lives while its window is open (its list packets open it, its closing empties
+  // the list). An item reported while it is closed would stay in the list and show up, or add to an
+  // entry's count, the next time the storage opens.
+  if (!WindowMgrLink().IsWindowOpen(kItemStoreWnd)) {
+    Trace("storage: item added while the storage is closed; ignored");
+    return;
+  }
+  const InventoryItem item = BuildStoreItem(packet);
+  if (AddsItems(item, "storage")) g_clientState.AddStorageItem(item, true);
 }
 
 void CGameMode::OnCartGone(const PacketView&) {

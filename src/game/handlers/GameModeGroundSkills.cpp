@@ -198,6 +198,12 @@ void CGameMode::AppearSkillObject(const SkillObjectInfo& info, bool storeCreator
 
 void CGameMode::AppearGraffiti(std::uint32_t objectId, const std::string& text, int cellX, int cellY) {
   if (!m_world) return;
+  // An id already shown (the appear sent again) keeps its object: a second one would stay drawn on the
+  // ground after the removal of the id takes the first.
+  if (m_world->GetSkillObject(objectId)) {
+    Trace("graffiti: object " + std::to_string(objectId) + " appears again; kept as it is");
+    return;
+  }
   CGameObject* object = m_world->AddSkillObject(std::make_unique<CGraffiSkill>());
   if (!object) return;
   SendActorMsg(object, CGraffiSkill::kMsgObjectId, objectId);

@@ -258,7 +258,7 @@ void CGameMode::OnGuildMembers(const PacketView& packet) {
 void CGameMode::OnGuildMemberAdded(const PacketView& packet) {
   if (!GuildPageAsked(kGuildMemberPage)) return;
   const GuildMemberInfo member = GuildReadMember(packet, 2);
-  g_guildInfo.AddMember(member);
+  g_guildInfo.AddOrReplaceMember(member);
   m_actorNames[static_cast<std::uint32_t>(member.charId)] = member.charName;
   g_guildInfo.UpdateMemberShares();
   GuildRefresh();
@@ -336,7 +336,7 @@ void CGameMode::OnGuildRelations(const PacketView& packet) {
 
 void CGameMode::OnGuildRelationAdded(const PacketView& packet) {
   if (!GuildPageAsked(kGuildRelationPage)) return;
-  g_guildInfo.m_relatedGuilds.push_back({packet.I32(6), packet.I32(2), packet.Text(10, kGuildNameField)});
+  g_guildInfo.AddRelatedGuild({packet.I32(6), packet.I32(2), packet.Text(10, kGuildNameField)});
   GuildRefresh();
 }
 

@@ -101,8 +101,21 @@ void CGameMode::OnCharacterName(const PacketView& packet) {
 void CGameMode::OnChatBanName(const PacketView& packet) {
   CClientState& state = g_clientState;
   const std::int32_t id = packet.I32(2);
-  state.m_chatBanNameReplies.emplace_back(id, packet.Text(6, kNameField));
   auto& unanswered = state.m_prohibitLog3;
+  // One reply an id, for ids asked for: a repeated reply renews the name, one nobody asked for is
+  // dropped. (The replies are read for every chat-ban record at every pass: appending each would
+  // grow that list, and its walk, with every repeated or stray reply.)
+  auto& replies = state.m_chatBanNameReplies;
+  const auto known =
+      std::find_if(replies.begin(), replies.end(), [id](const auto& reply) { return reply.first == id; });
+  if (known != replies.end()) {
+    known->second = packet.Text(6, kNameField);
+  } else if (std::any_of(unanswered.begin(), unanswered.end(),
+                         [id](const auto& e) { return e.first == id; })) {
+    replies.emplace_back(id, packet.Text(6, kNameField));
+  } else {
+    Trace("chat ban: name reply for id " + std::to_string(id) + " not asked for; dropped");
+  }
   unanswered.erase(
       std::remove_if(unanswered.begin(), unanswered.end(), [id](const auto& e) { return e.first == id; }),
       unanswered.end());

@@ -8,6 +8,7 @@
 
 #include "core/FormatMessageText.h"
 #include "core/MsgStringTable.h"
+#include "core/Trace.h"
 #include "core/WindowIds.h"
 #include "core/WindowMessages.h"
 #include "core/WindowMgrLink.h"
@@ -95,7 +96,21 @@ void CGameMode::OnMailAttached(const PacketView& packet) {
     ReadItemOptions(packet, kShortcutMailOptionsAt, item);
     item.favoriteTab = packet.U8(48);
     item.location = packet.U32(49);
-    state.AddMailAttachment(item);
+    // Only what the inventory holds is attached, and it leaves the inventory only for a slot that
+    // takes it: an index not held (a repeated or stray acceptance) would bring an item the player
+    // never had into the inventory when the attachments go back, and a sixth index would leave the
+    // inventory for no slot at all.
+    const InventoryItem held = state.GetInventoryItemByIndex(item.index);
+    if (held.index == 0 || held.index != item.index || item.count <= 0) {
+      Trace("mail: attachment of index " + std::to_string(item.index) +
+            " the inventory does not hold; ignored");
+      return;
+    }
+    item.count = std::min(item.count, held.count);
+    if (!state.AddMailAttachment(item)) {
+      Trace("mail: the five attachment slots are taken; index " + std::to_string(item.index) + " stays");
+      return;
+    }
     state.RemoveInventoryItem(item.index, item.count);
     state.m_mailAttachmentWeight = packet.U16(46);
     WriteChatLine(GetMessageText(2594), kShortcutMailAttachColour, kChatLineSystem);

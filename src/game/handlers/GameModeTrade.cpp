@@ -52,12 +52,20 @@ void CGameMode::ShowChatNotice(int text, std::uint32_t colour) {
 }
 
 void CGameMode::OnTradeAddAck(const PacketView& packet) {
+  // Only one add is asked for at a time: an acceptance moves the amount of that add, once. One that
+  // answers no add (a repeated one, or one with no trade) would move the last amount again, out of
+  // the inventory into an offer nobody sees. A playback's adds are replayed without the request.
+  const bool awaited = m_tradeAddPending != 0 || IsReplayPlayback();
   m_tradeAddPending = 0;
   const int index = packet.I16(2);
   const int result = packet.U8(4);
   for (const AddRefusal& refusal : kAddRefusals)
     if (refusal.result == result) ShowChatNotice(refusal.text, kTradeFailureColour);
   if (result != 0) return;
+  if (!awaited) {
+    Trace("trade: acceptance of index " + std::to_string(index) + " without an add awaiting it; ignored");
+    return;
+  }
   CClientState& state = g_clientState;
   if (index == kTradeIndexMoney) {
     state.m_money = SaturatingSub(state.m_money, m_lastTradeAddCount);

@@ -8,6 +8,7 @@
 #include "core/CoreGlobals.h"
 #include "core/FormatMessageText.h"
 #include "core/MsgStringTable.h"
+#include "core/Trace.h"
 #include "core/WindowIds.h"
 #include "core/WindowMessages.h"
 #include "core/WindowMgrLink.h"
@@ -212,7 +213,13 @@ void CGameMode::OnMyVendingSold(const PacketView& packet) {
   sold.index = packet.I16(2);
   sold.count = packet.I16(4);
   sold.identified = 1;
-  state.TakeFromMyVendingList(sold);
+  // A sale of an index the own shop does not hold (no shop open, or a stale report) sells nothing: no
+  // nameless line, and no "sold out" that would close the shop.
+  if (!state.TakeFromMyVendingList(sold)) {
+    Trace("vending: sale of index " + std::to_string(sold.index) + " x" + std::to_string(sold.count) +
+          " not in the own shop; ignored");
+    return;
+  }
   VendShowChat();
   VendLine(FormatMessageText(kTextVendSold, {sold.GetDisplayName(), sold.count}), kVendSaleColour);
   VendToWindow(kMerchantItemWnd, kWndMsgReadDataAgain);
@@ -371,10 +378,17 @@ void CGameMode::OnBuyingStoreSold(const PacketView& packet) {
   CClientState& state = g_clientState;
   const int index = packet.I16(2);
   const int count = packet.I16(4);
+  // A sale of an index the inventory does not hold, or of no items, sells nothing: no nameless line,
+  // and a count below 0 would add to the entry.
+  const InventoryItem held = state.GetInventoryItemByIndex(index);
+  if (held.index == 0 || held.index != index || count <= 0) {
+    Trace("buying store: sale of index " + std::to_string(index) + " x" + std::to_string(count) +
+          " not held; ignored");
+    return;
+  }
   // The total is taken wide: a price and a count from outside never overflow it.
   const long long total = static_cast<long long>(packet.U32(6)) * count;
   VendShowChat();
-  const InventoryItem held = state.GetInventoryItemByIndex(index);
   VendLine(FormatMessageText(kTextBuyStoreSold, {held.GetDisplayName(), count, total}), kVendSaleColour);
   state.RemoveInventoryItem(index, count);
 }

@@ -457,6 +457,8 @@ class CGameMode : public CMode, public IGameModeLink {
   // The packet loop (handlers/GameModePackets.cpp): polls the connection and hands every whole packet
   // (during playback every due recorded one) to its handler through the packet table.
   void ProcessPackets();
+  // Whether a handler ended this mode for the login mode or the program's end (not for the next map).
+  bool IsLeavingGame() const;
   // One input pass: the windows take the mouse first, the world gets what they left (twice a pass).
   void ProcessInput();
   void PollFollowTarget();

@@ -223,6 +223,10 @@ void CGameMode::InstallPacketHandlers() {
   (void)installed;
 }
 
+bool CGameMode::IsLeavingGame() const {
+  return !loopFlag && (g_modeController.running != 1 || g_modeController.pendingType == kModeLogin);
+}
+
 void CGameMode::OnEchoRequest(const PacketView& packet) {
   const int reply = packet.Id() + kLoopEchoReplyOffset;
   SendRequest({static_cast<std::uint8_t>(reply), static_cast<std::uint8_t>(reply >> 8)});
@@ -261,6 +265,14 @@ void CGameMode::ProcessPackets() {
   const DepthGuard guard(m_packetDepth);
   const CPacketTable& table = PacketTable();
   for (;;) {
+    if (IsLeavingGame()) {
+      // The game is being left (back to the login or the character selection, or the program ends):
+      // what the closed session delivered is not handled any more, so that a later map change cannot
+      // bring the game back on a connection that is gone.
+      if (connection && !playback) connection->ResetQueues();
+      Trace("game packets: the game is being left, the rest of the pass is dropped");
+      break;
+    }
     // The buffer's bytes stay where they are when a nested pass adds a buffer of its own.
     std::uint8_t* bytes = m_packetBuffers[depth].data();
     std::uint16_t length = 0;

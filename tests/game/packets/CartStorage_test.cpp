@@ -128,6 +128,7 @@ TEST_F(CartStorageTest, SingleItemsCarryTheirFieldsAndOptions) {
                         {0x0A0B, 47, true, 4, 2},
                         {0x01C4, 22, false, 4, 0},
                         {0x0A0A, 47, false, 4, 2}};
+  Open(kItemStoreWnd);  // a storage item is taken while the storage is open
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << std::hex << c.id);
     g_clientState.m_cart.clear();
@@ -157,6 +158,55 @@ TEST_F(CartStorageTest, SingleItemsCarryTheirFieldsAndOptions) {
     EXPECT_EQ(item.refine, 7);
     EXPECT_EQ(item.card[0], 4001u);
     EXPECT_EQ(item.optionCount, c.options);
+  }
+}
+
+// A storage item reported while the storage is closed is not kept: it would otherwise show up, or add
+// to an entry, when the storage opens next.
+TEST_F(CartStorageTest, StorageItemsWhileTheStorageIsClosedAreNotKept) {
+  StartOnGrid();
+  for (const int id : {0x01C4, 0x0A0A}) {
+    SCOPED_TRACE(testing::Message() << std::hex << id);
+    g_clientState.m_storage.clear();
+    UIWindowMgr::GetInstance()->DeleteWindow(kItemStoreWnd);
+    Bytes stray = Make(id, id == 0x01C4 ? 22 : 47, false);
+    Put(stray, 2, 2, 3);
+    Put(stray, 4, 4, 5);
+    Put(stray, 8, 2, 501);
+    FeedAndPass(stray);
+    EXPECT_EQ(g_clientState.GetStorageCount(), 0);
+    EXPECT_FALSE(IsOpen(kItemStoreWnd));
+    // The storage opens with index 3 holding 2: its count is the list's.
+    FeedAndPass(List(0x00A5, 4, 10, {{3, 501}}, 6, 2));
+    ASSERT_EQ(g_clientState.GetStorageCount(), 1);
+    EXPECT_EQ(g_clientState.FindStorageItemByIndex(3).count, 2);
+  }
+}
+
+// A single item of no items (a count of 0 or below) adds nothing to the cart or the storage: it
+// neither lowers the entry of its index nor appends an entry of nothing.
+TEST_F(CartStorageTest, SingleItemsOfNoItemsAddNothing) {
+  StartOnGrid();
+  Open(kItemStoreWnd);
+  for (const int id : {0x0124, 0x01C5, 0x0A0B, 0x01C4, 0x0A0A}) {
+    const bool cart = id == 0x0124 || id == 0x01C5 || id == 0x0A0B;
+    for (const std::int64_t count : {0LL, -3LL, -2147483647LL - 1}) {
+      SCOPED_TRACE(testing::Message() << std::hex << id << std::dec << " x" << count);
+      g_clientState.m_cart.clear();
+      g_clientState.m_storage.clear();
+      g_clientState.AddCartItem(Item(9, 1201, 5));
+      g_clientState.AddStorageItem(Item(9, 1201, 5), true);
+      for (const int index : {9, 10}) {
+        Bytes p = Make(id, id == 0x0124 ? 21 : id == 0x01C5 || id == 0x01C4 ? 22 : 47, false);
+        Put(p, 2, 2, index);
+        Put(p, 4, 4, count);
+        Put(p, 8, 2, 1201);
+        FeedAndPass(p);
+      }
+      const std::list<InventoryItem>& list = cart ? g_clientState.m_cart : g_clientState.m_storage;
+      ASSERT_EQ(list.size(), 1u);
+      EXPECT_EQ(list.front().count, 5);
+    }
   }
 }
 

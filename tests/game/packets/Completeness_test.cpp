@@ -16,7 +16,18 @@ Bytes Sentinel() {
   return GamePacketsTest::Packet(0x0093, 2);
 }
 
-using GamePacketTableTest = GamePacketsTest;
+class GamePacketTableTest : public GamePacketsTest {
+ protected:
+  // Whether the last pass left the game (the rest of that pass, its sentinel too, goes with the closed
+  // session); the mode is then put back in play for the next packet.
+  bool ResumeIfLeft() {
+    if (!mode->IsLeavingGame()) return false;
+    mode->loopFlag = true;
+    g_modeController.running = 1;
+    g_modeController.pendingType = -1;
+    return true;
+  }
+};
 
 TEST_F(GamePacketTableTest, EveryIdFramedAtItsTableLengthIsConsumedOrEmptiesTheQueues) {
   TempWorkFolder work;  // the files handlers write (guild emblems) go there
@@ -35,7 +46,7 @@ TEST_F(GamePacketTableTest, EveryIdFramedAtItsTableLengthIsConsumedOrEmptiesTheQ
     Feed(AtTableLength(id));
     FeedAndPass(Sentinel());
     ASSERT_EQ(connection.GetReceiveQueue().GetSize(), 0) << id;
-    const bool kept = mode->m_serverWait == 0;
+    const bool kept = ResumeIfLeft() || mode->m_serverWait == 0;
     const PacketRow* row = PacketTable().Find(id);
     const bool owned = (row && (row->owners & kOwnedByGame) != 0) || id == kReplayEventPacketId;
     EXPECT_EQ(kept, owned) << std::hex << id;
@@ -147,8 +158,10 @@ TEST_F(GamePacketTableTest, MalformedPacketsOfEveryGameIdRunClean) {
       Feed(p);
       FeedAndPass(Sentinel());
       EXPECT_EQ(link.GetReceiveQueue().GetSize(), 0);
-      // A server move connects anew, which empties the queues: its sentinel goes with them.
-      if (row.id != 0x0092 && row.id != 0x0AC7) {
+      // A server move connects anew, which empties the queues: its sentinel goes with them; so does
+      // a packet that leaves the game.
+      const bool left = ResumeIfLeft();
+      if (row.id != 0x0092 && row.id != 0x0AC7 && !left) {
         EXPECT_EQ(mode->m_serverWait, 0) << p.size();
       }
       EXPECT_EQ(mode->m_packetDepth, 0);

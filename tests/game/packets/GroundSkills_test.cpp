@@ -224,6 +224,26 @@ TEST_F(GroundSkillsTest, GraffitiTakesItsOwnCopyOfTheText) {
             std::string(CGraffiSkill::kMaxTextBytes - 1, 'q'));
 }
 
+// A graffiti whose appear comes again is one object: the removal of its id leaves none behind.
+TEST_F(GroundSkillsTest, AGraffitiAppearingAgainIsOneObject) {
+  Start();
+  const Bytes forms[] = {Appear(0x08C7, 905, kGroundOther, 176, 1, "hello"),
+                         Appear(0x01C9, 905, kGroundOther, 60, 1, "hello", true),
+                         Appear(0x099F, 905, kGroundOther, 176, 1, "hello")};
+  for (const Bytes& again : forms) {
+    SCOPED_TRACE(again[0] | again[1] << 8);
+    const int before = Objects();
+    FeedAndPass(Appear(0x08C7, 905, kGroundOther, 176, 1, "hello"));
+    FeedAndPass(again);
+    EXPECT_EQ(Objects(), before + 1);
+    Bytes gone = Make(0x0120, 6, false);
+    Put(gone, 2, 4, 905);
+    FeedAndPass(gone);
+    EXPECT_EQ(Objects(), before);
+    EXPECT_EQ(mode->m_world->GetSkillObject(905), nullptr);
+  }
+}
+
 TEST_F(GroundSkillsTest, ChangeAndTextReachExistingObjectsOnly) {
   Start();
   FeedAndPass(Appear(0x011F, 950, kGroundOther, 140));

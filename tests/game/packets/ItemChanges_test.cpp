@@ -403,6 +403,57 @@ TEST_F(ItemRepliesTest, UnequipRepliesTakeTheItemOffOrSayWhyNot) {
   }
 }
 
+// An unequip reply for a location where nothing is worn (a repeated reply, or one nobody asked for)
+// takes nothing off: no line, no entry of index 0 in the inventory.
+TEST_F(ItemRepliesTest, UnequipRepliesWhereNothingIsWornChangeNothing) {
+  StartOnGrid();
+  struct Case {
+    const char* what;
+    bool worn;  // the weapon is worn before the replies
+    int replies;
+    int held;  // inventory entries after
+    int lines;
+  };
+  const Case cases[] = {
+      {"worn, taken off once", true, 1, 1, 1},
+      {"worn, the reply twice", true, 2, 1, 1},
+      {"nothing worn", false, 1, 0, 0},
+      {"nothing worn, the reply three times", false, 3, 0, 0},
+  };
+  for (const int id : {0x00AC, 0x099A}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << std::hex << id << " " << c.what);
+      g_clientState.m_inventory.clear();
+      g_clientState.ClearEquipment();
+      if (c.worn) {
+        InventoryItem weapon = Hold(6, 1201, 1, 4);
+        weapon.wearLocation = 0x02;
+        g_clientState.EquipItem(weapon);
+        g_clientState.m_inventory.clear();
+      }
+      ClearLogs();
+      const bool wide = id == 0x099A;
+      Bytes p = Make(id, wide ? 9 : 7, false);
+      Put(p, 2, 2, 6);
+      Put(p, 4, wide ? 4 : 2, 0x02);
+      Put(p, wide ? 8 : 6, 1, wide ? 0 : 1);
+      for (int i = 0; i < c.replies; ++i) FeedAndPass(p);
+      EXPECT_EQ(g_clientState.GetInventoryCount(), c.held);
+      EXPECT_EQ(std::count_if(g_clientState.m_inventory.begin(), g_clientState.m_inventory.end(),
+                              [](const InventoryItem& e) { return e.index == 0; }),
+                0)
+          << "no entry of index 0";
+      if (c.held) {
+        EXPECT_EQ(CountOf(6), 1);
+      }
+      int lines = 0;
+      for (const std::string& e : ChatEvents())
+        if (e.rfind("chat ", 0) == 0) ++lines;
+      EXPECT_EQ(lines, c.lines);
+    }
+  }
+}
+
 TEST_F(ItemRepliesTest, ExpiryNoticesCountMinutesAndWarnOfTheLastOne) {
   StartOnGrid();
   struct Case {

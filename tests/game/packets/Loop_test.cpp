@@ -286,19 +286,20 @@ TEST_F(GamePacketLoopTest, APacketInsideADisconnectBoxHasItsOwnBuffer) {
   Bytes inner = Packet(0x0081, 3);
   inner[2] = 9;
   insideBox = [&] {
-    Feed(inner);
     Feed(AttackRange(11));
+    Feed(inner);
   };
   FeedAndPass(outer);
-  // The box of the outer packet showed its own reason; the inner one ran in a pass of its own buffer
-  // (its box was refused while the outer one ran) and left the outer packet intact.
+  // The box of the outer packet showed its own reason; the inner packets ran in a pass of its own
+  // buffer (the inner notice's box was refused while the outer one ran) and left the outer packet
+  // intact. The inner notice left the game: it was the last packet that pass read.
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "M5");
   EXPECT_EQ(g_clientState.m_attackRange, 11);
   ASSERT_GE(mode->m_packetBuffers.size(), 2u);
   EXPECT_EQ(mode->m_packetBuffers[0][2], 2);
-  EXPECT_EQ(mode->m_packetBuffers[1][0], 0x3A);  // the attack range packet came last there
-  EXPECT_EQ(mode->m_packetBuffers[1][2], 11);
+  EXPECT_EQ(mode->m_packetBuffers[1][0], 0x81);  // the inner notice came last there
+  EXPECT_EQ(mode->m_packetBuffers[1][2], 9);
   EXPECT_EQ(mode->m_packetDepth, 0);
 }
 

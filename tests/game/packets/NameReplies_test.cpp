@@ -241,6 +241,33 @@ TEST_F(NameRepliesTest, ChatBanNameLeavesTheUnansweredList) {
   EXPECT_EQ(s.m_prohibitLog3, (std::vector<std::pair<std::int32_t, std::uint32_t>>{{6, 2}, {7, 4}}));
 }
 
+// One reply an id asked for: a repeated reply renews its name, a reply nobody asked for is dropped, so
+// the replies (walked for every chat-ban record at every pass) do not grow with repeats.
+TEST_F(NameRepliesTest, ChatBanNameRepliesKeepOneEntryAnIdAskedFor) {
+  using Replies = std::vector<std::pair<std::int32_t, std::string>>;
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::int32_t, std::string>> fed;
+    Replies kept;
+  };
+  const Case cases[] = {
+      {"asked, once", {{5, "Banned"}}, {{5, "Banned"}}},
+      {"asked, twice", {{5, "Banned"}, {5, "Renamed"}}, {{5, "Renamed"}}},
+      {"the same reply many times", {{6, "A"}, {6, "A"}, {6, "A"}, {6, "A"}}, {{6, "A"}}},
+      {"not asked for", {{9, "Stray"}}, {}},
+      {"asked and not", {{9, "Stray"}, {5, "Banned"}, {10, "Other"}, {6, "B"}}, {{5, "Banned"}, {6, "B"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Begin();
+    CClientState& s = g_clientState;
+    s.m_chatBanNameReplies.clear();
+    s.m_prohibitLog3 = {{5, 1}, {6, 2}};
+    for (const auto& [id, name] : c.fed) FeedAndPass(IdAndName(0x01E0, id, name));
+    EXPECT_EQ(s.m_chatBanNameReplies, c.kept);
+  }
+}
+
 TEST_F(NameRepliesTest, StorageAndCartCountsFallAndEmptyItemsGo) {
   struct Case {
     int id;

@@ -32,6 +32,11 @@ class TradePacketsTest : public TradeTest {
     Put(p, 2, 1, result);
     return p;
   }
+  // An add of `count` asked for, as the trade window's request leaves it awaiting its answer.
+  void AskedToAdd(int count) {
+    mode->m_lastTradeAddCount = count;
+    mode->m_tradeAddPending = 1;
+  }
 };
 
 TEST_F(TradePacketsTest, AnAcceptedAmountMovesFromTheMoneyToTheOffer) {
@@ -51,25 +56,60 @@ TEST_F(TradePacketsTest, AnAcceptedItemLeavesTheInventoryForTheFirstFreeSlot) {
   Hold(5, 501, 10);
   Hold(6, 502, 3);
   g_clientState.m_myTradeItems[0] = Item(9, 503, 1);
-  mode->m_lastTradeAddCount = 4;
+  AskedToAdd(4);
   FeedAndPass(Ack(5, 0));
   EXPECT_EQ(HeldCount(5), 6);
   EXPECT_EQ(g_clientState.GetMyTradeItem(1).index, 5);
   EXPECT_EQ(g_clientState.GetMyTradeItem(1).count, 4);
   // More than the entry holds offers what it holds; an index not held offers nothing.
-  mode->m_lastTradeAddCount = 9;
+  AskedToAdd(9);
   FeedAndPass(Ack(6, 0));
   EXPECT_EQ(HeldCount(6), 0);
   EXPECT_EQ(g_clientState.GetMyTradeItem(2).count, 3);
+  AskedToAdd(9);
   FeedAndPass(Ack(40, 0));
   EXPECT_EQ(g_clientState.CountMyTradeItems(), 3);
+}
+
+// An acceptance moves the amount of the add asked for, once: one that answers no add (none asked
+// for, or the same acceptance again) leaves the inventory, the money and the offer as they are.
+TEST_F(TradePacketsTest, AnAcceptanceWithoutAnAddAwaitingItMovesNothing) {
+  StartOnGrid();
+  struct Case {
+    const char* what;
+    bool asked;
+    int index;
+    int acks;
+    int held, money, offered, offeredMoney;
+  };
+  const Case cases[] = {
+      {"an item, no add asked for", false, 5, 1, 10, 1000, 0, 0},
+      {"money, no add asked for", false, 0, 1, 10, 1000, 0, 0},
+      {"an item accepted twice", true, 5, 2, 6, 1000, 1, 0},
+      {"money accepted twice", true, 0, 2, 10, 700, 0, 300},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    g_clientState.ClearMyTradeOffer();
+    g_clientState.RemoveInventoryItem(5, 100);
+    Hold(5, 501, 10);
+    g_clientState.m_money = 1000;
+    mode->m_lastTradeAddCount = c.index == 0 ? 300 : 4;
+    mode->m_tradeAddPending = c.asked ? 1 : 0;
+    for (int i = 0; i < c.acks; ++i) FeedAndPass(Ack(c.index, 0));
+    EXPECT_EQ(mode->m_tradeAddPending, 0);
+    EXPECT_EQ(HeldCount(5), c.held);
+    EXPECT_EQ(g_clientState.m_money, c.money);
+    EXPECT_EQ(g_clientState.CountMyTradeItems(), c.offered);
+    EXPECT_EQ(g_clientState.m_myTradeMoney, c.offeredMoney);
+  }
 }
 
 TEST_F(TradePacketsTest, AnEleventhAcceptedItemStaysInTheInventory) {
   StartOnGrid();
   Hold(5, 501, 10);
   FillMyOffer();
-  mode->m_lastTradeAddCount = 4;
+  AskedToAdd(4);
   FeedAndPass(Ack(5, 0));
   EXPECT_EQ(HeldCount(5), 10);
   EXPECT_EQ(g_clientState.CountMyTradeItems(), 10);

@@ -383,6 +383,57 @@ TEST_F(GameTransitionsTest, ReturnToCharacterSelectionOnlyForTypeOne) {
   }
 }
 
+// A packet that leaves the game ends the pass: what the closed session sent after it is dropped, so a
+// map change cannot bring the game back on a connection that is gone. A notice with a box runs the
+// loop in the box's frames: whatever those handle, the game is still left once the box is answered.
+TEST_F(GameTransitionsTest, WhatFollowsLeavingTheGameInOnePassCannotBringTheGameBack) {
+  struct Case {
+    const char* name;
+    Bytes leaving;
+    Bytes after;
+    std::size_t boxes;
+    bool memorialWindow;
+    bool leftBefore = false;  // the game was left before the pass (a lost connection's box)
+  };
+  const Case cases[] = {
+      {"left before the pass, then a map change", {}, MapChange("geffen.gat", 5, 6), 0, false, true},
+      {"character selection, then a map change", WithByte(0x00B3, 3, 2, 1), MapChange("geffen.gat", 5, 6), 0,
+       false},
+      {"character selection, then a server move", WithByte(0x00B3, 3, 2, 1),
+       ServerMove("geffen.gat", kLoopback, 6000), 0, false},
+      {"disconnect notice, then a map change", WithByte(0x0081, 3, 2, 1), MapChange("geffen.gat", 5, 6), 1,
+       false},
+      {"disconnect notice twice", WithByte(0x0081, 3, 2, 1), WithByte(0x0081, 3, 2, 2), 1, false},
+      {"memorial dungeon closed, then a map change", Packet(0x02D5, 2), MapChange("geffen.gat", 5, 6), 1,
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    plat::ScopedInjectingSockets sockets;
+    std::strcpy(g_clientState.m_currentMapName, "prontera");
+    StartLoop();
+    if (c.memorialWindow) UIWindowMgr::GetInstance()->MakeWindow(kMemorialDunWnd);
+    boxes.clear();
+    waitLog.clear();
+    g_modeController.pendingType = -1;
+    if (c.leftBefore) g_modeController.SwitchMode(kModeLogin, "login.rsw");
+    Bytes both = c.leaving;
+    both.insert(both.end(), c.after.begin(), c.after.end());
+    FeedAndPass(both);
+    EXPECT_EQ(boxes.size(), c.boxes);
+    EXPECT_EQ(g_modeController.pendingType, kModeLogin);
+    EXPECT_STREQ(g_modeController.pendingWorld, "login.rsw");
+    EXPECT_EQ(connection.GetReceiveQueue().GetSize(), 0);
+    EXPECT_TRUE(sockets.connects.empty());
+    if (c.boxes == 0) {
+      // Without a box nothing after the packet ran.
+      EXPECT_STREQ(g_clientState.m_currentMapName, "prontera");
+      EXPECT_TRUE(waitLog.empty());
+    }
+    Stop();
+  }
+}
+
 TEST_F(GameTransitionsTest, MemorialDungeonClosesOnlyWhileItsWindowIsOpen) {
   StartLoop();
   FeedAndPass(Packet(0x02D5, 2));

@@ -216,6 +216,39 @@ TEST_F(VendingTest, OwnSalesLowerTheOwnListAndTheLastOneClosesTheShopWindow) {
   }
 }
 
+// A sale report that names no entry of the own shop, or no items, sells nothing: no line, no window
+// told, the shop as it was (an empty shop is not "sold out").
+TEST_F(VendingTest, OwnSalesOfNoEntryOrNoItemsAreIgnored) {
+  StartOnGrid();
+  struct Case {
+    const char* what;
+    bool shopOpen;
+    int index, count;
+  };
+  const Case cases[] = {
+      {"an index the shop lacks", true, 40, 1}, {"no items", true, 12, 0},
+      {"a negative count", true, 12, -3},       {"no shop open", false, 12, 1},
+      {"no shop open, index 0", false, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    g_clientState.ClearMyVendingList();
+    if (c.shopOpen) g_clientState.AddMyVendingItem(Item(12, 1201, 4, 7));
+    Open(kMerchantItemMyShopWnd);
+    Open(kMerchantItemWnd);
+    Clear();
+    FeedAndPass(Fixed(0x0137, 6, {{2, {2, c.index}}, {4, {2, c.count}}}));
+    EXPECT_TRUE(ChatEvents().empty());
+    EXPECT_TRUE(SentTo(kMerchantItemWnd).empty());
+    EXPECT_TRUE(SentTo(kMerchantItemMyShopWnd).empty());
+    EXPECT_TRUE(IsOpen(kMerchantItemMyShopWnd));
+    EXPECT_EQ(g_clientState.GetMyVendingItemCount(), c.shopOpen ? 1 : 0);
+    if (c.shopOpen) {
+      EXPECT_EQ(g_clientState.GetMyVendingItemAt(0).count, 4);
+    }
+  }
+}
+
 TEST_F(VendingTest, AnotherPlayersShopFillsTheVisitedListAndNamesItsOwner) {
   StartOnGrid();
   g_clientState.AddVendingShopItem(Item(40, 999, 1));
@@ -466,6 +499,16 @@ TEST_F(VendingTest, AnotherPlayersBuyingStoreIsVisitedAndSoldTo) {
   Clear();
   FeedAndPass(Fixed(0x081C, 10, {{2, {2, 7}}, {4, {2, 3}}, {6, {4, 4000000000u}}}));
   EXPECT_EQ(ChatEvents().back(), "chat sold " + NameOf(jellopy) + " x3 for 12000000000 FFFF64");
+  EXPECT_EQ(Held(7).count, 12);
+  // A sale of an index not held, or of no items, sells nothing and writes nothing.
+  for (const auto& [index, count] : {std::pair{40, 2}, std::pair{7, 0}, std::pair{7, -6}, std::pair{0, 1}}) {
+    SCOPED_TRACE(testing::Message() << index << " x" << count);
+    Clear();
+    FeedAndPass(Fixed(0x081C, 10, {{2, {2, index}}, {4, {2, count}}, {6, {4, 300}}}));
+    EXPECT_TRUE(ChatEvents().empty());
+    EXPECT_EQ(Held(7).count, 12);
+    EXPECT_EQ(g_clientState.GetInventoryCount(), 1);
+  }
 
   struct Case {
     int result;

@@ -317,20 +317,32 @@ TEST(TradeShops, OwnVendingSales) {
   InventoryItem sold;
   sold.index = 3;
   sold.count = 2;
-  f.S().TakeFromMyVendingList(sold);
+  EXPECT_TRUE(f.S().TakeFromMyVendingList(sold));
   EXPECT_EQ(sold.GetItemIdNumber(), kKnife);
   EXPECT_EQ(f.S().GetMyVendingItemAt(0).count, 3);
   InventoryItem byId;
   byId.SetItemId(kPotion);
   byId.count = 2;
-  f.S().TakeFromMyVendingListById(byId);
+  EXPECT_TRUE(f.S().TakeFromMyVendingListById(byId));
   EXPECT_EQ(f.S().GetMyVendingItemCount(), 1);
   InventoryItem unknown;
   unknown.index = 9;
   unknown.count = 1;
-  f.S().TakeFromMyVendingList(unknown);
+  EXPECT_FALSE(f.S().TakeFromMyVendingList(unknown));
   EXPECT_TRUE(unknown.itemId.empty());
   EXPECT_EQ(f.S().GetMyVendingItemCount(), 1);
+  // A count of no items, or below, takes nothing (a negative one would add to the entry).
+  for (const int count : {0, -2}) {
+    InventoryItem none;
+    none.index = 3;
+    none.count = count;
+    EXPECT_FALSE(f.S().TakeFromMyVendingList(none)) << count;
+    InventoryItem noneById;
+    noneById.SetItemId(kKnife);
+    noneById.count = count;
+    EXPECT_FALSE(f.S().TakeFromMyVendingListById(noneById)) << count;
+    EXPECT_EQ(f.S().GetMyVendingItemAt(0).count, 3) << count;
+  }
   EXPECT_TRUE(f.windows.events.empty());
 }
 

@@ -354,6 +354,58 @@ TEST_F(GuildPacketsTest, AdditionsAndRemovalsTouchOnlyPagesThatWereAskedFor) {
   EXPECT_EQ(GuildTestMembers(), (std::vector<std::string>{"Cai 100 "}));
 }
 
+// A member or a related guild reported again is one entry brought up to date, not a second one.
+TEST_F(GuildPacketsTest, RepeatedAdditionsKeepOneEntry) {
+  struct Case {
+    const char* what;
+    std::vector<Bytes> packets;
+    std::vector<std::string> members;
+    std::vector<std::string> relations;  // "guild relation name"
+  };
+  const Case cases[] = {
+      {"a member twice",
+       {MemberAdded({3, 13, 4, 1, 1, "Cai"}), MemberAdded({3, 13, 4, 1, 1, "Cai"})},
+       {"Ana 20 ", "Cai 80 "},
+       {"800 0 Owls"}},
+      {"a member again, renamed",
+       {MemberAdded({3, 13, 4, 1, 1, "Cai"}), MemberAdded({3, 13, 4, 1, 1, "Cy"})},
+       {"Ana 20 ", "Cy 80 "},
+       {"800 0 Owls"}},
+      {"another character of the same account",
+       {MemberAdded({1, 14, 1, 1, 1, "Alt"})},
+       {"Ana 50 ", "Alt 50 "},
+       {"800 0 Owls"}},
+      {"a listed relation again", {RelationAdded(0, 800, "Owls2")}, {"Ana 100 "}, {"800 0 Owls2"}},
+      {"a relation twice",
+       {RelationAdded(1, 900, "Crows"), RelationAdded(1, 900, "Crows")},
+       {"Ana 100 "},
+       {"800 0 Owls", "900 1 Crows"}},
+      {"the same guild in the other relation",
+       {RelationAdded(1, 800, "Owls")},
+       {"Ana 100 "},
+       {"800 0 Owls", "800 1 Owls"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StartGuild();
+    FeedAndPass(MemberList({{1, 11, 1, 1, 1, "Ana"}}));
+    Bytes relations = Make(0x014C, 4 + 32, true);
+    Put(relations, 4, 4, 0);
+    Put(relations, 8, 4, 800);
+    PutText(relations, 12, "Owls");
+    FeedAndPass(relations);
+    g_guildInfo.m_windowFlags[0] = g_guildInfo.m_windowFlags[1] = 1;
+    for (const Bytes& p : c.packets) FeedAndPass(p);
+    EXPECT_EQ(GuildTestMembers(), c.members);
+    std::vector<std::string> related;
+    for (const RelatedGuildInfo& r : g_guildInfo.m_relatedGuilds)
+      related.push_back(std::to_string(r.guildId) + " " + std::to_string(r.relation) + " " + r.guildName);
+    EXPECT_EQ(related, c.relations);
+    Stop();
+    g_guildInfo.Reset();
+  }
+}
+
 TEST_F(GuildPacketsTest, ARelationIsRemovedOnlyByItsGuildAndKind) {
   StartGuild();
   Bytes relations = Make(0x014C, 4 + 2 * 32 + 31, true);

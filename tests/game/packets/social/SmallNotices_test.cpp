@@ -397,6 +397,72 @@ TEST_F(SmallNoticePacketsTest, AnAttachedItemLeavesTheInventoryForItsMailSlot) {
   }
 }
 
+// An acceptance attaches only what the inventory holds, and only into a slot: an index not held, a
+// count of none, more than held, or a sixth index while the five slots are taken move nothing that
+// was not there (the attachments go back into the inventory when the compose ends).
+TEST_F(SmallNoticePacketsTest, AnAttachmentTakesOnlyWhatTheInventoryHoldsIntoASlot) {
+  StartWithChat();
+  auto attach = [](int index, int count) {
+    Bytes p = Make(0x0A05, 53, false);
+    Put(p, 2, 1, 0);
+    Put(p, 3, 2, index);
+    Put(p, 5, 2, count);
+    Put(p, 7, 2, 501);
+    Put(p, 46, 2, 35);
+    return p;
+  };
+  struct Case {
+    const char* what;
+    int slotsTaken;  // other indexes attached before
+    int index, count;
+    int attached;  // the count in the slot of the index after (0: none)
+    int held;      // the inventory count of index 9 after (-1: gone)
+    std::size_t lines;
+  };
+  const Case cases[] = {
+      {"held", 0, 9, 4, 4, 6, 1},
+      {"all that is held", 0, 9, 10, 10, -1, 1},
+      {"more than held", 0, 9, 25, 10, -1, 1},
+      {"an index not held", 0, 40, 3, 0, 10, 0},
+      {"no items", 0, 9, 0, 0, 10, 0},
+      {"a negative count", 0, 9, -4, 0, 10, 0},
+      {"a sixth index", 5, 9, 4, 0, 10, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    g_clientState.m_inventory.clear();
+    g_clientState.ClearMailAttachments();
+    InventoryItem held;
+    held.index = 9;
+    held.SetItemId(501);
+    held.count = 10;
+    g_clientState.AddInventoryItem(held, true);
+    for (int i = 0; i < c.slotsTaken; ++i) {
+      InventoryItem other;
+      other.index = 100 + i;
+      other.SetItemId(502);
+      other.count = 1;
+      g_clientState.PutMailAttachment(other);
+    }
+    Clear();
+    FeedAndPass(attach(c.index, c.count));
+    int attached = 0;
+    for (int slot = 0; slot < 5; ++slot) {
+      const InventoryItem s = g_clientState.GetMailAttachment(slot);
+      if (s.count != 0 && s.index == c.index) attached = s.count;
+    }
+    EXPECT_EQ(attached, c.attached);
+    const InventoryItem after = g_clientState.GetInventoryItemByIndex(9);
+    EXPECT_EQ(after.index == 9 ? after.count : -1, c.held);
+    EXPECT_EQ(Chat().size(), c.lines);
+    // What goes back is what left.
+    g_clientState.ReturnMailAttachments();
+    g_clientState.ClearMailAttachments();
+    EXPECT_EQ(g_clientState.GetInventoryItemByIndex(9).count, 10);
+    EXPECT_EQ(g_clientState.GetInventoryItemByIndex(40).index, 0);
+  }
+}
+
 TEST_F(SmallNoticePacketsTest, PartyCreationResults) {
   StartWithChat();
   const struct {
