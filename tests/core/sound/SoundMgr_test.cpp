@@ -242,6 +242,23 @@ TEST_F(SoundTest, ThreeDimensionalPlaying) {
   EXPECT_EQ(sound.CountCalls("End3dSample"), 32);
 }
 
+TEST_F(SoundTest, ThreeDimensionalPlacesThatAreNoNumbersPlayNothing) {
+  WriteWave("hit.wav", PcmWave(100));
+  ASSERT_TRUE(Start(2, 1));
+  CSoundMgr* mgr = GetSoundMgr();
+  const float nan = std::nanf(""), inf = HUGE_VALF;
+  const struct {
+    float x, y, z;
+  } cases[] = {{nan, 0, 0}, {0, nan, 0}, {0, 0, nan}, {inf, 0, 0}, {0, -inf, 0}, {0, 0, inf}};
+  for (const auto& c : cases) {
+    EXPECT_FALSE(mgr->PlayWave("hit.wav", c.x, c.y, c.z, 250, 40, 1.0f)) << c.x << " " << c.y << " " << c.z;
+  }
+  EXPECT_EQ(sound.CountCalls("Set3dSampleFile"), 0);
+  EXPECT_EQ(sound.CountCalls("Set3dPosition"), 0);
+  EXPECT_EQ(sound.CountCalls("Start3dSample"), 0);
+  EXPECT_TRUE(mgr->PlayWave("hit.wav", 10, 0, 0, 250, 40, 1.0f));  // a place that is one still plays
+}
+
 TEST_F(SoundTest, ThreeDimensionalModeWithoutProviderFallsBackToUnallocated2d) {
   WriteWave("hit.wav", PcmWave(100));
   sound.providers.clear();
