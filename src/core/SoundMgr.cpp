@@ -241,9 +241,15 @@ bool CSoundMgr::FadeThreadRunning() const {
 }
 
 void CSoundMgr::SetMapBgm(const char* name) {
+  bool play = false;
+  {
+    Lock lock(mutex_);
+    mapBgmName_ = name ? name : "";
+    play = musicOn_ != 0;
+  }
+  // Not under the lock: PlayBgm shows its box about a missing file without it, and the fades go on.
+  if (play) PlayBgm(nullptr, 0);
   Lock lock(mutex_);
-  mapBgmName_ = name ? name : "";
-  if (musicOn_) PlayBgm(nullptr, 0);
   if (provider_) {
     plat::ISoundPort& port = plat::SoundPort();
     roomTypes_ = port.ProviderHasRoomTypes(provider_) ? 1 : 0;

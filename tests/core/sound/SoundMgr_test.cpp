@@ -599,6 +599,41 @@ TEST_F(FadeTest, AFadeWithoutFramesRunsOnTheClock) {
   EXPECT_EQ(sound.CountCalls("PauseStream " + std::to_string(stream) + " 1"), 1);
 }
 
+// The box about a staff account's missing map music waits for its answer without the manager's lock:
+// the fade running meanwhile goes on, stepped by its thread on the clock.
+TEST_F(FadeTest, TheBoxOfAMissingMapMusicDoesNotHoldTheFades) {
+  SharedFakeClock shared(1000);
+  plat::SetClock(&shared);
+  fadesByHand.Set(true);  // in this test the fade thread runs the fades
+  FakeClientStateLink account;
+  account.accountId = 30;
+  ResetClientInfo();
+  ClientInfo().adminList = {30};
+  struct BoxDuringAFade : plat::IMessageBoxPort {
+    int Show(const std::string&, const std::string&, unsigned, bool) override {
+      ++shown;
+      clock->Advance(495);  // the steps down to volume 51 are due
+      stepped = Eventually([this] { return mgr->GetStreamVolume() == 51; });
+      return plat::kIdOk;
+    }
+    SharedFakeClock* clock = nullptr;
+    CSoundMgr* mgr = nullptr;
+    int shown = 0;
+    bool stepped = false;
+  } box;
+  box.clock = &shared;
+  box.mgr = mgr;
+  plat::SetMessageBoxPort(&box);
+  StartBgmFade(0);
+  mgr->SetMapBgm("bgm\\gone.mp3");
+  plat::SetMessageBoxPort(&boxes);
+  EXPECT_EQ(box.shown, 1);
+  EXPECT_TRUE(box.stepped) << mgr->GetStreamVolume();
+  DestroySoundMgr();  // joins the fade thread
+  plat::SetClock(&clock);
+  ResetClientInfo();
+}
+
 // The system refuses the fade thread: each fade is done at once (the music is not left half-faded while
 // no frame steps it), a trace line says why, and the next fade asks for the thread again.
 TEST_F(FadeTest, AFadeWithoutItsThreadIsDoneAtOnce) {
