@@ -178,6 +178,9 @@ bool CSoundMgr::Play3dSample(const CWave* wave, float x, float y, float z, int f
   Lock lock(mutex_);
   const int v = Truncate(static_cast<float>(effect3dVolume_) * factor);
   if (!provider_) return Play2dSample(wave, x, y, z, 250, 40, 1.0f);
+  // A place that is not a number has no side nor distance (the 2D sound is not played either); the
+  // sound port would refuse it and keep the sample where its last sound was.
+  if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z)) return false;
   if (!wave || !wave->GetData()) return false;
   plat::ISoundPort& port = plat::SoundPort();
   for (plat::SoundHandle s : samples3d_) {
@@ -238,9 +241,15 @@ bool CSoundMgr::FadeThreadRunning() const {
 }
 
 void CSoundMgr::SetMapBgm(const char* name) {
+  bool play = false;
+  {
+    Lock lock(mutex_);
+    mapBgmName_ = name ? name : "";
+    play = musicOn_ != 0;
+  }
+  // Not under the lock: PlayBgm shows its box about a missing file without it, and the fades go on.
+  if (play) PlayBgm(nullptr, 0);
   Lock lock(mutex_);
-  mapBgmName_ = name ? name : "";
-  if (musicOn_) PlayBgm(nullptr, 0);
   if (provider_) {
     plat::ISoundPort& port = plat::SoundPort();
     roomTypes_ = port.ProviderHasRoomTypes(provider_) ? 1 : 0;

@@ -189,7 +189,9 @@ void CLoginMode::OnInit(const char*) {
   state.PreloadInterfaceSprites();
   // Empty cash-shop lists make the game mode ask the server for them again.
   state.ClearCashShopTabs();
-  if (CSoundMgr* sound = GetSoundMgr(); sound && state.m_bgmVolume > 0) {
+  // The login music follows the music switch and the music volume of the sound manager, which the
+  // options window, the saved options and the chat commands all set.
+  if (CSoundMgr* sound = GetSoundMgr(); sound && sound->IsMusicOn() && sound->GetBgmVolume() > 0) {
     const char* music = state.GetMapBgmName("login");
     if (music && *music) sound->PlayBgm(music, 0);
   }

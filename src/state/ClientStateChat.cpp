@@ -347,6 +347,11 @@ std::int32_t* CClientState::FindCmdOnOffVariable(const std::string& name, ChatCo
 
 std::int32_t* CClientState::CmdOnOffVariableOf(ChatCommandId id) {
   switch (id) {
+    // The music and sound-effect switches live in the sound manager (none: nothing to switch).
+    case 7:
+      return GetSoundMgr() ? GetSoundMgr()->MusicOnFlag() : nullptr;
+    case 11:
+      return GetSoundMgr() ? GetSoundMgr()->EffectsOnFlag() : nullptr;
     case 8:
       return &isEffectOn;
     case 45:

@@ -369,9 +369,13 @@ std::string CClientState::FormatCmdOnOffLines() const {
             [](const CmdOnOffEntry* a, const CmdOnOffEntry* b) { return a->name < b->name; });
   for (const CmdOnOffEntry* entry : entries) {
     const CmdOnOffEntry& e = *entry;
+    // The switch as it is now: the sound manager's switches go with the manager, so the variable is
+    // looked up again; a switch without one has no value to save.
+    const std::int32_t* variable = const_cast<CClientState*>(this)->CmdOnOffVariableOf(e.id);
+    if (!variable) continue;
     std::string line = kCmdLinePrefix;
     for (char c : e.name) line += EscapeByte(static_cast<unsigned char>(c));
-    line += "\"] = " + std::to_string(e.variable ? *e.variable : 0);
+    line += "\"] = " + std::to_string(*variable);
     if (line.size() > kMaxLineLength) continue;  // no command is named so long
     s += line + "\r\n";
   }

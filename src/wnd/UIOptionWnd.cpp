@@ -216,10 +216,17 @@ std::int64_t UIOptionWnd::SendMsg(UIWindow* sender, int message, std::int64_t v1
           if (m_reading) return 0;
           const int on = v2 != 0 ? 1 : 0;
           CSoundMgr* sound = GetSoundMgr();
+          // The switch is saved at exit with the chat commands' switches, like the commands' own.
           if (sender && sender == m_effectCheck) {
-            if (sound) sound->SetEffectsOn(on);
+            if (sound) {
+              sound->SetEffectsOn(on);
+              g_clientState.KeepCmdOnOffVariable(sound->EffectsOnFlag());
+            }
           } else if (sender && sender == m_bgmCheck) {
-            if (sound) sound->SetMusicOn(on);
+            if (sound) {
+              sound->SetMusicOn(on);
+              g_clientState.KeepCmdOnOffVariable(sound->MusicOnFlag());
+            }
             SendToMode(kModeMusicSwitch);
           } else {
             return 0;

@@ -7,6 +7,8 @@
 #include "LoginFixture.h"
 #include "LoginOnWindowsFixture.h"
 #include "core/CoreGlobals.h"
+#include "core/SetupRegistry.h"
+#include "core/SoundMgr.h"
 #include "game/TarvoSystemMgr.h"
 #include "login/LoginMode.h"
 #include "res/ActRes.h"
@@ -16,6 +18,7 @@
 #include "res/SprRes.h"
 #include "res/SpriteHalvingSwitches.h"
 #include "state/GuildInfo.h"
+#include "support/platform/RecordingSoundPort.h"
 #include "writers/GameDataBuilder.h"
 #include "writers/SpriteWriters.h"
 
@@ -338,6 +341,42 @@ TEST_F(LoginOnWindowsTest, MapStateLists) {
   mode_->boxes.clear();
   Feed(login_packets::Variable(0x0840, 25));
   EXPECT_EQ(Boxes(), std::vector<std::string>{"mismatch MapState size(size = 20)"});
+}
+
+TEST_F(LoginOnWindowsTest, TheLoginMusicFollowsTheSoundManagersSwitchAndVolume) {
+  // Back at the character selection the login music starts only while the music switch is on and the
+  // music volume above 0, as the sound manager holds them (a chat command may have changed the volume
+  // after the options were read).
+  ScopedValue<int> first(FirstLoginSubState, kLoginStateLogin);
+  ScopedValue<bool> firstEntry(FirstMapEntryAfterLogin);
+  ScopedValue<std::int32_t> soundMode(g_setupRegistry.soundMode, 1);
+  ScopedValue<int> savedVolume(g_clientState.m_bgmVolume);
+  plat::ScopedSoundRecorder port;
+  CSoundMgr sound;
+  ASSERT_TRUE(sound.Startup());
+  SetSoundMgr(&sound);
+  const std::string loginMusic = g_clientState.GetMapBgmName("login");
+  const struct {
+    const char* what;
+    int musicOn, volume, savedVolume;
+    bool plays;
+  } cases[] = {
+      {"on", 1, 100, 100, true},
+      {"switched off in the game", 0, 100, 100, false},
+      {"volume 0", 1, 0, 0, false},
+      {"volume raised by a command after a saved 0", 1, 80, 0, true},
+  };
+  for (const auto& c : cases) {
+    sound.SetMusicOn(c.musicOn);
+    sound.SetStreamVolume(c.volume);
+    sound.SetBgmVolume(c.volume);
+    savedVolume.Set(c.savedVolume);
+    sound.PlayBgm("bgm\\game.mp3", 0);
+    mode.OnInit("");
+    EXPECT_EQ(sound.GetBgmName(), c.plays ? loginMusic : std::string()) << c.what;
+  }
+  SetSoundMgr(nullptr);
+  g_guildInfo.Reset();
 }
 
 }  // namespace

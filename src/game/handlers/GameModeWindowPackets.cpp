@@ -451,7 +451,15 @@ void CGameMode::OnMusic(const PacketView& packet) {
     Trace("music: the server's music name is no plain file name; nothing plays");
     return;
   }
-  sound->PlayBgm(("bgm\\" + name + ".mp3").c_str(), 1);
+  const std::string piece = "bgm\\" + name + ".mp3";
+  sound->PlayBgm(piece.c_str(), 1);
+  if (sound->IsInitOk() && sound->GetBgmName() == piece && !sound->GetStream()) {
+    // The piece cannot be played (no such file, or none this client decodes): the map's music, which
+    // it stopped, comes back at once instead of silence until the next map.
+    Trace("music: " + piece + " cannot be played; the map's music goes on");
+    sound->SetMapBgm(g_clientState.GetMapBgmName(m_worldName));
+    return;
+  }
   sound->restoreMapMusic = true;
 }
 

@@ -244,6 +244,7 @@ class OpenAlPort : public ILoopbackSoundPort {
     if (!decoder->Open(std::move(bytes))) return 0;
     std::lock_guard<std::mutex> lock(mutex_);
     Stream s;
+    alGetError();  // an error an earlier call left behind is not this stream's
     alGenSources(1, &s.source);
     alGenBuffers(kStreamBuffers, s.buffers);
     if (alGetError() != AL_NO_ERROR) {

@@ -131,6 +131,24 @@ TEST_F(LoopbackTest, MusicStreamsPlayLoopPauseAndFinish) {
   EXPECT_LT(Render(50).left, 1e-6);
 }
 
+TEST_F(LoopbackTest, MusicOpensAfterAnEarlierCallWasRefused) {
+  // A sample given a place that is not a number is refused by OpenAL, which keeps the error until it
+  // is asked for: the next music stream must not take that error for its own.
+  ASSERT_TRUE(dir.Write("bgm/tone.wav", Tone(300)));
+  const plat::SoundHandle driver = port->OpenDigitalDriver(22050, 16, 2, 1);
+  ASSERT_NE(driver, 0u);
+  const plat::SoundHandle sample = port->AllocateSample(driver);
+  ASSERT_NE(sample, 0u);
+  port->Set3dPosition(sample, {std::nanf(""), 0, 0});
+  const plat::SoundHandle stream = port->OpenStream(driver, "bgm\\tone.wav");
+  ASSERT_NE(stream, 0u);
+  port->StartStream(stream);
+  EXPECT_GT(Render(100).left, 0.02);
+  port->CloseStream(stream);
+  port->ReleaseSample(sample);
+  port->CloseDigitalDriver(driver);
+}
+
 // MPEG-1 layer III frames of silence: 128 kbit/s, 44100 Hz, mono, no CRC; 417 bytes each, all side
 // information zero.
 std::string SilentMp3(int frames) {

@@ -242,6 +242,23 @@ TEST_F(SoundTest, ThreeDimensionalPlaying) {
   EXPECT_EQ(sound.CountCalls("End3dSample"), 32);
 }
 
+TEST_F(SoundTest, ThreeDimensionalPlacesThatAreNoNumbersPlayNothing) {
+  WriteWave("hit.wav", PcmWave(100));
+  ASSERT_TRUE(Start(2, 1));
+  CSoundMgr* mgr = GetSoundMgr();
+  const float nan = std::nanf(""), inf = HUGE_VALF;
+  const struct {
+    float x, y, z;
+  } cases[] = {{nan, 0, 0}, {0, nan, 0}, {0, 0, nan}, {inf, 0, 0}, {0, -inf, 0}, {0, 0, inf}};
+  for (const auto& c : cases) {
+    EXPECT_FALSE(mgr->PlayWave("hit.wav", c.x, c.y, c.z, 250, 40, 1.0f)) << c.x << " " << c.y << " " << c.z;
+  }
+  EXPECT_EQ(sound.CountCalls("Set3dSampleFile"), 0);
+  EXPECT_EQ(sound.CountCalls("Set3dPosition"), 0);
+  EXPECT_EQ(sound.CountCalls("Start3dSample"), 0);
+  EXPECT_TRUE(mgr->PlayWave("hit.wav", 10, 0, 0, 250, 40, 1.0f));  // a place that is one still plays
+}
+
 TEST_F(SoundTest, ThreeDimensionalModeWithoutProviderFallsBackToUnallocated2d) {
   WriteWave("hit.wav", PcmWave(100));
   sound.providers.clear();
@@ -580,6 +597,41 @@ TEST_F(FadeTest, AFadeWithoutFramesRunsOnTheClock) {
   ASSERT_GE(v.size(), 100u);
   for (int i = 0; i < 100; ++i) EXPECT_EQ(v[static_cast<std::size_t>(i)], 100 - i);
   EXPECT_EQ(sound.CountCalls("PauseStream " + std::to_string(stream) + " 1"), 1);
+}
+
+// The box about a staff account's missing map music waits for its answer without the manager's lock:
+// the fade running meanwhile goes on, stepped by its thread on the clock.
+TEST_F(FadeTest, TheBoxOfAMissingMapMusicDoesNotHoldTheFades) {
+  SharedFakeClock shared(1000);
+  plat::SetClock(&shared);
+  fadesByHand.Set(true);  // in this test the fade thread runs the fades
+  FakeClientStateLink account;
+  account.accountId = 30;
+  ResetClientInfo();
+  ClientInfo().adminList = {30};
+  struct BoxDuringAFade : plat::IMessageBoxPort {
+    int Show(const std::string&, const std::string&, unsigned, bool) override {
+      ++shown;
+      clock->Advance(495);  // the steps down to volume 51 are due
+      stepped = Eventually([this] { return mgr->GetStreamVolume() == 51; });
+      return plat::kIdOk;
+    }
+    SharedFakeClock* clock = nullptr;
+    CSoundMgr* mgr = nullptr;
+    int shown = 0;
+    bool stepped = false;
+  } box;
+  box.clock = &shared;
+  box.mgr = mgr;
+  plat::SetMessageBoxPort(&box);
+  StartBgmFade(0);
+  mgr->SetMapBgm("bgm\\gone.mp3");
+  plat::SetMessageBoxPort(&boxes);
+  EXPECT_EQ(box.shown, 1);
+  EXPECT_TRUE(box.stepped) << mgr->GetStreamVolume();
+  DestroySoundMgr();  // joins the fade thread
+  plat::SetClock(&clock);
+  ResetClientInfo();
 }
 
 // The system refuses the fade thread: each fade is done at once (the music is not left half-faded while

@@ -17,6 +17,8 @@
 #include "res/QPakWriter.h"
 #include "res/ServiceSettings.h"
 #include "support/ScopedValue.h"
+#include "support/TempWorkFolder.h"
+#include "support/platform/RecordingSoundPort.h"
 
 namespace {
 
@@ -360,6 +362,40 @@ TEST_F(WindowPacketsMoreTest, TheServersMusicIsAPlainFileNameOnly) {
     EXPECT_EQ(sound.GetBgmName(), c.playing);
     EXPECT_EQ(sound.restoreMapMusic, !c.playing.empty());
   }
+}
+
+// A piece the server asks for that cannot be played (missing, or not music) does not leave the map
+// silent: the map's music plays again at once, and nothing waits for the piece to end.
+TEST_F(WindowPacketsMoreTest, AServerPieceThatCannotPlayGivesTheMapItsMusicBack) {
+  Begin();
+  TempWorkFolder folder;
+  ScopedValue<std::int32_t> soundOn(g_setupRegistry.soundMode, 1);
+  plat::ScopedSoundRecorder port;
+  ASSERT_TRUE(sound.Startup());
+  const std::string mapMusic = g_clientState.GetMapBgmName(mode->m_worldName);
+  ASSERT_EQ(mapMusic.rfind("bgm\\", 0), 0u) << mapMusic;
+  ASSERT_TRUE(folder.Write("bgm/theme.mp3", "music"));
+  ASSERT_TRUE(folder.Write("bgm/" + mapMusic.substr(4), "music"));
+  const struct {
+    const char* name;
+    std::string playing;
+    bool restore;
+  } cases[] = {
+      {"theme", "bgm\\theme.mp3", true},
+      {"missing", mapMusic, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    sound.SetMapBgm(mapMusic.c_str());
+    sound.restoreMapMusic = false;
+    Bytes p = Make(0x07FE, 26, false);
+    PutText(p, 2, c.name);
+    FeedAndPass(p);
+    EXPECT_EQ(sound.GetBgmName(), c.playing);
+    EXPECT_NE(sound.GetStream(), 0u);
+    EXPECT_EQ(sound.restoreMapMusic, c.restore);
+  }
+  sound.Shutdown();
 }
 
 TEST_F(WindowPacketsMoreTest, TheScreenTimerByMode) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "SettingsTest.h"
+#include "core/LuaBridge.h"
 #include "platform/api/FileSystem.h"
 #include "render/TextureMgr.h"
 #include "res/3dModelRes.h"
@@ -145,6 +146,47 @@ TEST_F(SettingsWindowsTest, TheBoxesSwitchMusicAndEffectsAndRereadingSwitchesNot
   EXPECT_EQ(w->EffectCheck()->GetCheck(), 1);
   EXPECT_EQ(w->BgmBar()->GetPos(), 42);
   EXPECT_EQ(game_->Ids(), (Ids{90, 90}));
+}
+
+// The music and sound-effect boxes are saved at exit under their chat commands' words, as the commands
+// themselves are, and the next start switches the sound manager as they were left.
+TEST_F(SettingsWindowsTest, TheSoundBoxesAreSavedAndReadBackAtTheNextStart) {
+  CClientState& s = g_clientState;
+  ScopedValue<decltype(s.m_cmdOnOffList)> listed{s.m_cmdOnOffList, {}};
+  UIOptionWnd* w = OpenSound();
+  ASSERT_NE(w, nullptr);
+  const struct {
+    const char* savedAs;  // the first word of the command
+    UICheckBox* (UIOptionWnd::*box)() const;
+    int (CSoundMgr::*isOn)() const;
+    void (CSoundMgr::*set)(int);
+  } rows[] = {
+      {"/dmadkr", &UIOptionWnd::BgmCheck, &CSoundMgr::IsMusicOn, &CSoundMgr::SetMusicOn},
+      {"/sound", &UIOptionWnd::EffectCheck, &CSoundMgr::IsEffectsOn, &CSoundMgr::SetEffectsOn},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.savedAs);
+    (sound_.*row.set)(1);
+    w->SendMsg(nullptr, kWndMsgRefresh);
+    ClickOn((w->*row.box)());
+    ASSERT_EQ((sound_.*row.isOn)(), 0);
+    const std::string saved = SavedOptions();
+    EXPECT_NE(saved.find(std::string("CmdOnOffList[\"") + row.savedAs + "\"] = 0\r\n"), std::string::npos)
+        << saved;
+
+    // The next start: the manager begins switched on, the options file switches it off again.
+    (sound_.*row.set)(1);
+    auto next = std::make_unique<CClientState>();
+    next->BuildChatCommandTable();
+    CLuaBridge& lua = GetLuaBridge();
+    lua.Open();
+    next->m_luaHost = &lua;
+    ASSERT_TRUE(lua.LoadScript("SaveData\\OptionInfo", false, true));
+    next->LoadOptions();
+    lua.Close();
+    EXPECT_EQ((sound_.*row.isOn)(), 0);
+  }
+  EXPECT_EQ(s.m_cmdOnOffList.size(), 2u) << "one entry a switch";
 }
 
 TEST_F(SettingsWindowsTest, TheSoundWindowRollsUpAndRemembersIt) {

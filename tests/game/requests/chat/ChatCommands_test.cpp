@@ -396,6 +396,48 @@ TEST_F(ChatCommandsTest, SwitchesTurnedByCommandsAreSavedForTheNextStart) {
   EXPECT_EQ(next->isEffectOn, 1);
 }
 
+// "/bgm" and "/sound" switch the sound manager's music and effects: saved at exit like the other
+// switches, and read back into the manager at the next start.
+TEST_F(ChatCommandsTest, TheSoundSwitchesTypedAreSavedForTheNextStart) {
+  TempWorkFolder folder;
+  StartWithPlayer();
+  ScopedValue<decltype(g_clientState.m_cmdOnOffList)> listed{g_clientState.m_cmdOnOffList, {}};
+  const struct {
+    const char* word;
+    const char* savedAs;  // the first word of the command
+    int (CSoundMgr::*isOn)() const;
+    void (CSoundMgr::*set)(int);
+  } rows[] = {
+      {"/bgm", "/dmadkr", &CSoundMgr::IsMusicOn, &CSoundMgr::SetMusicOn},
+      {"/sound", "/sound", &CSoundMgr::IsEffectsOn, &CSoundMgr::SetEffectsOn},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.word);
+    (sound.*row.set)(1);
+    Type(row.word);
+    ASSERT_EQ((sound.*row.isOn)(), 0);
+  }
+  g_clientState.SaveOptions();
+  std::vector<std::uint8_t> bytes;
+  ASSERT_TRUE(plat::ReadWholeFile("SaveData\\OptionInfo.lua", bytes));
+  const std::string saved(bytes.begin(), bytes.end());
+  for (const auto& row : rows) {
+    EXPECT_NE(saved.find(std::string("CmdOnOffList[\"") + row.savedAs + "\"] = 0\r\n"), std::string::npos)
+        << row.word << saved;
+    (sound.*row.set)(1);  // the next start begins with both on
+  }
+
+  auto next = std::make_unique<CClientState>();
+  next->BuildChatCommandTable();
+  CLuaBridge& lua = GetLuaBridge();
+  lua.Open();
+  next->m_luaHost = &lua;
+  ASSERT_TRUE(lua.LoadScript("SaveData\\OptionInfo", false, true));
+  next->LoadOptions();
+  lua.Close();
+  for (const auto& row : rows) EXPECT_EQ((sound.*row.isOn)(), 0) << row.word;
+}
+
 TEST_F(ChatCommandsTest, SwitchesShowTheirTexts) {
   StartWithPlayer();
   struct Case {
