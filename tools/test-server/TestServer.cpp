@@ -152,7 +152,11 @@ void TestServer::Serve(Link& link) {
   std::uint8_t chunk[4096];
   const int n = Sys().Recv(link.socket, chunk, sizeof chunk);
   if (n <= 0) {
-    Write(std::string(RoleName(link.role)) + ": client closed");
+    // A client that leaves in the middle of a packet: the part that came is named, never handled.
+    Write(std::string(RoleName(link.role)) + ": client closed" +
+          (link.in.empty()
+               ? std::string()
+               : " in the middle of a packet, " + std::to_string(link.in.size()) + " bytes dropped"));
     Close(link);
     return;
   }

@@ -163,6 +163,71 @@ TEST(TestServer, FixedPortsAndUnknownPackets) {
   EXPECT_TRUE(client.Broken());
 }
 
+// A client that sends what is no packet, or leaves in the middle of one, loses its own link with a log
+// line that says so; the server goes on serving the next client of every role.
+TEST(TestServer, SurvivesGarbageAndClientsThatLeaveMidPacket) {
+  TestServer server;
+  ASSERT_TRUE(server.Start());
+  struct Case {
+    const char* what;
+    Role role;
+    Bytes bytes;
+    bool leave;        // the client closes its side after the bytes
+    const char* line;  // the server's log line
+  };
+  const Case cases[] = {
+      {"an unknown id",
+       Role::kAccount,
+       {0xFF, 0xFF, 'x', 'y'},
+       false,
+       "account: unknown packet 0xFFFF, link closed"},
+      {"a variable length under its head",
+       Role::kMap,
+       {0x8C, 0x00, 0x02, 0x00},
+       false,
+       "map: bad length of 0x008C, link closed"},
+      {"half a fixed packet, then gone",
+       Role::kAccount,
+       {0x64, 0x00, 'a', 'b', 'c'},
+       true,
+       "account: client closed in the middle of a packet, 5 bytes dropped"},
+      {"an id alone, then gone",
+       Role::kMap,
+       {0x36, 0x04},
+       true,
+       "map: client closed in the middle of a packet, 2 bytes dropped"},
+      {"a whole packet, then gone",
+       Role::kCharacter,
+       {0x87, 0x01, 0, 0, 0, 0},
+       true,
+       "character: client closed"},
+  };
+  const std::uint16_t ports[3] = {server.AccountPort(), server.CharacterPort(), server.MapPort()};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Client client(server);
+    ASSERT_TRUE(client.Connect(ports[static_cast<int>(c.role)]));
+    const std::size_t before = server.Log().size();
+    client.Send(c.bytes);
+    // The server reads what came before the client leaves (a close may reset the link, losing what
+    // was not read yet).
+    for (int i = 0; i < 50; ++i) {
+      client.connection.Poll();
+      server.Step(2);
+    }
+    if (c.leave) client.connection.Disconnect();
+    for (int i = 0; i < 50; ++i) server.Step(2);
+    const auto end = server.Log().end();
+    EXPECT_NE(std::find(server.Log().begin() + static_cast<std::ptrdiff_t>(before), end, c.line), end)
+        << server.Log().back();
+    // A new client of the same role is still served.
+    Client next(server);
+    ASSERT_TRUE(next.Connect(ports[static_cast<int>(c.role)]));
+    next.Send(Request(0x01DB));
+    EXPECT_EQ(Id(next.Next()), c.role == Role::kAccount ? 0x01DC : -1);
+  }
+}
+
 }  // namespace
 
 namespace {
