@@ -33,6 +33,7 @@ TEST(ToolFailures, EachGivesAMessageAndAnExitCode) {
   std::filesystem::create_directory(dir.Host("pack"));
   dir.Write("pack/good.txt", std::string("good"));
   std::filesystem::create_symlink(dir.Host("nowhere"), dir.Host("pack/dangling.txt"));
+  dir.Write("long/" + std::string(200, 'd') + "/" + std::string(60, 'f') + ".txt", std::string("lost"));
   dir.Write("nofonts.conf", std::string("<?xml version=\"1.0\"?><fontconfig></fontconfig>"));
   const std::string tool = kBin + "velmoria-tool";
   const Case cases[] = {
@@ -68,6 +69,24 @@ TEST(ToolFailures, EachGivesAMessageAndAnExitCode) {
        "usage: velmoria-tool replay", "rejected"},
       {"sample-data with an option for a folder", kBin + "sample-data", "--bogus", 2, "usage: sample-data"},
       {"sample-data --help", kBin + "sample-data", "--help", 0, "usage: sample-data OUT_DIR"},
+      // A folder of a name longer than an archive holds: no archive that lacks its file.
+      {"qrf pack with a name longer than an archive holds", kBin + "qrf", "pack long out.qrf", 1,
+       "name longer than an archive holds"},
+      {"ui type with a code page that is no number", tool, "ui type --cp -1 --keys empty.xml", 2,
+       "--cp -1: not a code page number", "code page 0"},
+      {"ui type with a code page of letters", tool, "ui type --cp abc --keys empty.xml", 2,
+       "--cp abc: not a code page number", "code page 0"},
+      {"test server option without its value", kBin + "velmoria-testserver", "--map-port", 2,
+       "--map-port needs a value", "unknown option"},
+      {"test server option it does not have", kBin + "velmoria-testserver", "--bogus 5", 2,
+       "unknown option --bogus"},
+      // A format check that could not run checked nothing: it never says the files are formatted.
+      {"format check without clang-format", "/usr/bin/env",
+       "CLANG_FORMAT=/nonexistent bash '" + std::string(VELMORIA_SOURCE_DIR) + "/scripts/format.sh' --check",
+       2, "could not check the files", "format: ok"},
+      {"format check of a missing file", "/usr/bin/env",
+       "bash '" + std::string(VELMORIA_SOURCE_DIR) + "/scripts/format.sh' --check missing.cpp", 2,
+       "could not check the files", "format: ok"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -81,6 +100,39 @@ TEST(ToolFailures, EachGivesAMessageAndAnExitCode) {
   EXPECT_FALSE(std::filesystem::exists(dir.Host("out.qrf"))) << "no archive from an input that failed";
   EXPECT_FALSE(std::filesystem::exists(dir.Host("out.png")));
   EXPECT_FALSE(std::filesystem::exists(dir.Host("--help"))) << "help made no folder";
+}
+
+// A tool whose output cannot be written whole (here a limit of 0 bytes on the files it writes, as a full
+// disk would) fails and leaves no part of the file behind, which would look like a good one.
+TEST(ToolFailures, AnOutputWrittenInPartIsRemoved) {
+  TempWorkFolder dir;
+  std::filesystem::create_directory(dir.Host("pack"));
+  dir.Write("pack/a.txt", std::string(4096, 'a'));
+  const std::string tool = kBin + "velmoria-tool";
+  struct Output {
+    const char* what;
+    std::string command;  // the program and its arguments
+    const char* out;      // the file it writes
+    const char* message;  // a part of what it says
+  };
+  const Output outputs[] = {
+      {"a window picture", "'" + tool + "' ui render frame --out frame.png", "frame.png",
+       "cannot write frame.png"},
+      {"a snapshot chunk", "'" + tool + "' ui snapshot --out chunk.bin", "chunk.bin",
+       "cannot write chunk.bin"},
+      {"a text picture (or no font)", "'" + tool + "' text --face 1 --height 40 abcdefgh text.png",
+       "text.png", "velmoria-tool"},
+      {"an archive", "'" + kBin + "qrf' pack pack out.qrf -s", "out.qrf", "cannot write out.qrf"},
+  };
+  for (const Output& o : outputs) {
+    SCOPED_TRACE(o.what);
+    // The shell ignores the signal of the limit, so that the write fails as on a full disk.
+    const ProcessRun r =
+        RunInFolder(dir.Path(), "/bin/sh", "-c \"ulimit -f 0; trap '' XFSZ; exec " + o.command + "\"");
+    EXPECT_NE(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find(o.message), std::string::npos) << r.out;
+    EXPECT_FALSE(std::filesystem::exists(dir.Host(o.out))) << r.out;
+  }
 }
 
 // Without a command the tool lists every form of its commands, the ones the README shows among them.

@@ -101,9 +101,11 @@ int Pack(int argc, char** argv) {
     std::string rel = fs::relative(p, dir).generic_string();
     std::replace(rel.begin(), rel.end(), '/', '\\');
     std::string name = ToArchiveName(rel);
+    // An archive without one of the folder's files would pass for the whole folder: none is written.
     if (name.size() > qpak::kMaxNameLength) {
-      std::fprintf(stderr, "qrf: name too long, skipped: %s\n", rel.c_str());
-      continue;
+      std::fprintf(stderr, "qrf: name longer than an archive holds (%u bytes): %s\n", qpak::kMaxNameLength,
+                   rel.c_str());
+      return 1;
     }
     std::ifstream in(p, std::ios::binary);
     std::vector<std::uint8_t> data;
@@ -115,6 +117,9 @@ int Pack(int argc, char** argv) {
     writer.Add(name, std::move(data), compress, cipher);
   }
   if (!writer.WriteHostFile(out)) {
+    // What was written of it (a full disk, a size limit) is no archive: it goes, unless it is no
+    // regular file (a device).
+    if (fs::is_regular_file(out, ec)) fs::remove(out, ec);
     std::fprintf(stderr, "qrf: cannot write %s\n", out.c_str());
     return 1;
   }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ToolCommands.h"
+#include "ToolShared.h"
 #include "platform/api/FileSystem.h"
 #include "platform/api/MessageBox.h"
 #include "platform/headless/RecordingMessageBoxPort.h"
@@ -85,7 +86,9 @@ bool WritePng(const std::string& out, int w, int h, const std::vector<std::uint3
     ok = true;
   }
   png_destroy_write_struct(&png, &info);
-  return std::fclose(f) == 0 && ok;
+  if (std::fclose(f) == 0 && ok) return true;
+  RemoveUnfinishedOutput(out);
+  return false;
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "ToolCommands.h"
 #include "actor/ActorObjectFactory.h"
@@ -82,6 +83,11 @@ std::vector<std::uint32_t> SurfacePicture(const CDCBitmap& bitmap) {
     for (int x = 0; x < bitmap.Width(); ++x)
       px[static_cast<std::size_t>(y) * bitmap.Width() + x] = SurfacePicturePixel(bitmap.Pixel(x, y));
   return px;
+}
+
+void RemoveUnfinishedOutput(const std::string& path) {
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(path, ec)) std::filesystem::remove(path, ec);
 }
 
 bool WriteSurfacePng(const std::string& path, const CDCBitmap& bitmap) {

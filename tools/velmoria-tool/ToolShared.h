@@ -39,6 +39,11 @@ std::unique_ptr<plat::ITextPort> InstallTextPort(bool fixedFont);
 std::uint32_t SurfacePicturePixel(std::uint32_t pixel);
 // The surface's pixels, top row first, as SurfacePicturePixel gives them.
 std::vector<std::uint32_t> SurfacePicture(const CDCBitmap& bitmap);
+// After a write to path that failed part-way (a full disk, a size limit): removes the file, so that no
+// half-written output is left behind looking like a good one. Only a regular file is removed; an output
+// such as /dev/stdout stays.
+void RemoveUnfinishedOutput(const std::string& path);
+
 // Writes SurfacePicture of the surface as a PNG file.
 bool WriteSurfacePng(const std::string& path, const CDCBitmap& bitmap);
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ToolCommands.h"
+#include "ToolShared.h"
 #include "core/ClientInfo.h"
 #include "platform/api/CodePage.h"
 #include "platform/api/Text.h"
@@ -35,6 +36,7 @@ bool WriteTextPng(const std::string& path, const CDCBitmap& bitmap) {
   if (!png || !info || setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
     std::fclose(f);
+    RemoveUnfinishedOutput(path);
     return false;
   }
   png_init_io(png, f);
@@ -53,7 +55,9 @@ bool WriteTextPng(const std::string& path, const CDCBitmap& bitmap) {
   }
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
-  return std::fclose(f) == 0;
+  if (std::fclose(f) == 0) return true;
+  RemoveUnfinishedOutput(path);
+  return false;
 }
 
 struct Run {
