@@ -48,6 +48,11 @@ TEST(ToolFailures, EachGivesAMessageAndAnExitCode) {
        "FONTCONFIG_FILE='" + dir.Host("nofonts.conf") + "' '" + tool +
            "' text --face 1 --height 12 abc out.png",
        1, "no usable font for face 1", "ink"},
+      // Taller than a picture holds (or, on a machine without fonts, not drawn): no crash, no picture.
+      {"text taller than a picture holds", tool, "text --face 1 --height 20000 abc out.png", 1,
+       "velmoria-tool text: ", "ink"},
+      {"text with a height that is no number", tool, "text --face 1 --height tall abc out.png", 2,
+       "usage: velmoria-tool text", "ink"},
       {"setup with a value it does not take", tool, "setup --dir . --registry reg.txt --sound loud", 2,
        "--sound loud: not a value it takes"},
       // A size the client would not take (it would start at 640 x 480) is refused, not written.
