@@ -74,6 +74,12 @@ TEST(ToolFailures, EachGivesAMessageAndAnExitCode) {
        "usage: velmoria-tool replay", "rejected"},
       {"sample-data with an option for a folder", kBin + "sample-data", "--bogus", 2, "usage: sample-data"},
       {"sample-data --help", kBin + "sample-data", "--help", 0, "usage: sample-data OUT_DIR"},
+      {"velmoria-tool --help", tool, "--help", 0, "usage: velmoria-tool COMMAND"},
+      {"a command's --help, not taken for a number", tool, "msg --help", 0,
+       "usage: velmoria-tool msg [--service S]", "not a message number"},
+      {"a command's -h, not taken for a file", tool, "clientinfo -h", 0,
+       "usage: velmoria-tool clientinfo FILE", "no such file"},
+      {"qrf --help", kBin + "qrf", "--help", 0, "usage: qrf pack DIR"},
       // A folder of a name longer than an archive holds: no archive that lacks its file.
       {"qrf pack with a name longer than an archive holds", kBin + "qrf", "pack long out.qrf", 1,
        "name longer than an archive holds"},

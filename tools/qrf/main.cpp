@@ -24,12 +24,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-int Usage() {
-  std::fprintf(stderr,
+// On stderr with exit code 2 after a wrong command line, on stdout with exit code 0 when asked for.
+int Usage(std::FILE* out = stderr) {
+  std::fprintf(out,
                "usage: qrf pack DIR OUT.qrf [-v VERSION] [-c none|mixed|header] [-s]\n"
                "       qrf list ARCHIVE\n"
                "       qrf cat ARCHIVE NAME\n");
-  return 2;
+  return out == stderr ? 2 : 0;
 }
 
 std::string ToArchiveName(const std::string& utf8) {
@@ -178,6 +179,7 @@ int Cat(int argc, char** argv) {
 int main(int argc, char** argv) {
   if (argc < 2) return Usage();
   const std::string cmd = argv[1];
+  if (cmd == "--help" || cmd == "-h") return Usage(stdout);
   if (cmd == "pack") return Pack(argc, argv);
   if (cmd == "list") return List(argc, argv);
   if (cmd == "cat") return Cat(argc, argv);
