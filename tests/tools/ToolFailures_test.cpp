@@ -146,6 +146,38 @@ TEST(ToolFailures, AnOutputWrittenInPartIsRemoved) {
   }
 }
 
+// The fuzz script on a copy of the project with a sanitizer build of one stand-in target: a target name
+// or a number it cannot use is refused before anything runs, never reported as a target's fault.
+TEST(ToolFailures, FuzzScriptRefusesWhatItCannotRun) {
+  TempWorkFolder dir;
+  std::filesystem::create_directories(dir.Host("copy/scripts"));
+  std::filesystem::copy_file(std::string(VELMORIA_SOURCE_DIR) + "/scripts/fuzz.sh",
+                             dir.Host("copy/scripts/fuzz.sh"));
+  dir.Write(
+      "copy/build/asan/fuzz/fuzz_stand_in",
+      std::string(
+          "#!/bin/sh\necho 'stat::average_exec_per_sec: 5'\necho 'stat::number_of_executed_units: 9'\n"));
+  std::filesystem::permissions(dir.Host("copy/build/asan/fuzz/fuzz_stand_in"),
+                               std::filesystem::perms::owner_all);
+  const struct {
+    const char* args;
+    int status;
+    const char* message;
+  } cases[] = {
+      {"1 1 fuzz_stand_in", 0, "fuzz_stand_in"},
+      {"1 1 fuzz_typo", 2, "fuzz_typo is not a fuzz target"},
+      {"soon", 2, "SECONDS and JOBS are whole numbers"},
+      {"1 0", 2, "SECONDS and JOBS are whole numbers"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args);
+    const ProcessRun r = RunInFolder(dir.Host("copy"), "/bin/bash", "scripts/fuzz.sh " + std::string(c.args));
+    EXPECT_EQ(r.status, c.status) << r.out;
+    EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("FAULT"), std::string::npos) << r.out;
+  }
+}
+
 // Without a command the tool lists every form of its commands, the ones the README shows among them.
 TEST(ToolUsage, TheListNamesEveryForm) {
   TempWorkFolder dir;
