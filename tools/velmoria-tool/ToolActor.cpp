@@ -113,6 +113,7 @@ bool Unsigned(const std::string& text, int base, std::uint32_t& out) {
 }
 
 struct Options {
+  std::size_t notTakenAt = 0, notTakenEnd = 0;  // the arguments Parse did not take (0: none in particular)
   std::string spr, act, palette, out;
   std::string item;  // a ground item's id instead of the sprite files
   int ticks = 0;
@@ -215,7 +216,10 @@ bool ParsePlayerLook(const ToolArgs& args, std::size_t& i, Options::PlayerLook& 
 bool Parse(const ToolArgs& args, Options& o) {
   if (args.empty() || args[0] != "render") return false;
   std::vector<float> v;
-  for (std::size_t i = 1; i < args.size(); ++i) {
+  // The arguments of a refused option, from notTakenAt to notTakenEnd, stay named for the message.
+  o.notTakenEnd = 1;
+  for (std::size_t& i = o.notTakenEnd; i < args.size(); ++i) {
+    o.notTakenAt = i;
     const std::string& a = args[i];
     const bool more = i + 1 < args.size();
     if (a == "--spr" && more) {
@@ -268,6 +272,7 @@ bool Parse(const ToolArgs& args, Options& o) {
       return false;
     }
   }
+  o.notTakenAt = 0;  // each option was taken: what is wrong is how they go together
   const bool jobOnly = !o.npc.say.empty() || !o.npc.title.empty() || o.npc.gauge || o.npc.state >= 0;
   if (o.npc.time >= 0.0f && o.npc.job < 0) return false;  // a moment of an animation needs a 3D figure
   // A player job, or a look option, draws the player look; its job is `--job`'s (0 when not given).
@@ -747,7 +752,10 @@ int RenderPlayerLook(const Options& o, CSceneRenderer& renderer, const CView& vi
 
 int CmdActor(const ToolArgs& args) {
   Options o;
-  if (!Parse(args, o)) return ActorUsage();
+  if (!Parse(args, o)) {
+    SayNotTaken("actor render", args, o.notTakenAt, o.notTakenEnd);
+    return ActorUsage();
+  }
   plat::ScopedMessageBoxRecorder boxes;  // loaders' boxes become the tool's error texts
   BuildTrigTables();
   OpenArchives();

@@ -45,6 +45,17 @@ bool ParseIntInRange(const std::string& text, long lo, long hi, int& out) {
   return true;
 }
 
+void SayNotTaken(const char* command, const std::vector<std::string>& args, std::size_t first,
+                 std::size_t last) {
+  if (first == 0 || first >= args.size()) {
+    std::fprintf(stderr, "velmoria-tool %s: the options make none of its forms\n", command);
+    return;
+  }
+  std::string taken;
+  for (std::size_t i = first; i <= last && i < args.size(); ++i) taken += (i == first ? "" : " ") + args[i];
+  std::fprintf(stderr, "velmoria-tool %s: not taken: %s\n", command, taken.c_str());
+}
+
 void ResInfoLine(std::string& out, const char* fmt, ...) {
   char buf[512];
   va_list args;

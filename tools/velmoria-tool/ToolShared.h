@@ -22,6 +22,12 @@ bool ParseNumbers(const std::string& text, char sep, std::vector<float>& out, st
 // A whole decimal number from lo to hi; false for anything else.
 bool ParseIntInRange(const std::string& text, long lo, long hi, int& out);
 
+// Says on stderr what a command's option parser did not take, before the caller prints its usage: the
+// arguments from first to last (an option and the value it read: "velmoria-tool map render: not taken:
+// --size 0x0"), or, with first 0, that the arguments, each taken, make none of the command's forms.
+void SayNotTaken(const char* command, const std::vector<std::string>& args, std::size_t first,
+                 std::size_t last);
+
 // Appends one printf-formatted line (at most 511 bytes) and its line break to out.
 void ResInfoLine(std::string& out, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
 
