@@ -105,6 +105,8 @@ TEST(ToolFailures, EachGivesAMessageAndAnExitCode) {
        "--cp abc: not a code page number", "code page 0"},
       {"test server option without its value", kBin + "velmoria-testserver", "--map-port", 2,
        "--map-port needs a value", "unknown option"},
+      {"test server capture on a device that takes nothing", kBin + "velmoria-testserver",
+       "--capture /dev/full", 1, "cannot write the capture /dev/full", "account port"},
       {"test server option it does not have", kBin + "velmoria-testserver", "--bogus 5", 2,
        "unknown option --bogus"},
       // A format check that could not run checked nothing: it never says the files are formatted.

@@ -191,7 +191,8 @@ void TestServer::Serve(Link& link) {
 void TestServer::Handle(Link& link, const Bytes& packet) {
   const int id = U16(packet, 0);
   received_.push_back(Received{link.role, id, packet});
-  capture_.Record(0, static_cast<int>(link.role), ServerTick(), packet);
+  if (!capture_.Record(0, static_cast<int>(link.role), ServerTick(), packet))
+    Write("capture: the file takes no more packets; the capture stops here");
   ++link.requests;
   Write(std::string(RoleName(link.role)) + ": got " + Hex(id) + " " + PacketName(id, kToServer) + " (" +
         std::to_string(packet.size()) + " bytes)");
@@ -217,7 +218,8 @@ void TestServer::Handle(Link& link, const Bytes& packet) {
 
 void TestServer::SendTo(Link& link, const Bytes& bytes, const char* what) {
   if (link.socket == plat::kNoSocket) return;
-  capture_.Record(1, static_cast<int>(link.role), ServerTick(), bytes);
+  if (!capture_.Record(1, static_cast<int>(link.role), ServerTick(), bytes))
+    Write("capture: the file takes no more packets; the capture stops here");
   std::size_t sent = 0;
   while (sent < bytes.size()) {
     const int n = Sys().Send(link.socket, bytes.data() + sent, static_cast<int>(bytes.size() - sent));
