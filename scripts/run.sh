@@ -7,8 +7,8 @@
 # xvfb-run. Extra arguments are passed to the client; VELMORIA_SERVER_ARGS, when set, to the test server
 # (`VELMORIA_SERVER_ARGS="--move-after 20"`: the map server moves the client 20 s after the map entry). The password is typed in the login window, never
 # given on the command line; any account and password are taken. Close the window to quit. The sound
-# and display settings live in ~/.config/velmoria/registry.txt and the working folder's SaveData
-# (`build/release/tools/velmoria-tool setup --show` prints them).
+# and display settings live in ~/.config/velmoria/registry.txt and the working folder's
+# savedata/OptionInfo.lua (`build/release/tools/velmoria-tool setup --show` prints them).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"

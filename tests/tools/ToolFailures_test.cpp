@@ -109,6 +109,12 @@ TEST(ToolFailures, EachGivesAMessageAndAnExitCode) {
        "--capture /dev/full", 1, "cannot write the capture /dev/full", "account port"},
       {"test server option it does not have", kBin + "velmoria-testserver", "--bogus 5", 2,
        "unknown option --bogus"},
+      {"prepare-workdir without its folders", "/bin/bash",
+       "'" + std::string(VELMORIA_SOURCE_DIR) + "/scripts/prepare-workdir.sh'", 2,
+       "usage: scripts/prepare-workdir.sh BUILD_DIR WORK_DIR"},
+      {"prepare-workdir with a folder that holds no build", "/bin/bash",
+       "'" + std::string(VELMORIA_SOURCE_DIR) + "/scripts/prepare-workdir.sh' folder work", 1,
+       "folder/tools/sample-data is missing"},
       // A format check that could not run checked nothing: it never says the files are formatted.
       {"format check without clang-format", "/usr/bin/env",
        "CLANG_FORMAT=/nonexistent bash '" + std::string(VELMORIA_SOURCE_DIR) + "/scripts/format.sh' --check",
@@ -129,6 +135,7 @@ TEST(ToolFailures, EachGivesAMessageAndAnExitCode) {
   EXPECT_FALSE(std::filesystem::exists(dir.Host("out.qrf"))) << "no archive from an input that failed";
   EXPECT_FALSE(std::filesystem::exists(dir.Host("out.png")));
   EXPECT_FALSE(std::filesystem::exists(dir.Host("--help"))) << "help made no folder";
+  EXPECT_FALSE(std::filesystem::exists(dir.Host("work"))) << "no working folder without a build";
 }
 
 // A tool whose output cannot be written whole (here a limit of 0 bytes on the files it writes, as a full
