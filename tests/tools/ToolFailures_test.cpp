@@ -108,6 +108,10 @@ TEST(ToolFailures, EachGivesAMessageAndAnExitCode) {
       // A folder of a name longer than an archive holds: no archive that lacks its file.
       {"qrf pack with a name longer than an archive holds", kBin + "qrf", "pack long out.qrf", 1,
        "name longer than an archive holds"},
+      {"qrf pack with a version that has text after it", kBin + "qrf", "pack pack out.qrf -v 0x200zz", 2,
+       "version must be"},
+      {"qrf pack with a version past 0x2xx", kBin + "qrf", "pack pack out.qrf -v 0x10200", 2,
+       "version must be"},
       {"ui type with a code page that is no number", tool, "ui type --cp -1 --keys empty.xml", 2,
        "--cp -1: not a code page number", "code page 0"},
       {"ui type with a code page of letters", tool, "ui type --cp abc --keys empty.xml", 2,

@@ -55,7 +55,10 @@ int Pack(int argc, char** argv) {
   for (int i = 4; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "-v" && i + 1 < argc) {
-      version = static_cast<std::uint32_t>(std::strtoul(argv[++i], nullptr, 0));
+      char* end = nullptr;
+      const unsigned long v = std::strtoul(argv[++i], &end, 0);
+      // Anything but a whole number (text after it, a value past 32 bits) is no version.
+      version = end != argv[i] && !*end && v <= 0xFFFFFFFFul ? static_cast<std::uint32_t>(v) : 0;
     } else if (a == "-c" && i + 1 < argc) {
       std::string c = argv[++i];
       if (c == "mixed")
@@ -71,7 +74,7 @@ int Pack(int argc, char** argv) {
     }
   }
   const bool v1 = version >= qpak::kVersion100 && version <= qpak::kVersion103;
-  if (!v1 && (version & 0xFF00) != qpak::kVersion200) {
+  if (!v1 && (version & ~0xFFu) != qpak::kVersion200) {
     std::fprintf(stderr, "qrf: version must be 0x100 to 0x103 or 0x2xx\n");
     return 2;
   }
