@@ -97,6 +97,8 @@ TEST(ToolFailures, EachGivesAMessageAndAnExitCode) {
        "usage: velmoria-tool replay", "rejected"},
       {"game run with frames that are no number", tool, "game run --frames many", 2,
        "usage: velmoria-tool game", "game init"},
+      {"res png with an image number past an int", tool, "res png cursors.spr out.png 99999999999", 2,
+       "usage: velmoria-tool res", "1215752191"},
       {"sample-data with an option for a folder", kBin + "sample-data", "--bogus", 2, "usage: sample-data"},
       {"sample-data --help", kBin + "sample-data", "--help", 0, "usage: sample-data OUT_DIR"},
       {"velmoria-tool --help", tool, "--help", 0, "usage: velmoria-tool COMMAND"},

@@ -199,9 +199,7 @@ int CmdRes(const ToolArgs& args) {
   if (args[0] == "png" && (args.size() == 3 || args.size() == 4)) {
     int frame = 0;
     if (args.size() == 4) {
-      char* end = nullptr;
-      frame = static_cast<int>(std::strtol(args[3].c_str(), &end, 10));
-      if (!end || *end) return ResUsage();
+      if (!ParseInt(args[3], frame)) return ResUsage();  // a number past an int is none either
     }
     if (!ReadResource(name, path, bytes)) {
       std::fprintf(stderr, "velmoria-tool: cannot find %s\n", path.c_str());
