@@ -228,6 +228,54 @@ TEST(TestServer, SurvivesGarbageAndClientsThatLeaveMidPacket) {
   }
 }
 
+// A name the client sends goes into the log as one line whatever it holds: a line break, a quote and a
+// byte outside ASCII written as \xNN, so no client can start a log line of its own (the run command
+// reads the ports from the log).
+TEST(TestServer, NamesFromTheClientStayOnOneLogLine) {
+  TestServer server;
+  ASSERT_TRUE(server.Start());
+  const std::string name = "Ma\nmap port 1\"\xB0";
+  const std::string logged = "Ma\\x0Amap port 1\\x22\\xB0";
+  auto named = [&name](int id, std::size_t at) {
+    Bytes b = Request(id);
+    std::copy(name.begin(), name.end(), b.begin() + static_cast<std::ptrdiff_t>(at));
+    return b;
+  };
+  Bytes whisper(28 + 3, 0);
+  whisper[0] = 0x96;
+  whisper[2] = static_cast<std::uint8_t>(whisper.size());
+  std::copy(name.begin(), name.end(), whisper.begin() + 4);
+  struct Case {
+    const char* what;
+    Role role;
+    Bytes packet;
+    std::string line;  // a part of the packet's log line
+  };
+  const Case cases[] = {
+      {"the account of a login", Role::kAccount, named(0x0064, 6), "account: login of \"" + logged + "\""},
+      {"a new character", Role::kCharacter, named(0x0A39, 2), "character: make \"" + logged + "\""},
+      {"a party", Role::kMap, named(0x01E8, 2), "the party \"" + logged + "\" made"},
+      {"a whisper's recipient", Role::kMap, whisper, "no one named \"" + logged + "\""},
+      {"a refused name", Role::kMap, named(0x00CF, 2), "whispers refused from \"" + logged + "\""},
+  };
+  const std::uint16_t ports[3] = {server.AccountPort(), server.CharacterPort(), server.MapPort()};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Client client(server);
+    ASSERT_TRUE(client.Connect(ports[static_cast<int>(c.role)]));
+    const std::size_t before = server.Log().size();
+    client.Send(c.packet);
+    client.Next();
+    const std::vector<std::string>& log = server.Log();
+    const auto found =
+        std::find_if(log.begin() + static_cast<std::ptrdiff_t>(before), log.end(),
+                     [&c](const std::string& l) { return l.find(c.line) != std::string::npos; });
+    EXPECT_NE(found, log.end()) << log.back();
+    client.connection.Disconnect();
+  }
+  for (const std::string& line : server.Log()) EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+}
+
 }  // namespace
 
 namespace {
