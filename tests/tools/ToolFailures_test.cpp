@@ -9,6 +9,7 @@
 
 #include "support/ProcessRun.h"
 #include "support/TempWorkFolder.h"
+#include "writers/SpriteWriters.h"
 
 namespace {
 
@@ -216,6 +217,26 @@ TEST(ToolFailures, FuzzScriptRefusesWhatItCannotRun) {
     EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("FAULT"), std::string::npos) << r.out;
   }
+}
+
+// An action file may claim far more frames in an action than a sheet of them can hold (a column each,
+// 160 pixels wide): the sheet is refused with the reason, never allocated (or left as a picture).
+TEST(ToolFailures, ASheetOfMoreFramesThanItHoldsIsRefused) {
+  TempWorkFolder dir;
+  fixtures::SprFileDesc spr;
+  spr.paletteImages.push_back(fixtures::PatternImage(4, 4, 1, [](int, int) { return true; }));
+  fixtures::ActFileDesc act;
+  act.actions.assign(8, std::vector<fixtures::ActFrameDesc>(1, fixtures::OneLayerFrame(0, 4, 4)));
+  act.actions[0].assign(5000, fixtures::OneLayerFrame(0, 4, 4));
+  ASSERT_TRUE(dir.Write("data/sprite/many.spr", fixtures::WriteSpr(spr)));
+  ASSERT_TRUE(dir.Write("data/sprite/many.act", fixtures::WriteAct(act)));
+  const ProcessRun r =
+      RunInFolder(dir.Path(), kBin + "velmoria-tool",
+                  "actor render --spr many.spr --act many.act --action 0 --sheet --out out.png");
+  if (r.status != 0 && r.out.find("no OpenGL device") != std::string::npos) GTEST_SKIP() << r.out;
+  EXPECT_EQ(r.status, 1) << r.out;
+  EXPECT_NE(r.out.find("action 0 has 5000 frames; a sheet holds at most 102"), std::string::npos) << r.out;
+  EXPECT_FALSE(std::filesystem::exists(dir.Host("out.png")));
 }
 
 // Without a command the tool lists every form of its commands, the ones the README shows among them.

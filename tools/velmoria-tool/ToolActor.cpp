@@ -333,6 +333,17 @@ bool DrawFrame(CSceneRenderer& renderer, Object& object, const CView& view, int 
 // kCell pixels about the object (its anchor kAnchorDown pixels down), each pixel drawn kZoom x kZoom.
 struct FrameSheet {
   static constexpr int kCell = 80, kZoom = 2, kAnchorDown = 60, kSide = kCell * kZoom;
+  // At most 16384 pixels wide: an action file may claim tens of thousands of frames, whose sheet would
+  // not fit in memory.
+  static constexpr int kMaxColumns = 16384 / kSide;
+
+  // False, saying so on stderr, when the action has more frames than a sheet holds.
+  static bool Fits(int action, int frames) {
+    if (frames <= kMaxColumns) return true;
+    std::fprintf(stderr, "velmoria-tool: action %d has %d frames; a sheet holds at most %d\n", action, frames,
+                 kMaxColumns);
+    return false;
+  }
   FrameSheet(int columns, int rowCount)
       : cols(columns),
         rows(rowCount),
@@ -733,6 +744,7 @@ int RenderPlayerLook(const Options& o, CSceneRenderer& renderer, const CView& vi
     return 0;
   }
   const CActRes* body = pc.GetLayerAct(kPcLayerBody);
+  if (!FrameSheet::Fits(o.action, body->GetFrameCount(o.action))) return 1;
   FrameSheet sheet(std::max(body->GetFrameCount(o.action), 1), 8);
   for (int dir = 0; dir < sheet.rows; ++dir) {
     for (int f = 0; f < sheet.cols; ++f) {
@@ -828,6 +840,7 @@ int CmdActor(const ToolArgs& args) {
       }
       PrintProbes(o, object.m_screenX, object.m_screenY, pixels, w, h);
     } else {
+      if (!FrameSheet::Fits(o.action, act.GetFrameCount(o.action))) return 1;
       FrameSheet sheet(std::max(act.GetFrameCount(o.action), 1), 8);
       for (int dir = 0; dir < sheet.rows; ++dir) {
         long drawn = 0;
