@@ -21,9 +21,15 @@ if ((check == 0)); then
 fi
 # Many files per call and one call per core: starting clang-format once per file costs more than
 # the formatting itself.
-mapfile -t drift < <(printf '%s\0' "${files[@]}" |
-  xargs -0 -r -n 100 -P "$(nproc)" "$fmt" --dry-run 2>&1 |
-  sed -nE 's/^(.+):[0-9]+:[0-9]+: (warning|error): code should be clang-formatted.*/\1/p' | sort -u)
+# A file that differs is a warning, not a failure, of clang-format; a failure (no clang-format, a file
+# it cannot read) means the files were not checked, which is never reported as "ok".
+report=$(printf '%s\0' "${files[@]}" | xargs -0 -r -n 100 -P "$(nproc)" "$fmt" --dry-run 2>&1) || {
+  echo "format: $fmt could not check the files:" >&2
+  grep -v 'code should be clang-formatted' <<<"$report" | head -5 >&2
+  exit 2
+}
+mapfile -t drift < <(sed -nE 's/^(.+):[0-9]+:[0-9]+: (warning|error): code should be clang-formatted.*/\1/p' \
+  <<<"$report" | sort -u)
 if ((${#drift[@]})); then
   echo "These files differ from .clang-format (run scripts/format.sh to format them):"
   printf '  %s\n' "${drift[@]}"

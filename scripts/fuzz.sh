@@ -21,10 +21,18 @@ if [[ -z ${TMPDIR:-} && -d /dev/shm && -w /dev/shm ]]; then
   export TMPDIR=/dev/shm
 fi
 
+[[ $seconds =~ ^[1-9][0-9]*$ && $jobs =~ ^[1-9][0-9]*$ ]] ||
+  { echo "fuzz.sh: SECONDS and JOBS are whole numbers from 1 (usage: scripts/fuzz.sh [SECONDS] [JOBS] [TARGET...])" >&2; exit 2; }
+
 targets=("$@")
 if ((${#targets[@]} == 0)); then
   for t in "$build"/fuzz_*; do [[ -x $t ]] && targets+=("$(basename "$t")"); done
 fi
+# A name that is no target (a typing slip) is refused here, not reported as a target's fault.
+for t in "${targets[@]}"; do
+  [[ -x $build/$t && ! -d $build/$t ]] ||
+    { echo "fuzz.sh: $t is not a fuzz target of $build (the targets are its fuzz_* programs)" >&2; exit 2; }
+done
 
 run_one() {
   local name=$1 seconds=$2 root=$3 build=$4

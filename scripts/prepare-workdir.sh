@@ -7,15 +7,20 @@
 # tool and is left alone.
 # Usage: scripts/prepare-workdir.sh BUILD_DIR WORK_DIR
 set -euo pipefail
+if (($# != 2)); then
+  echo "usage: scripts/prepare-workdir.sh BUILD_DIR WORK_DIR" >&2
+  exit 2
+fi
 build=$1
 work=$2
-mkdir -p "$work"
 
+# Nothing is made in the working folder before the generator is known to be there.
 generator="$build/tools/sample-data"
 if [[ ! -x "$generator" ]]; then
   echo "prepare-workdir: $generator is missing; build first (scripts/build.sh)" >&2
   exit 1
 fi
+mkdir -p "$work"
 if [[ -e "$work/data.qrf" && ! -e "$work/sample-data.txt" ]]; then
   echo "prepare-workdir: $work/data.qrf was not generated here; keeping it and adding no sample data" >&2
 elif [[ ! -e "$work/data.qrf" || "$generator" -nt "$work/data.qrf" || "$generator" -nt "$work/sample-data.txt" ]]; then

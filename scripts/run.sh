@@ -7,8 +7,8 @@
 # xvfb-run. Extra arguments are passed to the client; VELMORIA_SERVER_ARGS, when set, to the test server
 # (`VELMORIA_SERVER_ARGS="--move-after 20"`: the map server moves the client 20 s after the map entry). The password is typed in the login window, never
 # given on the command line; any account and password are taken. Close the window to quit. The sound
-# and display settings live in ~/.config/velmoria/registry.txt and the working folder's SaveData
-# (`build/release/tools/velmoria-tool setup --show` prints them).
+# and display settings live in ~/.config/velmoria/registry.txt and the working folder's
+# savedata/OptionInfo.lua (`build/release/tools/velmoria-tool setup --show` prints them).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
@@ -28,9 +28,15 @@ cd "$work"
 "$server" ${VELMORIA_SERVER_ARGS:-} >testserver.log 2>&1 &
 server_pid=$!
 trap 'kill "$server_pid" 2>/dev/null || true; wait "$server_pid" 2>/dev/null || true' EXIT
-for _ in $(seq 1 600); do grep -q '^map port' testserver.log && break; sleep 0.05; done
+# A server that ends at once (an option it does not take, a port in use) is not waited for.
+for _ in $(seq 1 600); do
+  grep -q '^map port' testserver.log && break
+  kill -0 "$server_pid" 2>/dev/null || break
+  sleep 0.05
+done
 port=$(awk '/^account port/ {print $3}' testserver.log)
-if [[ -z "$port" ]]; then
+if ! grep -q '^map port' testserver.log; then
+  tail -n 3 testserver.log >&2
   echo "run: the test server did not start; see $work/testserver.log" >&2
   exit 1
 fi

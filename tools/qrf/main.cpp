@@ -24,12 +24,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-int Usage() {
-  std::fprintf(stderr,
+// On stderr with exit code 2 after a wrong command line, on stdout with exit code 0 when asked for.
+int Usage(std::FILE* out = stderr) {
+  std::fprintf(out,
                "usage: qrf pack DIR OUT.qrf [-v VERSION] [-c none|mixed|header] [-s]\n"
                "       qrf list ARCHIVE\n"
                "       qrf cat ARCHIVE NAME\n");
-  return 2;
+  return out == stderr ? 2 : 0;
 }
 
 std::string ToArchiveName(const std::string& utf8) {
@@ -54,7 +55,10 @@ int Pack(int argc, char** argv) {
   for (int i = 4; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "-v" && i + 1 < argc) {
-      version = static_cast<std::uint32_t>(std::strtoul(argv[++i], nullptr, 0));
+      char* end = nullptr;
+      const unsigned long v = std::strtoul(argv[++i], &end, 0);
+      // Anything but a whole number (text after it, a value past 32 bits) is no version.
+      version = end != argv[i] && !*end && v <= 0xFFFFFFFFul ? static_cast<std::uint32_t>(v) : 0;
     } else if (a == "-c" && i + 1 < argc) {
       std::string c = argv[++i];
       if (c == "mixed")
@@ -70,7 +74,7 @@ int Pack(int argc, char** argv) {
     }
   }
   const bool v1 = version >= qpak::kVersion100 && version <= qpak::kVersion103;
-  if (!v1 && (version & 0xFF00) != qpak::kVersion200) {
+  if (!v1 && (version & ~0xFFu) != qpak::kVersion200) {
     std::fprintf(stderr, "qrf: version must be 0x100 to 0x103 or 0x2xx\n");
     return 2;
   }
@@ -101,9 +105,11 @@ int Pack(int argc, char** argv) {
     std::string rel = fs::relative(p, dir).generic_string();
     std::replace(rel.begin(), rel.end(), '/', '\\');
     std::string name = ToArchiveName(rel);
+    // An archive without one of the folder's files would pass for the whole folder: none is written.
     if (name.size() > qpak::kMaxNameLength) {
-      std::fprintf(stderr, "qrf: name too long, skipped: %s\n", rel.c_str());
-      continue;
+      std::fprintf(stderr, "qrf: name longer than an archive holds (%u bytes): %s\n", qpak::kMaxNameLength,
+                   rel.c_str());
+      return 1;
     }
     std::ifstream in(p, std::ios::binary);
     std::vector<std::uint8_t> data;
@@ -115,6 +121,9 @@ int Pack(int argc, char** argv) {
     writer.Add(name, std::move(data), compress, cipher);
   }
   if (!writer.WriteHostFile(out)) {
+    // What was written of it (a full disk, a size limit) is no archive: it goes, unless it is no
+    // regular file (a device).
+    if (fs::is_regular_file(out, ec)) fs::remove(out, ec);
     std::fprintf(stderr, "qrf: cannot write %s\n", out.c_str());
     return 1;
   }
@@ -173,6 +182,7 @@ int Cat(int argc, char** argv) {
 int main(int argc, char** argv) {
   if (argc < 2) return Usage();
   const std::string cmd = argv[1];
+  if (cmd == "--help" || cmd == "-h") return Usage(stdout);
   if (cmd == "pack") return Pack(argc, argv);
   if (cmd == "list") return List(argc, argv);
   if (cmd == "cat") return Cat(argc, argv);

@@ -517,7 +517,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "sample-data: cannot write %s\n", (out / "sample-data.txt").c_str());
     return 1;
   }
-  if (argc == 4 && !WriteFile(argv[3], ContactSheet(cursors))) {
+  if (argc == 4 && !Replace(argv[3], ContactSheet(cursors))) {
     std::fprintf(stderr, "sample-data: cannot write %s\n", argv[3]);
     return 1;
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 
 #include "net/PacketTable.h"
 #include "net/PacketText.h"
@@ -50,10 +51,13 @@ bool PacketCapture::Open(const std::string& path) {
   Close();
   file_ = std::fopen(path.c_str(), "wb");
   if (!file_) return false;
-  std::fwrite(kCaptureMagic, 1, 4, file_);
-  std::fputc(kCaptureVersion, file_);
-  std::fflush(file_);
-  return true;
+  path_ = path;
+  wholeBytes_ = 5;
+  // A file that does not take its head (a full disk, a device such as /dev/full) is no capture.
+  const bool written = std::fwrite(kCaptureMagic, 1, 4, file_) == 4 &&
+                       std::fputc(kCaptureVersion, file_) != EOF && std::fflush(file_) == 0;
+  if (!written) Close();
+  return written;
 }
 
 void PacketCapture::Close() {
@@ -86,18 +90,28 @@ std::vector<std::uint8_t> PacketCapture::Blanked(const std::vector<std::uint8_t>
   return kept;
 }
 
-void PacketCapture::Record(int direction, int role, std::uint32_t ms,
+bool PacketCapture::Record(int direction, int role, std::uint32_t ms,
                            const std::vector<std::uint8_t>& packet) {
-  if (!file_) return;
+  if (!file_) return true;
   const std::vector<std::uint8_t> kept = direction == 0 ? Blanked(packet) : packet;
   std::uint8_t head[kCaptureRecordHead];
   head[0] = static_cast<std::uint8_t>(direction);
   head[1] = static_cast<std::uint8_t>(role);
   CapturePut32(head + 2, ms);
   CapturePut32(head + 6, static_cast<std::uint32_t>(kept.size()));
-  std::fwrite(head, 1, sizeof head, file_);
-  if (!kept.empty()) std::fwrite(kept.data(), 1, kept.size(), file_);
-  std::fflush(file_);
+  const bool written = std::fwrite(head, 1, sizeof head, file_) == sizeof head &&
+                       (kept.empty() || std::fwrite(kept.data(), 1, kept.size(), file_) == kept.size()) &&
+                       std::fflush(file_) == 0;
+  if (written) {
+    wholeBytes_ += sizeof head + kept.size();
+    return true;
+  }
+  // The capture stops rather than going on with a gap, and its file ends with the whole records before
+  // (what was written of this one is cut off).
+  Close();
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(path_, ec)) std::filesystem::resize_file(path_, wholeBytes_, ec);
+  return false;
 }
 
 bool PacketCapture::Read(const std::string& path, std::vector<CapturedPacket>* packets, std::string* error) {

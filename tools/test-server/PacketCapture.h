@@ -30,8 +30,8 @@ class PacketCapture {
   bool Open(const std::string& path);
   bool IsOpen() const { return file_ != nullptr; }
   // Appends one packet (secret fields blanked) and flushes, so the file is whole whenever the server
-  // stops.
-  void Record(int direction, int role, std::uint32_t ms, const std::vector<std::uint8_t>& packet);
+  // stops. False when the file did not take it (a full disk): the capture is then closed.
+  bool Record(int direction, int role, std::uint32_t ms, const std::vector<std::uint8_t>& packet);
   void Close();
 
   // Reads a capture file; false with a reason when it is not one or ends inside a record (the whole
@@ -43,6 +43,8 @@ class PacketCapture {
 
  private:
   std::FILE* file_ = nullptr;
+  std::string path_;
+  std::uintmax_t wholeBytes_ = 0;  // the file's head and its whole records
 };
 
 }  // namespace testserver

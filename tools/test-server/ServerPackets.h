@@ -52,6 +52,23 @@ inline std::string FieldText(const std::vector<std::uint8_t>& b, std::size_t at,
   return text;
 }
 
+// A text the client sent, as the log shows it: one log line whatever it holds, bytes outside printable
+// ASCII, quotes and backslashes written as \xNN.
+inline std::string LoggedText(const std::string& text) {
+  std::string logged;
+  for (const unsigned char c : text) {
+    if (c >= 0x20 && c < 0x7F && c != '"' && c != '\\') {
+      logged += static_cast<char>(c);
+      continue;
+    }
+    static const char kHex[] = "0123456789ABCDEF";
+    logged += "\\x";
+    logged += kHex[c >> 4];
+    logged += kHex[c & 15];
+  }
+  return logged;
+}
+
 // A cell move as the map server packs it (start and end cells, the start's sub-cell in sixteenths).
 inline void PutPackedMove(std::vector<std::uint8_t>& b, std::size_t at, int x0, int y0, int x1, int y1) {
   b[at] = static_cast<std::uint8_t>(x0 >> 2);

@@ -152,7 +152,11 @@ void TestServer::Serve(Link& link) {
   std::uint8_t chunk[4096];
   const int n = Sys().Recv(link.socket, chunk, sizeof chunk);
   if (n <= 0) {
-    Write(std::string(RoleName(link.role)) + ": client closed");
+    // A client that leaves in the middle of a packet: the part that came is named, never handled.
+    Write(std::string(RoleName(link.role)) + ": client closed" +
+          (link.in.empty()
+               ? std::string()
+               : " in the middle of a packet, " + std::to_string(link.in.size()) + " bytes dropped"));
     Close(link);
     return;
   }
@@ -187,7 +191,8 @@ void TestServer::Serve(Link& link) {
 void TestServer::Handle(Link& link, const Bytes& packet) {
   const int id = U16(packet, 0);
   received_.push_back(Received{link.role, id, packet});
-  capture_.Record(0, static_cast<int>(link.role), ServerTick(), packet);
+  if (!capture_.Record(0, static_cast<int>(link.role), ServerTick(), packet))
+    Write("capture: the file takes no more packets; the capture stops here");
   ++link.requests;
   Write(std::string(RoleName(link.role)) + ": got " + Hex(id) + " " + PacketName(id, kToServer) + " (" +
         std::to_string(packet.size()) + " bytes)");
@@ -213,7 +218,8 @@ void TestServer::Handle(Link& link, const Bytes& packet) {
 
 void TestServer::SendTo(Link& link, const Bytes& bytes, const char* what) {
   if (link.socket == plat::kNoSocket) return;
-  capture_.Record(1, static_cast<int>(link.role), ServerTick(), bytes);
+  if (!capture_.Record(1, static_cast<int>(link.role), ServerTick(), bytes))
+    Write("capture: the file takes no more packets; the capture stops here");
   std::size_t sent = 0;
   while (sent < bytes.size()) {
     const int n = Sys().Send(link.socket, bytes.data() + sent, static_cast<int>(bytes.size() - sent));
@@ -277,7 +283,7 @@ void TestServer::HandleAccount(Link& link, int id, const Bytes& packet) {
     case 0x0B01: {
       // The account name is logged; the password field (plain, digest or enciphered) never is.
       const std::size_t width = id == 0x0B01 ? 16 : 24;
-      Write("account: login of \"" + FieldText(packet, 6, width) + "\"");
+      Write("account: login of \"" + LoggedText(FieldText(packet, 6, width)) + "\"");
       if (settings_.refuseCode >= 0) {
         Bytes b = FixedPacket(0x006A);
         Put8(b, 2, static_cast<std::uint32_t>(settings_.refuseCode));
@@ -379,7 +385,7 @@ void TestServer::HandleCharacter(Link& link, int id, const Bytes& packet) {
     case 0x0A39: {
       // The new character bears the name asked for (logged: a name is no secret).
       const std::string name = FieldText(packet, 2, 24);
-      Write("character: make \"" + name + "\"");
+      Write("character: make \"" + LoggedText(name) + "\"");
       Bytes b = FixedPacket(0x006D);
       Bytes r = CharacterRecordBytes(std::max(settings_.characterCount, 0));
       if (!name.empty()) {
@@ -560,16 +566,7 @@ void TestServer::HandleMap(Link& link, int id, const Bytes& packet) {
     // as the own line; an empty line gets no answer.
     const std::string line = FieldText(packet, 4, packet.size() > 4 ? packet.size() - 4 : 0);
     if (line.empty()) return;
-    // The line in the log, one log line whatever it holds: bytes outside printable ASCII, quotes and
-    // backslashes are written as \xNN.
-    std::string logged;
-    for (const unsigned char c : line) {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\x%02X", c);
-      logged +=
-          c >= 0x20 && c < 0x7F && c != '"' && c != '\\' ? std::string(1, static_cast<char>(c)) : escape;
-    }
-    Write(std::string(RoleName(link.role)) + ": 0x008C line \"" + logged + "\"");
+    Write(std::string(RoleName(link.role)) + ": 0x008C line \"" + LoggedText(line) + "\"");
     Bytes own = VariablePacket(0x008E, 4 + line.size() + 1);
     PutText(own, 4, line);
     SendPacket(link, own, "the player's chat line");

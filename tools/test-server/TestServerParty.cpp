@@ -112,7 +112,7 @@ bool TestServer::HandlePartyRequest(Link& link, int id, const Bytes& packet) {
       return true;
     }
     link.partyName = name;
-    SendPacket(link, RowPacket(0x00FA, {{"result", 0}}), "the party " + name + " made");
+    SendPacket(link, RowPacket(0x00FA, {{"result", 0}}), "the party \"" + LoggedText(name) + "\" made");
     const std::string members = PartyListRecord(static_cast<std::uint32_t>(settings_.accountId),
                                                 playerCharId_, playerName_, settings_.mapText, 0);
     SendPacket(

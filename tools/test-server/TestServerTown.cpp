@@ -67,7 +67,8 @@ bool TestServer::HandleTownRequest(Link& link, int id, const Bytes& packet) {
       Bytes result = FixedPacket(0x09DF);
       Put8(result, 2, maren ? 0 : 1);
       Put32(result, 3, maren ? kMarenCharacterId : 0);  // the recipient's character
-      SendPacket(link, result, maren ? "the whisper reached Maren" : "no one named " + recipient);
+      SendPacket(link, result,
+                 maren ? "the whisper reached Maren" : "no one named \"" + LoggedText(recipient) + "\"");
       if (maren) {
         const std::string text = "I'm by the pond, come and say hello!";
         Bytes whisper = VariablePacket(0x0097, 32 + text.size() + 1);
@@ -90,9 +91,10 @@ bool TestServer::HandleTownRequest(Link& link, int id, const Bytes& packet) {
       Bytes answer = FixedPacket(0x00D1);
       Put8(answer, 2, static_cast<std::uint32_t>(allow));
       Put8(answer, 3, full ? 1 : 0);
-      SendPacket(link, answer,
-                 full ? "no more refused names: " + name
-                      : (allow ? "whispers allowed from " : "whispers refused from ") + name);
+      SendPacket(
+          link, answer,
+          full ? "no more refused names: \"" + LoggedText(name) + "\""
+               : (allow ? "whispers allowed from \"" : "whispers refused from \"") + LoggedText(name) + "\"");
       return true;
     }
     case 0x00D0: {

@@ -70,6 +70,14 @@ const char kHelp[] =
     "  --probes               a second after each map entry, send the echo, ping and refusal probes\n"
     "  --capture FILE         record every packet, both directions, in FILE (passwords zeroed)\n";
 
+// The options that take a value (the next argument).
+bool IsValueOption(const std::string& arg) {
+  for (const char* o : {"--account-port", "--char-port", "--map-port", "--refuse", "--silent",
+                        "--close-after", "--servers", "--characters", "--move-after", "--capture", "--map"})
+    if (arg == o) return true;
+  return false;
+}
+
 int Usage(const char* what) {
   std::fprintf(stderr, "velmoria-testserver: %s\n", what);
   return 2;
@@ -120,6 +128,8 @@ int main(int argc, char** argv) {
       capturePath = argv[++i];
     } else if (arg == "--map" && hasValue) {
       settings.mapText = argv[++i];
+    } else if (IsValueOption(arg) && !hasValue) {
+      return Usage((arg + " needs a value").c_str());
     } else {
       return Usage(("unknown option " + arg).c_str());
     }

@@ -113,6 +113,7 @@ bool Unsigned(const std::string& text, int base, std::uint32_t& out) {
 }
 
 struct Options {
+  std::size_t notTakenAt = 0, notTakenEnd = 0;  // the arguments Parse did not take (0: none in particular)
   std::string spr, act, palette, out;
   std::string item;  // a ground item's id instead of the sprite files
   int ticks = 0;
@@ -215,7 +216,10 @@ bool ParsePlayerLook(const ToolArgs& args, std::size_t& i, Options::PlayerLook& 
 bool Parse(const ToolArgs& args, Options& o) {
   if (args.empty() || args[0] != "render") return false;
   std::vector<float> v;
-  for (std::size_t i = 1; i < args.size(); ++i) {
+  // The arguments of a refused option, from notTakenAt to notTakenEnd, stay named for the message.
+  o.notTakenEnd = 1;
+  for (std::size_t& i = o.notTakenEnd; i < args.size(); ++i) {
+    o.notTakenAt = i;
     const std::string& a = args[i];
     const bool more = i + 1 < args.size();
     if (a == "--spr" && more) {
@@ -268,6 +272,7 @@ bool Parse(const ToolArgs& args, Options& o) {
       return false;
     }
   }
+  o.notTakenAt = 0;  // each option was taken: what is wrong is how they go together
   const bool jobOnly = !o.npc.say.empty() || !o.npc.title.empty() || o.npc.gauge || o.npc.state >= 0;
   if (o.npc.time >= 0.0f && o.npc.job < 0) return false;  // a moment of an animation needs a 3D figure
   // A player job, or a look option, draws the player look; its job is `--job`'s (0 when not given).
@@ -328,6 +333,17 @@ bool DrawFrame(CSceneRenderer& renderer, Object& object, const CView& view, int 
 // kCell pixels about the object (its anchor kAnchorDown pixels down), each pixel drawn kZoom x kZoom.
 struct FrameSheet {
   static constexpr int kCell = 80, kZoom = 2, kAnchorDown = 60, kSide = kCell * kZoom;
+  // At most 16384 pixels wide: an action file may claim tens of thousands of frames, whose sheet would
+  // not fit in memory.
+  static constexpr int kMaxColumns = 16384 / kSide;
+
+  // False, saying so on stderr, when the action has more frames than a sheet holds.
+  static bool Fits(int action, int frames) {
+    if (frames <= kMaxColumns) return true;
+    std::fprintf(stderr, "velmoria-tool: action %d has %d frames; a sheet holds at most %d\n", action, frames,
+                 kMaxColumns);
+    return false;
+  }
   FrameSheet(int columns, int rowCount)
       : cols(columns),
         rows(rowCount),
@@ -728,6 +744,7 @@ int RenderPlayerLook(const Options& o, CSceneRenderer& renderer, const CView& vi
     return 0;
   }
   const CActRes* body = pc.GetLayerAct(kPcLayerBody);
+  if (!FrameSheet::Fits(o.action, body->GetFrameCount(o.action))) return 1;
   FrameSheet sheet(std::max(body->GetFrameCount(o.action), 1), 8);
   for (int dir = 0; dir < sheet.rows; ++dir) {
     for (int f = 0; f < sheet.cols; ++f) {
@@ -747,7 +764,10 @@ int RenderPlayerLook(const Options& o, CSceneRenderer& renderer, const CView& vi
 
 int CmdActor(const ToolArgs& args) {
   Options o;
-  if (!Parse(args, o)) return ActorUsage();
+  if (!Parse(args, o)) {
+    SayNotTaken("actor render", args, o.notTakenAt, o.notTakenEnd);
+    return ActorUsage();
+  }
   plat::ScopedMessageBoxRecorder boxes;  // loaders' boxes become the tool's error texts
   BuildTrigTables();
   OpenArchives();
@@ -820,6 +840,7 @@ int CmdActor(const ToolArgs& args) {
       }
       PrintProbes(o, object.m_screenX, object.m_screenY, pixels, w, h);
     } else {
+      if (!FrameSheet::Fits(o.action, act.GetFrameCount(o.action))) return 1;
       FrameSheet sheet(std::max(act.GetFrameCount(o.action), 1), 8);
       for (int dir = 0; dir < sheet.rows; ++dir) {
         long drawn = 0;

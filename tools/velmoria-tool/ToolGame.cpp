@@ -326,8 +326,7 @@ int CmdGame(const ToolArgs& args) {
     if (args[i] == "--map" && i + 1 < args.size()) {
       map = args[++i];
     } else if (args[i] == "--frames" && i + 1 < args.size()) {
-      frames = std::atoi(args[++i].c_str());
-      if (frames < 0) return GameUsage();
+      if (!ParseInt(args[++i], frames) || frames < 0) return GameUsage();
     } else if (args[i] == "--out" && i + 1 < args.size()) {
       out = args[++i];
     } else if (args[i] == "--grid-debug") {

@@ -115,6 +115,7 @@ int MapUsage() {
 }
 
 struct MapOptions {
+  std::size_t notTakenAt = 0, notTakenEnd = 0;  // the arguments not taken (0: none in particular)
   std::string world, out;
   bool hasStart = false;
   int startX = 0, startY = 0;
@@ -135,7 +136,10 @@ bool ParseMapOptions(const ToolArgs& args, MapOptions& o) {
   if (args.size() < 2 || args[0] != "render") return false;
   o.world = args[1];
   std::vector<float> v;
-  for (std::size_t i = 2; i < args.size(); ++i) {
+  // The arguments of a refused option, from notTakenAt to notTakenEnd, stay named for the message.
+  o.notTakenEnd = 2;
+  for (std::size_t& i = o.notTakenEnd; i < args.size(); ++i) {
+    o.notTakenAt = i;
     const std::string& a = args[i];
     const bool more = i + 1 < args.size();
     if (a == "--out" && more) {
@@ -181,6 +185,7 @@ bool ParseMapOptions(const ToolArgs& args, MapOptions& o) {
       return false;
     }
   }
+  o.notTakenAt = 0;  // each option was taken: what is missing is --out
   return !o.out.empty();
 }
 
@@ -665,7 +670,10 @@ void PrintMapCombat(CWorld& world, CSceneRenderer& renderer, const Matrix3x4& vi
 
 int CmdMap(const ToolArgs& args) {
   MapOptions o;
-  if (!ParseMapOptions(args, o)) return MapUsage();
+  if (!ParseMapOptions(args, o)) {
+    SayNotTaken("map render", args, o.notTakenAt, o.notTakenEnd);
+    return MapUsage();
+  }
   SetTraceToStderr(o.trace);
   std::vector<MapActorLine> actorLines;
   std::vector<MapCombatLine> combatLines;

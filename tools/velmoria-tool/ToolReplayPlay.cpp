@@ -195,18 +195,19 @@ bool ParsePlayOptions(const ToolArgs& args, PlayOptions& o) {
     const std::string& a = args[i];
     const bool hasValue = i + 1 < args.size();
     if (a == "--speed" && hasValue) {
-      o.speed = std::strtof(args[++i].c_str(), nullptr);
+      char* end = nullptr;
+      o.speed = std::strtof(args[++i].c_str(), &end);
+      if (end == args[i].c_str() || *end) return false;
       if (o.speed != 0.25f && o.speed != 0.5f && o.speed != 1.0f && o.speed != 2.0f && o.speed != 4.0f)
         return false;
     } else if (a == "--step" && hasValue) {
-      o.step = std::atoi(args[++i].c_str());
-      if (o.step < 1 || o.step > 1000) return false;
+      if (!ParseInt(args[++i], o.step) || o.step < 1 || o.step > 1000) return false;
     } else if (a == "--at" && hasValue) {
       const std::string& list = args[++i];
       for (std::size_t at = 0; at <= list.size();) {
         const std::size_t comma = std::min(list.find(',', at), list.size());
-        const int frame = std::atoi(list.substr(at, comma - at).c_str());
-        if (frame < 1) return false;
+        int frame = 0;
+        if (!ParseInt(list.substr(at, comma - at), frame) || frame < 1) return false;
         o.at.insert(frame);
         at = comma + 1;
       }

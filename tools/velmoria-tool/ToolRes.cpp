@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ToolCommands.h"
+#include "ToolShared.h"
 #include "platform/api/FileSystem.h"
 #include "platform/api/MessageBox.h"
 #include "platform/headless/RecordingMessageBoxPort.h"
@@ -85,7 +86,9 @@ bool WritePng(const std::string& out, int w, int h, const std::vector<std::uint3
     ok = true;
   }
   png_destroy_write_struct(&png, &info);
-  return std::fclose(f) == 0 && ok;
+  if (std::fclose(f) == 0 && ok) return true;
+  RemoveUnfinishedOutput(out);
+  return false;
 }
 
 namespace {
@@ -196,9 +199,7 @@ int CmdRes(const ToolArgs& args) {
   if (args[0] == "png" && (args.size() == 3 || args.size() == 4)) {
     int frame = 0;
     if (args.size() == 4) {
-      char* end = nullptr;
-      frame = static_cast<int>(std::strtol(args[3].c_str(), &end, 10));
-      if (!end || *end) return ResUsage();
+      if (!ParseInt(args[3], frame)) return ResUsage();  // a number past an int is none either
     }
     if (!ReadResource(name, path, bytes)) {
       std::fprintf(stderr, "velmoria-tool: cannot find %s\n", path.c_str());

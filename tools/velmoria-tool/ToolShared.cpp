@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "ToolCommands.h"
 #include "actor/ActorObjectFactory.h"
@@ -44,6 +45,17 @@ bool ParseIntInRange(const std::string& text, long lo, long hi, int& out) {
   return true;
 }
 
+void SayNotTaken(const char* command, const std::vector<std::string>& args, std::size_t first,
+                 std::size_t last) {
+  if (first == 0 || first >= args.size()) {
+    std::fprintf(stderr, "velmoria-tool %s: the options make none of its forms\n", command);
+    return;
+  }
+  std::string taken;
+  for (std::size_t i = first; i <= last && i < args.size(); ++i) taken += (i == first ? "" : " ") + args[i];
+  std::fprintf(stderr, "velmoria-tool %s: not taken: %s\n", command, taken.c_str());
+}
+
 void ResInfoLine(std::string& out, const char* fmt, ...) {
   char buf[512];
   va_list args;
@@ -82,6 +94,11 @@ std::vector<std::uint32_t> SurfacePicture(const CDCBitmap& bitmap) {
     for (int x = 0; x < bitmap.Width(); ++x)
       px[static_cast<std::size_t>(y) * bitmap.Width() + x] = SurfacePicturePixel(bitmap.Pixel(x, y));
   return px;
+}
+
+void RemoveUnfinishedOutput(const std::string& path) {
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(path, ec)) std::filesystem::remove(path, ec);
 }
 
 bool WriteSurfacePng(const std::string& path, const CDCBitmap& bitmap) {

@@ -22,6 +22,12 @@ bool ParseNumbers(const std::string& text, char sep, std::vector<float>& out, st
 // A whole decimal number from lo to hi; false for anything else.
 bool ParseIntInRange(const std::string& text, long lo, long hi, int& out);
 
+// Says on stderr what a command's option parser did not take, before the caller prints its usage: the
+// arguments from first to last (an option and the value it read: "velmoria-tool map render: not taken:
+// --size 0x0"), or, with first 0, that the arguments, each taken, make none of the command's forms.
+void SayNotTaken(const char* command, const std::vector<std::string>& args, std::size_t first,
+                 std::size_t last);
+
 // Appends one printf-formatted line (at most 511 bytes) and its line break to out.
 void ResInfoLine(std::string& out, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
 
@@ -39,6 +45,11 @@ std::unique_ptr<plat::ITextPort> InstallTextPort(bool fixedFont);
 std::uint32_t SurfacePicturePixel(std::uint32_t pixel);
 // The surface's pixels, top row first, as SurfacePicturePixel gives them.
 std::vector<std::uint32_t> SurfacePicture(const CDCBitmap& bitmap);
+// After a write to path that failed part-way (a full disk, a size limit): removes the file, so that no
+// half-written output is left behind looking like a good one. Only a regular file is removed; an output
+// such as /dev/stdout stays.
+void RemoveUnfinishedOutput(const std::string& path);
+
 // Writes SurfacePicture of the surface as a PNG file.
 bool WriteSurfacePng(const std::string& path, const CDCBitmap& bitmap);
 

@@ -5,6 +5,7 @@
 // functions do; "|xx" escapes are honoured when --multi is given.
 #include <png.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "ToolCommands.h"
+#include "ToolShared.h"
 #include "core/ClientInfo.h"
 #include "platform/api/CodePage.h"
 #include "platform/api/Text.h"
@@ -35,6 +37,7 @@ bool WriteTextPng(const std::string& path, const CDCBitmap& bitmap) {
   if (!png || !info || setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
     std::fclose(f);
+    RemoveUnfinishedOutput(path);
     return false;
   }
   png_init_io(png, f);
@@ -53,7 +56,9 @@ bool WriteTextPng(const std::string& path, const CDCBitmap& bitmap) {
   }
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
-  return std::fclose(f) == 0;
+  if (std::fclose(f) == 0) return true;
+  RemoveUnfinishedOutput(path);
+  return false;
 }
 
 struct Run {
@@ -92,9 +97,9 @@ int CmdText(const ToolArgs& args) {
   std::vector<std::string> rest;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--face" && i + 1 < args.size()) {
-      face = std::atoi(args[++i].c_str());
+      if (!ParseInt(args[++i], face)) return TextUsage();
     } else if (args[i] == "--height" && i + 1 < args.size()) {
-      height = std::atoi(args[++i].c_str());
+      if (!ParseInt(args[++i], height)) return TextUsage();
     } else if (args[i] == "--bold") {
       bold = true;
     } else if (args[i] == "--italic") {
@@ -129,7 +134,8 @@ int CmdText(const ToolArgs& args) {
   if (!asciiOnly && IsValidUtf8(text)) text = plat::Utf8ToMultiByte(CharsetToCodePage(charset), text);
 
   const std::vector<Run> runs = SplitColours(text);
-  int width = 0, cellHeight = 1;
+  long long width = 0;  // the runs of a long text may add up past an int
+  int cellHeight = 1;
   {
     CTextDC dc(&probe);
     dc.SelectFont(face, height, bold, italic);
@@ -151,7 +157,17 @@ int CmdText(const ToolArgs& args) {
     return 1;
   }
   const int margin = 2;
-  CDCBitmap bitmap(width + 2 * margin, cellHeight + 2 * margin);
+  // A surface has at most kMaxSide pixels a side; a larger one holds no pixels to draw or write.
+  if (width > CDCBitmap::kMaxSide - 2 * margin || cellHeight > CDCBitmap::kMaxSide - 2 * margin) {
+    ReleaseFontCache();
+    plat::SetTextPort(nullptr);
+    std::fprintf(stderr,
+                 "velmoria-tool text: the text measures %d x %d, more than a picture holds (%d a side)\n",
+                 static_cast<int>(std::min<long long>(width, 2147483647)), cellHeight,
+                 CDCBitmap::kMaxSide - 2 * margin);
+    return 1;
+  }
+  CDCBitmap bitmap(static_cast<int>(width) + 2 * margin, cellHeight + 2 * margin);
   bitmap.Fill(nullptr, 0xFFFFFFFF);
   CTextDC dc(&bitmap);
   dc.SelectFont(face, height, bold, italic);

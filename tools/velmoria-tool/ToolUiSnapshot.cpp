@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ToolCommands.h"
+#include "ToolShared.h"
 #include "platform/api/MessageBox.h"
 #include "platform/headless/RecordingMessageBoxPort.h"
 #include "platform/headless/ScopedFixedTextPort.h"
@@ -119,9 +120,16 @@ bool ReadFile(const std::string& path, std::vector<std::uint8_t>& out) {
 }
 
 bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  return static_cast<bool>(out);
+  bool written = false;
+  {
+    std::ofstream out(path, std::ios::binary);
+    if (!out) return false;
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    written = !out.fail();
+  }
+  if (!written) RemoveUnfinishedOutput(path);
+  return written;
 }
 
 int UiSnapshotUsage() {

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "ToolCommands.h"
+#include "ToolShared.h"
 #include "app/MainWndProc.h"
 #include "platform/api/CodePage.h"
 #include "platform/api/MessageBox.h"
@@ -187,7 +188,13 @@ int CmdUiType(const ToolArgs& args) {
   for (std::size_t i = 1; i < args.size(); ++i) {
     const bool hasValue = i + 1 < args.size();
     if (args[i] == "--cp" && hasValue) {
-      codePage = static_cast<unsigned>(std::strtoul(args[++i].c_str(), nullptr, 10));
+      // A code page of no service types as English (0); a text that is no code page is refused.
+      int cp = 0;
+      if (!ParseIntInRange(args[++i], 0, 65535, cp)) {
+        std::fprintf(stderr, "velmoria-tool: --cp %s: not a code page number\n", args[i].c_str());
+        return UiTypeUsage();
+      }
+      codePage = static_cast<unsigned>(cp);
     } else if (args[i] == "--keys" && hasValue) {
       keys = args[++i];
     } else {

@@ -46,18 +46,31 @@ const Command kCommands[] = {
      "ui snapshot [--in FILE] [--out FILE]"},
 };
 
-int Usage() {
-  std::fprintf(stderr, "usage: velmoria-tool COMMAND ...\n");
-  for (const Command& c : kCommands) std::fprintf(stderr, "  velmoria-tool %s\n", c.usage);
-  return 2;
+// The list of the commands' forms: on stderr with exit code 2 after a wrong command line, on stdout with
+// exit code 0 when asked for.
+int Usage(std::FILE* out = stderr) {
+  std::fprintf(out, "usage: velmoria-tool COMMAND ...\n");
+  for (const Command& c : kCommands) std::fprintf(out, "  velmoria-tool %s\n", c.usage);
+  return out == stderr ? 2 : 0;
+}
+
+bool IsHelp(const char* arg) {
+  return std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2) return Usage();
+  if (IsHelp(argv[1]) || std::strcmp(argv[1], "help") == 0) return Usage(stdout);
   for (const Command& c : kCommands) {
-    if (std::strcmp(argv[1], c.name) == 0) return c.run(ToolArgs(argv + 2, argv + argc));
+    if (std::strcmp(argv[1], c.name) != 0) continue;
+    // "COMMAND --help" shows the command's forms rather than taking --help for a file or a number.
+    if (argc == 3 && IsHelp(argv[2])) {
+      std::printf("usage: velmoria-tool %s\n", c.usage);
+      return 0;
+    }
+    return c.run(ToolArgs(argv + 2, argv + argc));
   }
   return Usage();
 }

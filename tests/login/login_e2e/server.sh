@@ -7,7 +7,12 @@ start_server() {
   "$1" "${@:2}" >server.log 2>&1 &
   spid=$!
   trap 'kill $spid 2>/dev/null || true; wait $spid 2>/dev/null || true' EXIT
-  for _ in $(seq 1 600); do grep -q '^map port' server.log && break; sleep 0.05; done
+  # A server that ended at once (a port in use, an option it does not take) is not waited for.
+  for _ in $(seq 1 600); do
+    grep -q '^map port' server.log && break
+    kill -0 "$spid" 2>/dev/null || break
+    sleep 0.05
+  done
   port=$(awk '/^account port/ {print $3}' server.log)
   [[ -n "$port" ]] || fail "the server printed no account port"
 }

@@ -4,8 +4,11 @@
 #include "test-server/PacketCapture.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -207,6 +210,42 @@ TEST(PacketCapture, FilesThatAreNotWholeCaptures) {
     EXPECT_EQ(packets.size(), c.kept) << c.what;
     EXPECT_NE(error.find(c.error), std::string::npos) << c.what << ": " << error;
   }
+}
+
+// In a child process: a server capturing into path, a size limit that the file reaches within the
+// answer to the first request, and that request sent; exits with 0 when the log says the capture stopped.
+[[noreturn]] void FillTheCaptureThenExit(const std::string& path) {
+  std::signal(SIGXFSZ, SIG_IGN);  // the write fails as on a full disk
+  testserver::TestServer server;
+  if (!server.Start() || !server.StartCapture(path)) _exit(2);
+  const rlim_t size = 5 + 10 + 2 + 3;  // the head, the salt request, part of the answer
+  const rlimit limit{size, size};
+  if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(3);
+  serverclient::Client client(server);
+  if (!client.Connect(server.AccountPort())) _exit(4);
+  client.Send(BuildSaltRequest());
+  client.Next();
+  const auto& log = server.Log();
+  const char* const line = "capture: the file takes no more packets; the capture stops here";
+  _exit(std::find(log.begin(), log.end(), line) != log.end() ? 0 : 5);
+}
+
+// A capture file that takes no more bytes (a full disk) ends the capture: a device that takes nothing
+// is no capture at all; a file that fills up keeps its whole records, and the server's log says that the
+// capture stopped. The full disk is a file size limit in a child process.
+TEST(PacketCapture, AFileThatTakesNoMoreBytesEndsTheCapture) {
+  PacketCapture none;
+  EXPECT_FALSE(none.Open("/dev/full"));
+  EXPECT_FALSE(none.IsOpen());
+
+  TempWorkFolder dir;
+  const std::string path = dir.Host("full.bin");
+  EXPECT_EXIT(FillTheCaptureThenExit(path), ::testing::ExitedWithCode(0), "");
+  std::vector<CapturedPacket> packets;
+  std::string error;
+  EXPECT_TRUE(PacketCapture::Read(path, &packets, &error)) << error;
+  ASSERT_EQ(packets.size(), 1u);
+  EXPECT_EQ(packets[0].bytes, (std::vector<std::uint8_t>{0xDB, 0x01}));
 }
 
 TEST(PacketCapture, TheToolPrintsALinePerPacket) {

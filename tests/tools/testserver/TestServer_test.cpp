@@ -163,6 +163,119 @@ TEST(TestServer, FixedPortsAndUnknownPackets) {
   EXPECT_TRUE(client.Broken());
 }
 
+// A client that sends what is no packet, or leaves in the middle of one, loses its own link with a log
+// line that says so; the server goes on serving the next client of every role.
+TEST(TestServer, SurvivesGarbageAndClientsThatLeaveMidPacket) {
+  TestServer server;
+  ASSERT_TRUE(server.Start());
+  struct Case {
+    const char* what;
+    Role role;
+    Bytes bytes;
+    bool leave;        // the client closes its side after the bytes
+    const char* line;  // the server's log line
+  };
+  const Case cases[] = {
+      {"an unknown id",
+       Role::kAccount,
+       {0xFF, 0xFF, 'x', 'y'},
+       false,
+       "account: unknown packet 0xFFFF, link closed"},
+      {"a variable length under its head",
+       Role::kMap,
+       {0x8C, 0x00, 0x02, 0x00},
+       false,
+       "map: bad length of 0x008C, link closed"},
+      {"half a fixed packet, then gone",
+       Role::kAccount,
+       {0x64, 0x00, 'a', 'b', 'c'},
+       true,
+       "account: client closed in the middle of a packet, 5 bytes dropped"},
+      {"an id alone, then gone",
+       Role::kMap,
+       {0x36, 0x04},
+       true,
+       "map: client closed in the middle of a packet, 2 bytes dropped"},
+      {"a whole packet, then gone",
+       Role::kCharacter,
+       {0x87, 0x01, 0, 0, 0, 0},
+       true,
+       "character: client closed"},
+  };
+  const std::uint16_t ports[3] = {server.AccountPort(), server.CharacterPort(), server.MapPort()};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Client client(server);
+    ASSERT_TRUE(client.Connect(ports[static_cast<int>(c.role)]));
+    const std::size_t before = server.Log().size();
+    client.Send(c.bytes);
+    // The server reads what came before the client leaves (a close may reset the link, losing what
+    // was not read yet).
+    for (int i = 0; i < 50; ++i) {
+      client.connection.Poll();
+      server.Step(2);
+    }
+    if (c.leave) client.connection.Disconnect();
+    for (int i = 0; i < 50; ++i) server.Step(2);
+    const auto end = server.Log().end();
+    EXPECT_NE(std::find(server.Log().begin() + static_cast<std::ptrdiff_t>(before), end, c.line), end)
+        << server.Log().back();
+    // A new client of the same role is still served.
+    Client next(server);
+    ASSERT_TRUE(next.Connect(ports[static_cast<int>(c.role)]));
+    next.Send(Request(0x01DB));
+    EXPECT_EQ(Id(next.Next()), c.role == Role::kAccount ? 0x01DC : -1);
+  }
+}
+
+// A name the client sends goes into the log as one line whatever it holds: a line break, a quote and a
+// byte outside ASCII written as \xNN, so no client can start a log line of its own (the run command
+// reads the ports from the log).
+TEST(TestServer, NamesFromTheClientStayOnOneLogLine) {
+  TestServer server;
+  ASSERT_TRUE(server.Start());
+  const std::string name = "Ma\nmap port 1\"\xB0";
+  const std::string logged = "Ma\\x0Amap port 1\\x22\\xB0";
+  auto named = [&name](int id, std::size_t at) {
+    Bytes b = Request(id);
+    std::copy(name.begin(), name.end(), b.begin() + static_cast<std::ptrdiff_t>(at));
+    return b;
+  };
+  Bytes whisper(28 + 3, 0);
+  whisper[0] = 0x96;
+  whisper[2] = static_cast<std::uint8_t>(whisper.size());
+  std::copy(name.begin(), name.end(), whisper.begin() + 4);
+  struct Case {
+    const char* what;
+    Role role;
+    Bytes packet;
+    std::string line;  // a part of the packet's log line
+  };
+  const Case cases[] = {
+      {"the account of a login", Role::kAccount, named(0x0064, 6), "account: login of \"" + logged + "\""},
+      {"a new character", Role::kCharacter, named(0x0A39, 2), "character: make \"" + logged + "\""},
+      {"a party", Role::kMap, named(0x01E8, 2), "the party \"" + logged + "\" made"},
+      {"a whisper's recipient", Role::kMap, whisper, "no one named \"" + logged + "\""},
+      {"a refused name", Role::kMap, named(0x00CF, 2), "whispers refused from \"" + logged + "\""},
+  };
+  const std::uint16_t ports[3] = {server.AccountPort(), server.CharacterPort(), server.MapPort()};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Client client(server);
+    ASSERT_TRUE(client.Connect(ports[static_cast<int>(c.role)]));
+    const std::size_t before = server.Log().size();
+    client.Send(c.packet);
+    client.Next();
+    const std::vector<std::string>& log = server.Log();
+    const auto found =
+        std::find_if(log.begin() + static_cast<std::ptrdiff_t>(before), log.end(),
+                     [&c](const std::string& l) { return l.find(c.line) != std::string::npos; });
+    EXPECT_NE(found, log.end()) << log.back();
+    client.connection.Disconnect();
+  }
+  for (const std::string& line : server.Log()) EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+}
+
 }  // namespace
 
 namespace {
