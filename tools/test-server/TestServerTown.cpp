@@ -41,7 +41,6 @@ Bytes TownValue(int id, int type, std::int64_t value) {
   return b;
 }
 
-constexpr int kTownValueHp = 5;
 constexpr int kTownValueZeny = 20;
 constexpr int kTownKnifeNewIndex = 4;
 

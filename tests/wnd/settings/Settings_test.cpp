@@ -23,6 +23,7 @@
 #include "support/world/TestMaps.h"
 #include "support/world/WorldDoubles.h"
 #include "ui/SkinMgr.h"
+#include "ui/UIBitmapButton.h"
 #include "ui/UICheckBox.h"
 #include "ui/UINoneVisibleButton.h"
 #include "ui/UIScrollBar.h"
