@@ -45,6 +45,26 @@ class MouseSweeps : public GamePacketsTest {
   }
   static void MoveTo(int x, int y);
 
+  // Where sweep step i presses window w: step 0 its title strip, step i its (i - 1)th control's
+  // middle. kDone past the last control, kSkip for a hidden control.
+  enum class Step { kPress, kSkip, kDone };
+  static Step PressPoint(UIWindow* w, std::size_t i, int& x, int& y, std::string& what) {
+    x = w->X() + std::min(20, w->Width() / 2);
+    y = w->Y() + std::min(5, w->Height() / 2);
+    what = "the title strip";
+    if (i == 0) return Step::kPress;
+    std::vector<UIWindow*> controls;
+    CollectControls(w, controls);
+    if (i > controls.size()) return Step::kDone;
+    const UIWindow* control = controls[i - 1];
+    if (!control->IsShown()) return Step::kSkip;
+    control->GetAbsolutePos(x, y);
+    x += control->Width() / 2;
+    y += control->Height() / 2;
+    what = "control " + std::to_string(i - 1);
+    return Step::kPress;
+  }
+
   // A window the drag moved must lie on the screen.
   static void ExpectOnScreen(const UIWindow* w, int beforeX, int beforeY, const std::string& what) {
     if (w->X() == beforeX && w->Y() == beforeY) return;
@@ -86,19 +106,11 @@ TEST_F(MouseSweeps, AWindowDraggedPastTheEdgesStaysOnTheScreen) {
       // Away from the edges, so that a drag has room both ways.
       w->Move(200, 150);
       const int beforeX = w->X(), beforeY = w->Y();
-      int x = beforeX + std::min(20, w->Width() / 2), y = beforeY + std::min(5, w->Height() / 2);
-      std::string what = "the title strip";
-      if (i > 0) {
-        std::vector<UIWindow*> controls;
-        CollectControls(w, controls);
-        if (i > controls.size()) break;
-        const UIWindow* control = controls[i - 1];
-        if (!control->IsShown()) continue;
-        control->GetAbsolutePos(x, y);
-        x += control->Width() / 2;
-        y += control->Height() / 2;
-        what = "control " + std::to_string(i - 1);
-      }
+      int x = 0, y = 0;
+      std::string what;
+      const Step step = PressPoint(w, i, x, y, what);
+      if (step == Step::kDone) break;
+      if (step == Step::kSkip) continue;
       PressAndDragAway(x, y);
       if (mgr->GetWindow(id) != w) continue;  // closed by the press
       if (w->X() != beforeX || w->Y() != beforeY) ++dragged;
@@ -128,19 +140,11 @@ TEST_F(MouseSweeps, TheFocusLostDuringAPressEndsItWithoutAClick) {
       UIWindow* w = mgr->GetWindow(id);
       if (!w || w->Parent() || !w->IsShown()) break;
       w->Move(200, 150);
-      int x = w->X() + std::min(20, w->Width() / 2), y = w->Y() + std::min(5, w->Height() / 2);
-      std::string what = "the title strip";
-      if (i > 0) {
-        std::vector<UIWindow*> controls;
-        CollectControls(w, controls);
-        if (i > controls.size()) break;
-        const UIWindow* control = controls[i - 1];
-        if (!control->IsShown()) continue;
-        control->GetAbsolutePos(x, y);
-        x += control->Width() / 2;
-        y += control->Height() / 2;
-        what = "control " + std::to_string(i - 1);
-      }
+      int x = 0, y = 0;
+      std::string what;
+      const Step step = PressPoint(w, i, x, y, what);
+      if (step == Step::kDone) break;
+      if (step == Step::kSkip) continue;
       MoveTo(x, y);
       Frame(x, y, plat::kWmLButtonDown);
       MoveTo(x + 1, y + 1);
@@ -230,24 +234,18 @@ TEST_F(MouseSweeps, ADoubleClickOnEveryControlLeavesNoCapture) {
     for (std::size_t i = 0;; ++i) {
       UIWindow* w = mgr->GetWindow(id);
       if (!w || w->Parent() || !w->IsShown()) break;
-      std::vector<UIWindow*> controls;
-      CollectControls(w, controls);
-      if (i > controls.size()) break;
-      int x = w->X() + std::min(20, w->Width() / 2), y = w->Y() + std::min(5, w->Height() / 2);
-      if (i > 0) {
-        const UIWindow* control = controls[i - 1];
-        if (!control->IsShown()) continue;
-        control->GetAbsolutePos(x, y);
-        x += control->Width() / 2;
-        y += control->Height() / 2;
-      }
+      int x = 0, y = 0;
+      std::string what;
+      const Step step = PressPoint(w, i, x, y, what);
+      if (step == Step::kDone) break;
+      if (step == Step::kSkip) continue;
       MoveTo(x, y);
       Frame(x, y, plat::kWmLButtonDown);
       Frame(x, y, plat::kWmLButtonUp);
       Frame(x, y, plat::kWmLButtonDown);
       Frame(x, y, plat::kWmLButtonUp);
       ++clicks;
-      EXPECT_EQ(mgr->GetCaptureWindow(), nullptr) << "control " << i;
+      EXPECT_EQ(mgr->GetCaptureWindow(), nullptr) << what;
       Pass();
       clock.Advance(1000);
       Frame(x, y);
