@@ -20,6 +20,7 @@
 #include "state/ClientState.h"
 #include "support/ScopedValue.h"
 #include "support/platform/RecordingDevice3D.h"
+#include "support/state/SavedOptions.h"
 #include "support/world/TestMaps.h"
 #include "support/world/WorldDoubles.h"
 #include "ui/SkinMgr.h"
@@ -178,13 +179,7 @@ TEST_F(SettingsWindowsTest, TheSoundBoxesAreSavedAndReadBackAtTheNextStart) {
     // The next start: the manager begins switched on, the options file switches it off again.
     (sound_.*row.set)(1);
     auto next = std::make_unique<CClientState>();
-    next->BuildChatCommandTable();
-    CLuaBridge& lua = GetLuaBridge();
-    lua.Open();
-    next->m_luaHost = &lua;
-    ASSERT_TRUE(lua.LoadScript("SaveData\\OptionInfo", false, true));
-    next->LoadOptions();
-    lua.Close();
+    ASSERT_TRUE(LoadSavedOptions(*next));
     EXPECT_EQ((sound_.*row.isOn)(), 0);
   }
   EXPECT_EQ(s.m_cmdOnOffList.size(), 2u) << "one entry a switch";

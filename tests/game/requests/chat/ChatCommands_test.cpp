@@ -13,6 +13,7 @@
 #include "platform/api/FileSystem.h"
 #include "support/ScopedValue.h"
 #include "support/TempWorkFolder.h"
+#include "support/state/SavedOptions.h"
 
 namespace {
 
@@ -382,15 +383,9 @@ TEST_F(ChatCommandsTest, SwitchesTurnedByCommandsAreSavedForTheNextStart) {
 
   // The next start: a client state of its own runs the file and loads the options.
   auto next = std::make_unique<CClientState>();
-  next->BuildChatCommandTable();
   next->m_isAuraOn = 1;  // the values a start begins with
   next->m_isNoTrade = 0;
-  CLuaBridge& lua = GetLuaBridge();
-  lua.Open();
-  next->m_luaHost = &lua;
-  ASSERT_TRUE(lua.LoadScript("SaveData\\OptionInfo", false, true));
-  next->LoadOptions();
-  lua.Close();
+  ASSERT_TRUE(LoadSavedOptions(*next));
   EXPECT_EQ(next->m_isAuraOn, 0);
   EXPECT_EQ(next->m_isNoTrade, 1);
   EXPECT_EQ(next->isEffectOn, 1);
@@ -428,13 +423,7 @@ TEST_F(ChatCommandsTest, TheSoundSwitchesTypedAreSavedForTheNextStart) {
   }
 
   auto next = std::make_unique<CClientState>();
-  next->BuildChatCommandTable();
-  CLuaBridge& lua = GetLuaBridge();
-  lua.Open();
-  next->m_luaHost = &lua;
-  ASSERT_TRUE(lua.LoadScript("SaveData\\OptionInfo", false, true));
-  next->LoadOptions();
-  lua.Close();
+  ASSERT_TRUE(LoadSavedOptions(*next));
   for (const auto& row : rows) EXPECT_EQ((sound.*row.isOn)(), 0) << row.word;
 }
 
