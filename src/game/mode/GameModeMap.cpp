@@ -151,10 +151,11 @@ UIWindow* FirstTextControl(UIWindow* window) {
   return nullptr;
 }
 
-// Gives the keyboard to the chat window's edit line, when the chat window is there.
+// Gives the keyboard to the chat window's edit line, when the chat window is there and shown (a hidden
+// one, as a replay without its chat keeps it, would take the keys out of sight).
 void FocusChatEdit(UIWindowMgr& windows) {
   UIWindow* chat = windows.GetWindow(kNewChatWnd);
-  if (!chat) return;
+  if (!chat || !chat->IsShown()) return;
   if (UIWindow* edit = FirstTextControl(chat)) windows.SetFocusWindow(edit);
 }
 
