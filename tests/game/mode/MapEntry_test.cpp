@@ -337,20 +337,24 @@ TEST_F(GameMapEntryTest, TheChatLineTakesTheKeyboardOnlyWhileTheChatWindowShows)
   RegisterWindowClass(kNewChatWnd, chatClass);
   struct Case {
     const char* what;
-    bool chatShown;  // a replay played without its chat keeps the window hidden
-  } cases[] = {{"shown", true}, {"hidden", false}};
+    bool chatShown;   // a replay played without its chat keeps the window hidden
+    bool lineParked;  // the input bar closed: its line waits out of sight
+    bool takes;
+  } cases[] = {
+      {"shown", true, false, true}, {"hidden", false, false, false}, {"input bar closed", true, true, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     UIWindow* chat = windows->MakeWindow(kNewChatWnd);
     ASSERT_NE(chat, nullptr);
     chat->SetShow(c.chatShown);
+    if (c.lineParked) line->Move(-100, -100);
     SetFocusWindow(nullptr);
     Start();
-    EXPECT_EQ(GetFocusWindow() == line, c.chatShown);
-    EXPECT_EQ(windows->TextInputOn(), c.chatShown);
+    EXPECT_EQ(GetFocusWindow() == line, c.takes);
+    EXPECT_EQ(windows->TextInputOn(), c.takes);
     // What the player types reaches the line only while it can be seen.
     Language().OnChar('x', 0);
-    EXPECT_EQ(line->GetText(), c.chatShown ? "x" : "");
+    EXPECT_EQ(line->GetText(), c.takes ? "x" : "");
     Stop();
     SetFocusWindow(nullptr);
     windows->DeleteWindow(kNewChatWnd);
