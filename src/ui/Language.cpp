@@ -101,7 +101,7 @@ bool CLanguage::Composing() const {
 }
 
 std::intptr_t CLanguage::OnWindowMessage(plat::WindowHandle window, unsigned message, std::uintptr_t wparam,
-                                         std::intptr_t, bool& consumed) {
+                                         std::intptr_t lparam, bool& consumed) {
   consumed = false;
   switch (message) {
     case plat::kWmImeStartComposition:
@@ -112,6 +112,14 @@ std::intptr_t CLanguage::OnWindowMessage(plat::WindowHandle window, unsigned mes
       // A composition for no edit (the focus left meanwhile) is nobody's.
       if (!textInputOn_) ime_ = plat::ImeState{};
       if (message != plat::kWmImeNotify) PlaceInputRect();
+      // A held key: when the next composition message ends the composition, the key goes behind the
+      // characters it committed (already queued); when the composition goes on, the input method used
+      // the key itself.
+      if (heldKey_ && message != plat::kWmImeNotify) {
+        if (!Composing())
+          plat::WindowPort().PostMessage(plat::Msg{window, plat::kWmKeyDown, heldKey_, heldKeyLparam_});
+        heldKey_ = 0;
+      }
       consumed = true;
       return 0;
     case plat::kWmInputLangChange:
@@ -129,6 +137,16 @@ std::intptr_t CLanguage::OnWindowMessage(plat::WindowHandle window, unsigned mes
           case plat::kVkRight:
           case plat::kVkHome:
           case plat::kVkEnd:
+            consumed = true;
+            return 0;
+          case plat::kVkReturn:
+          case plat::kVkTab:
+            // Enter and Tab end the composition (the input method commits it) and then act on the
+            // text: an input method may hand over the key before the committed characters, so the key
+            // waits for the composition to end. Acting at once would send or leave the line without
+            // its last character, which would then land in the emptied or next box.
+            heldKey_ = static_cast<unsigned>(wparam);
+            heldKeyLparam_ = lparam;
             consumed = true;
             return 0;
           default:
@@ -348,6 +366,7 @@ void CLanguage::OnFocusChanged(UIWindow* focus) {
   if (ime_.composing || ime_.candidatesOpen) port.CancelComposition(g_mainWindow.window);
   ime_ = plat::ImeState{};
   pendingHigh_ = 0;
+  heldKey_ = 0;  // it was meant for the edit that had the focus
   const bool on = focus && focus->TakesTextInput();
   if (on != textInputOn_) port.SetTextInput(g_mainWindow.window, on);
   textInputOn_ = on;
@@ -363,6 +382,7 @@ void CLanguage::OnFocusDropped() {
   if (ime_.composing || ime_.candidatesOpen) port.CancelComposition(g_mainWindow.window);
   ime_ = plat::ImeState{};
   pendingHigh_ = 0;
+  heldKey_ = 0;
   if (textInputOn_) port.SetTextInput(g_mainWindow.window, false);
   textInputOn_ = false;
 }
@@ -371,6 +391,7 @@ void CLanguage::OnEditTextSet(UIEditCtrl* edit) {
   if (!edit || edit != GetFocusedEdit()) return;
   if (ime_.composing || ime_.candidatesOpen) plat::WindowPort().CancelComposition(g_mainWindow.window);
   ime_ = plat::ImeState{};
+  heldKey_ = 0;  // it was meant for the text that was replaced
   PlaceInputRect();
 }
 

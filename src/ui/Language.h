@@ -13,7 +13,9 @@
 // service's, or with the multi-code-page mode on, the typed script's); a character the page lacks is
 // refused, and so is one that does not fit the edit's byte limit whole. In the multi-code-page mode an
 // edit's text keeps one page: the first non-ASCII character typed chooses it. A composition enters the text
-// only when the input method commits it (as typed characters); moving the focus drops it. While an
+// only when the input method commits it (as typed characters); moving the focus drops it. Enter and Tab
+// pressed while it runs wait until it has ended, so that they act on the text with the committed
+// characters in it. While an
 // edit holds the focus the window port's text input is on and its input rectangle follows the caret.
 // A masked edit (a password) never shows its composition or candidates, refuses copy and cut, and its
 // text is never traced.
@@ -118,8 +120,11 @@ class CLanguage {
 
   int interfaceLanguage_ = 9;
   std::string folder_ = "english\\";
-  plat::ImeState ime_;          // as the last input-method message announced it
-  char16_t pendingHigh_ = 0;    // the first half of a surrogate pair
+  plat::ImeState ime_;        // as the last input-method message announced it
+  char16_t pendingHigh_ = 0;  // the first half of a surrogate pair
+  // Enter or Tab pressed while a composition ran: posted again once the composition has ended.
+  unsigned heldKey_ = 0;
+  std::intptr_t heldKeyLparam_ = 0;
   unsigned typedCodePage_ = 0;  // the keyboard's language (multi-code-page mode)
   bool textInputOn_ = false;    // the port's text input is on
 };

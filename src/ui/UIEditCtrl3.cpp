@@ -37,8 +37,11 @@ int UIEditCtrl3::VisibleRows() const {
 }
 
 void UIEditCtrl3::Layout() {
-  if (!layoutDirty_) return;
+  // The language object sets the text's code page after it put the characters in: a layout made
+  // before stepped them by another page.
+  if (!layoutDirty_ && layoutCodePage_ == textCodePage) return;
   layoutDirty_ = false;
+  layoutCodePage_ = textCodePage;
   rows_.clear();
   const int room = std::max(1, width_ - (bar_ ? UIScrollBar::kThickness : 0) - 2 * kTextLeft);
   const char* begin = text_.data();
@@ -52,7 +55,7 @@ void UIEditCtrl3::Layout() {
       used = 0;
       continue;
     }
-    const char* next = NextUiChar(p, end);
+    const char* next = StepCharacter(p, end);
     const int w = GetTextWidth(p, static_cast<int>(next - p), 0, kDefaultFontHeight, TextBold());
     if (used + w > room && p > rowStart) {
       rows_.push_back(Row{static_cast<int>(rowStart - begin), static_cast<int>(p - begin)});
@@ -95,7 +98,7 @@ int UIEditCtrl3::OffsetAt(const Row& row, int x) const {
     const int d = std::abs(XOf(row, pos) - x);
     if (d < bestDistance) best = pos, bestDistance = d;
     if (pos >= row.end) break;
-    pos = static_cast<int>(NextUiChar(begin + pos, begin + row.end) - begin);
+    pos = static_cast<int>(StepCharacter(begin + pos, begin + row.end) - begin);
   }
   return best;
 }

@@ -1,9 +1,10 @@
 #pragma once
-// A multi-line edit box: its text wraps between characters at the box's width (less its scroll bar) and
-// breaks at "\n"; Enter starts a new line (within the maximum length) instead of telling the parent; Up
-// and Down move the caret by rows. A vertical UIScrollBar held as a member scrolls the rows: OnCreate
-// makes one along the right edge unless a derived class supplied its own (SetScrollBar) first; its
-// messages 7, 9 and 10 scroll by rows and pages, answering the change.
+// A multi-line edit box: its text wraps between characters (of the text's code page, as the caret
+// steps) at the box's width (less its scroll bar) and breaks at "\n"; Enter starts a new line (within
+// the maximum length) instead of telling the parent; Up and Down move the caret by rows. A vertical
+// UIScrollBar held as a member scrolls the rows: OnCreate makes one along the right edge unless a
+// derived class supplied its own (SetScrollBar) first; its messages 7, 9 and 10 scroll by rows and
+// pages, answering the change.
 #include <vector>
 
 #include "ui/UIEditCtrl.h"
@@ -51,5 +52,6 @@ class UIEditCtrl3 : public UIEditCtrl {
   UIScrollBar* bar_ = nullptr;
   std::vector<Row> rows_;
   bool layoutDirty_ = true;
+  unsigned layoutCodePage_ = 0;  // the text's code page when the rows were laid out
   int firstRow_ = 0;
 };

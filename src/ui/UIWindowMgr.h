@@ -223,7 +223,8 @@ class UIWindowMgr : public TSingleton<UIWindowMgr> {
   bool OnShortcutKey(std::uintptr_t wparam, std::intptr_t lparam);
   // Tab outside the chat window: the focus moves to the next shown edit control of the window that
   // holds the focused one (the previous with backwards), wrapping; the login window's account and
-  // password, for one. False when the focus is no edit or its window has no other.
+  // password, for one. Edit controls parked outside their parent's area (rows scrolled away) are
+  // passed over. False when the focus is no edit or its window has no other.
   bool TabBetweenEdits(bool backwards);
 
   // ---- Hot keys ----

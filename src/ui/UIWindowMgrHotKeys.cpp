@@ -27,12 +27,22 @@ constexpr int kBarShowMessageKind = 3;  // the shortcut bar's message 14: (3, sh
 constexpr char kEmptyShortcut[] = "nothing";
 constexpr std::int32_t kMaxUseLevel = 32767;  // a shortcut slot keeps its level in 16 bits
 
-// The editable controls of a window, in tree order.
-void CollectEditable(UIWindow* w, std::vector<UIWindow*>& out) {
+// Whether a control lies at least partly on its parent's area (windows park controls they do not show,
+// as rows scrolled away, at places outside it).
+bool OnParentArea(const UIWindow* w) {
+  const UIWindow* parent = w->Parent();
+  if (!parent) return true;
+  return w->X() < parent->Width() && w->Y() < parent->Height() && w->X() + w->Width() > 0 &&
+         w->Y() + w->Height() > 0;
+}
+
+// The editable controls of a window that can be seen, in tree order; `keep` (the focus) is listed
+// wherever it is, so that Tab leads away from it.
+void CollectEditable(UIWindow* w, std::vector<UIWindow*>& out, const UIWindow* keep = nullptr) {
   for (UIWindow* child : w->Children()) {
     if (!child || !child->IsShown()) continue;
-    if (child->TakesTextInput()) out.push_back(child);
-    CollectEditable(child, out);
+    if (child->TakesTextInput() && (child == keep || OnParentArea(child))) out.push_back(child);
+    CollectEditable(child, out, keep);
   }
 }
 
@@ -179,7 +189,7 @@ bool UIWindowMgr::TabBetweenEdits(bool backwards) {
   UIWindow* top = focus;
   while (top->Parent()) top = top->Parent();
   std::vector<UIWindow*> edits;
-  CollectEditable(top, edits);
+  CollectEditable(top, edits, focus);
   auto at = std::find(edits.begin(), edits.end(), focus);
   if (edits.size() < 2 || at == edits.end()) return false;
   const std::size_t i = static_cast<std::size_t>(at - edits.begin());
@@ -193,7 +203,7 @@ bool UIWindowMgr::OnShortcutKey(std::uintptr_t wparam, std::intptr_t) {
   if (port.IsKeyDown(plat::kVkMenu) || port.IsKeyDown(plat::kVkControl)) return false;
   UIWindow* chat = GetWindow(kNewChatWnd);
   std::vector<UIWindow*> edits;
-  CollectEditable(chat, edits);
+  CollectEditable(chat, edits, ::GetFocusWindow());
   auto at = std::find(edits.begin(), edits.end(), ::GetFocusWindow());
   if (edits.size() < 2 || at == edits.end()) return false;
   const std::size_t i = static_cast<std::size_t>(at - edits.begin());

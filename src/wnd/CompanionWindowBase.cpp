@@ -36,12 +36,13 @@ void CompanionWindowBase::AdoptRecord(WindowInfoRecord* record, int defaultHeigh
   Move(record->x, record->y);
 }
 
-bool CompanionWindowBase::HandleCompanionMessage(int message, std::int64_t v1, int defaultHeight,
-                                                 bool recordNotice) {
+bool CompanionWindowBase::HandleCompanionMessage(const UIWindow* sender, int message, std::int64_t v1,
+                                                 int defaultHeight, bool recordNotice) {
   switch (message) {
     case kWndMsgEnter:
       return true;
     case kWndMsgNotice:
+      if (sender && sender == m_nameEdit) return true;
       if (recordNotice) RecordReplayWindowEvent(static_cast<int>(v1));
       OnButton(static_cast<int>(v1));  // may close the window: nothing of it is used after
       return true;

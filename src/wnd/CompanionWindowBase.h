@@ -29,8 +29,10 @@ class CompanionWindowBase : public UIFrameWnd {
   // The messages every companion window answers alike; true when the message was one of them. Enter
   // does nothing; a button's notice goes to OnButton (recorded for the replay first when
   // `recordNotice`; a window that records in OnButton itself passes false); message 34 adopts the
-  // saved rectangle at the window's default height.
-  bool HandleCompanionMessage(int message, std::int64_t v1, int defaultHeight, bool recordNotice);
+  // saved rectangle at the window's default height. The name edit's notices of typed changes are no
+  // button's: they are taken and nothing is done or recorded for them.
+  bool HandleCompanionMessage(const UIWindow* sender, int message, std::int64_t v1, int defaultHeight,
+                              bool recordNotice);
   // A button of the window was pressed (a notice with its id).
   virtual void OnButton(int id) = 0;
   // The name edit 80 x 16 at (x, y), at most 50 bytes, on (232, 232, 232).

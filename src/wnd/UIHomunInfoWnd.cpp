@@ -151,7 +151,7 @@ void UIHomunInfoWnd::OnButton(int id) {
 
 std::int64_t UIHomunInfoWnd::SendMsg(UIWindow* sender, int message, std::int64_t v1, std::int64_t v2,
                                      std::int64_t v3, std::int64_t v4) {
-  if (HandleCompanionMessage(message, v1, kDefaultHeight, true)) return 0;
+  if (HandleCompanionMessage(sender, message, v1, kDefaultHeight, true)) return 0;
   return UIFrameWnd::SendMsg(sender, message, v1, v2, v3, v4);
 }
 

@@ -175,9 +175,13 @@ void UIMerchantShopMakeWnd::PlaceEdits() {
     const bool visible = i >= m_firstRow && i < m_firstRow + m_visibleRows;
     const int y = kMakeRowTop + kMakeRowStep * (i - m_firstRow);
     const int shift = visible ? 0 : kMakeHiddenShift;
-    if (UIEditCtrl* price = m_priceEdits[static_cast<std::size_t>(i)]) price->Move(width_ - 89 + shift, y);
-    if (UIEditCtrl* amount = m_amountEdits[static_cast<std::size_t>(i)])
-      amount->Move(width_ - 191 + shift, y);
+    UIEditCtrl* price = m_priceEdits[static_cast<std::size_t>(i)];
+    UIEditCtrl* amount = m_amountEdits[static_cast<std::size_t>(i)];
+    if (price) price->Move(width_ - 89 + shift, y);
+    if (amount) amount->Move(width_ - 191 + shift, y);
+    // A field of a row scrolled away keeps no keyboard: typing would go on out of sight.
+    if (!visible && GetFocusWindow() && (GetFocusWindow() == price || GetFocusWindow() == amount))
+      SetFocusWindow(nullptr);
   }
 }
 

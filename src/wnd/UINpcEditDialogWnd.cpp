@@ -67,6 +67,8 @@ std::int64_t UINpcEditDialogWnd::SendMsg(UIWindow* sender, int message, std::int
       m_npcId = static_cast<std::int32_t>(v1);
       return 0;
     case kWndMsgNotice: {
+      // The edit's notice of a typed change is no click: nothing is recorded or done for it.
+      if (sender && sender == m_edit) return 0;
       RecordReplayWindowEvent(static_cast<int>(v1), static_cast<int>(v2));
       if (LeaveOnEscape(static_cast<int>(v1), kNpcEditDialogWnd)) return 0;
       if (v1 != kIdOk || !m_edit || m_edit->GetTextLength() == 0) return 0;

@@ -38,6 +38,8 @@ void UINpcTextEditDialogWnd::OnDraw() {
 std::int64_t UINpcTextEditDialogWnd::SendMsg(UIWindow* sender, int message, std::int64_t v1, std::int64_t v2,
                                              std::int64_t v3, std::int64_t v4) {
   if (message != kWndMsgNotice) return UINpcEditDialogWnd::SendMsg(sender, message, v1, v2, v3, v4);
+  // The edit's notice of a typed change is no click: nothing is recorded or done for it.
+  if (sender && sender == m_edit) return 0;
   RecordReplayWindowEvent(static_cast<int>(v1), static_cast<int>(v2));
   if (LeaveOnEscape(static_cast<int>(v1), kNpcTextEditDialogWnd)) return 0;
   if (!m_edit) return 0;

@@ -202,7 +202,7 @@ void UIPetInfoWnd::OnButton(int id) {
 
 std::int64_t UIPetInfoWnd::SendMsg(UIWindow* sender, int message, std::int64_t v1, std::int64_t v2,
                                    std::int64_t v3, std::int64_t v4) {
-  if (HandleCompanionMessage(message, v1, kPetDefaultHeight, false)) return 0;
+  if (HandleCompanionMessage(sender, message, v1, kPetDefaultHeight, false)) return 0;
   switch (message) {
     case kWndMsgChoice:
       OnCommand(static_cast<int>(v1));

@@ -15,7 +15,9 @@
 #include "ui/UIScrollBar.h"
 #include "ui/UITextButton.h"
 #include "ui/UIWindowMgr.h"
+#include "ui/UiControlSupport.h"
 #include "ui/UiResources.h"
+#include "ui/UiState.h"
 #include "ui/WindowFactory.h"
 #include "ui/WindowInfoStore.h"
 #include "wnd/GameWindowSupport.h"
@@ -209,6 +211,8 @@ std::int64_t UISeekPartyListWnd::SendMsg(UIWindow* sender, int message, std::int
           if (!m_minimised) {
             m_savedHeight = Height();
             Resize(Width(), kSplMinimisedHeight);
+            // The level field is folded away with the rest: it keeps no keyboard.
+            if (WithinWindow(GetFocusWindow(), this)) SetFocusWindow(nullptr);
           } else {
             Resize(Width(), m_savedHeight);
           }

@@ -8,7 +8,9 @@
 #include "ui/UICheckBox.h"
 #include "ui/UIEditCtrl.h"
 #include "ui/UIWindowMgr.h"
+#include "ui/UiControlSupport.h"
 #include "ui/UiResources.h"
+#include "ui/UiState.h"
 #include "ui/WindowFactory.h"
 #include "ui/WindowInfoStore.h"
 #include "wnd/GameWindowSupport.h"
@@ -135,6 +137,8 @@ std::int64_t UISeekPartyMBWnd::SendMsg(UIWindow* sender, int message, std::int64
           if (!m_minimised) {
             m_savedHeight = Height();
             Resize(Width(), kMbMinimisedHeight);
+            // The level field is folded away with the rest: it keeps no keyboard.
+            if (WithinWindow(GetFocusWindow(), this)) SetFocusWindow(nullptr);
           } else {
             Resize(Width(), m_savedHeight);
           }

@@ -32,6 +32,7 @@ constexpr int kScNarrowName = 15;
 constexpr int kScNarrowTab = 25;
 constexpr int kScNameMargin = 10;
 constexpr int kScTooWideMargin = 50;
+constexpr int kScChatTakeFocus = 54;  // the chat window's message: its edit line takes the keyboard
 constexpr std::uint32_t kScWhite = 0xFFFFFFFFu;
 constexpr std::uint32_t kScGrey = 0xFF8E8E8Eu;
 
@@ -188,6 +189,12 @@ void UISubChatHisWnd::EndRename() {
   renaming_ = false;
   nameEdit_->SetText("");
   nameEdit_->Move(kScOutOfSight, kScOutOfSight);
+  // The edit out of sight keeps no keyboard: what is typed next goes to the chat window's line.
+  if (GetFocusWindow() == nameEdit_) {
+    SetFocusWindow(nullptr);
+    UIWindowMgr* mgr = UIWindowMgr::GetInstance();
+    if (UIWindow* chat = mgr ? mgr->GetWindow(kNewChatWnd) : nullptr) chat->SendMsg(this, kScChatTakeFocus);
+  }
   AlignButtons();
   Invalidate();
   NotifyFilterWindow(2);

@@ -142,19 +142,23 @@ std::string ServerKeyComponent(const std::string& name) {
   return out;
 }
 
-// The first control of a window (depth first) that takes typed text.
+// The first control of a window (depth first) that takes typed text and can be seen: shown, and not
+// parked out of sight (the chat window moves its input line to negative places while its input bar is
+// closed, when the keys are hot keys).
 UIWindow* FirstTextControl(UIWindow* window) {
   for (UIWindow* child : window->Children()) {
-    if (child->TakesTextInput()) return child;
+    if (!child->IsShown()) continue;
+    if (child->TakesTextInput() && child->X() >= 0 && child->Y() >= 0) return child;
     if (UIWindow* inner = FirstTextControl(child)) return inner;
   }
   return nullptr;
 }
 
-// Gives the keyboard to the chat window's edit line, when the chat window is there.
+// Gives the keyboard to the chat window's edit line, when the chat window is there and shown (a hidden
+// one, as a replay without its chat keeps it, would take the keys out of sight).
 void FocusChatEdit(UIWindowMgr& windows) {
   UIWindow* chat = windows.GetWindow(kNewChatWnd);
-  if (!chat) return;
+  if (!chat || !chat->IsShown()) return;
   if (UIWindow* edit = FirstTextControl(chat)) windows.SetFocusWindow(edit);
 }
 

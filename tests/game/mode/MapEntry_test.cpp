@@ -2,10 +2,16 @@
 // first map after the login, the camera, the colours, the fog and the weather table.
 #include "core/MsgStringTable.h"
 #include "core/SetupRegistry.h"
+#include "core/WindowIds.h"
 #include "game/mode/GameModeTest.h"
 #include "render/RenderGlobals.h"
 #include "res/3dAttr.h"
 #include "state/TipOfTheDay.h"
+#include "ui/Language.h"
+#include "ui/UIEditCtrl.h"
+#include "ui/UIFrameWnd.h"
+#include "ui/UiState.h"
+#include "ui/WindowFactory.h"
 #include "world/ActorPickNode.h"
 #include "world/CellPathFinder.h"
 #include "world/View.h"
@@ -313,6 +319,47 @@ TEST_F(GameMapEntryTest, TheViewsSpriteFactorsStartFromZeroAtEachEntry) {
   EXPECT_EQ(SpriteTiltSlopeFlat, 0.0f);
   EXPECT_EQ(SpriteDepthScale, 0.0f);
   EXPECT_EQ(SpriteDepthBiasScale, 0.0f);
+}
+
+TEST_F(GameMapEntryTest, TheChatLineTakesTheKeyboardOnlyWhileTheChatWindowShows) {
+  // A chat window of one edit line.
+  UIEditCtrl* line = nullptr;
+  WindowClass chatClass;
+  chatClass.make = [&line](int, int) -> UIWindow* {
+    auto* chat = new UIFrameWnd;
+    chat->Create(300, 60);
+    line = new UIEditCtrl;
+    line->Create(280, 16);
+    line->Move(10, 40);
+    chat->AddChild(line);
+    return chat;
+  };
+  RegisterWindowClass(kNewChatWnd, chatClass);
+  struct Case {
+    const char* what;
+    bool chatShown;   // a replay played without its chat keeps the window hidden
+    bool lineParked;  // the input bar closed: its line waits out of sight
+    bool takes;
+  } cases[] = {
+      {"shown", true, false, true}, {"hidden", false, false, false}, {"input bar closed", true, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    UIWindow* chat = windows->MakeWindow(kNewChatWnd);
+    ASSERT_NE(chat, nullptr);
+    chat->SetShow(c.chatShown);
+    if (c.lineParked) line->Move(-100, -100);
+    SetFocusWindow(nullptr);
+    Start();
+    EXPECT_EQ(GetFocusWindow() == line, c.takes);
+    EXPECT_EQ(windows->TextInputOn(), c.takes);
+    // What the player types reaches the line only while it can be seen.
+    Language().OnChar('x', 0);
+    EXPECT_EQ(line->GetText(), c.takes ? "x" : "");
+    Stop();
+    SetFocusWindow(nullptr);
+    windows->DeleteWindow(kNewChatWnd);
+  }
+  UnregisterWindowClass(kNewChatWnd);
 }
 
 }  // namespace

@@ -168,6 +168,29 @@ TEST_F(SubChat, RenamedInPlace) {
   EXPECT_FALSE(sub->Renaming());
 }
 
+TEST_F(SubChat, TheNameEditOutOfSightKeepsNoKeyboard) {
+  struct Case {
+    const char* typed;
+    bool chatLineTakesIt;  // a refused name ran a box, which took the focus from every edit
+  } cases[] = {{"Market", true}, {"", true}, {"A name that is far too wide for this little window", false}};
+  AppendChatTab(ChatSubWndList(), Placed("Old", 100, 100));
+  UINewChatWnd* chat = MakeChat();
+  UISubChatHisWnd* sub = Sub(0);
+  ASSERT_NE(sub, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    DoubleClickAt(sub->X() + 5, sub->Y() + 5);
+    ASSERT_EQ(GetFocusWindow(), sub->NameEdit());
+    Type(c.typed);
+    Key(plat::kVkReturn);
+    EXPECT_FALSE(sub->Renaming());
+    EXPECT_NE(GetFocusWindow(), sub->NameEdit());
+    EXPECT_EQ(GetFocusWindow() == chat->ChatEdit(), c.chatLineTakesIt);
+    Type("x");
+    EXPECT_EQ(sub->NameEdit()->GetText(), "");
+  }
+}
+
 TEST_F(SubChat, DockedAgainByItsButtonOrByADrop) {
   AppendChatTab(ChatTabList(), Tab("General", {0}));
   AppendChatTab(ChatSubWndList(), Placed("Trade", 20, 20, {1}));

@@ -7,8 +7,11 @@
 #include "platform/api/LocalTime.h"
 #include "state/ClientState.h"
 #include "state/InventoryItem.h"
+#include "support/ui/RecordingReplayRecorder.h"
+#include "ui/Language.h"
 #include "ui/UIBitmapButton.h"
 #include "ui/UIEditCtrl2.h"
+#include "ui/UiState.h"
 #include "ui/WindowInfoStore.h"
 #include "ui/WindowMgrCoreLink.h"
 #include "wnd/UIHomunInfoWnd.h"
@@ -90,6 +93,27 @@ TEST_F(CompanionsTest, RenameRefusesLongNamesAndNoRestoresTheOldName) {
   EXPECT_EQ(g_clientState.m_homunValues.flags & 1, 1);
   EXPECT_EQ(w->NameEdit()->X(), -100);
   EXPECT_EQ(w->RenameButton()->X(), -100);
+}
+
+TEST_F(CompanionsTest, TypingANameIsNoButtonPressAndIsNotRecorded) {
+  auto* w = Make<UIHomunInfoWnd>(kHomunInfoWnd);
+  ASSERT_NE(w, nullptr);
+  RecordingReplayRecorder recorder;
+  recorder.state = ReplayState::kRecording;
+  UIEditCtrl* name = w->NameEdit();
+  ClickOn(name);
+  ASSERT_EQ(GetFocusWindow(), name);
+  name->SelectAll();
+  for (char ch : std::string("Vanil")) Language().OnChar(static_cast<unsigned char>(ch), 0);
+  name->SendMsg(nullptr, kWndMsgKeyDown, plat::kVkBack);
+  EXPECT_EQ(name->GetText(), "Vani");
+  EXPECT_TRUE(recorder.records.empty());
+  EXPECT_TRUE(mode_->messages.empty());
+  EXPECT_TRUE(Boxes().empty());
+  // The rename button is a press, and is recorded.
+  w->SendMsg(nullptr, kWndMsgNotice, kIdOk);
+  EXPECT_EQ(recorder.records.size(), 1u);
+  EXPECT_EQ(mode_->Ids(), std::vector<int>({186}));
 }
 
 TEST_F(CompanionsTest, PetNameFieldTakesTheServersNameWithinTheField) {

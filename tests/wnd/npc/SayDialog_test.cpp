@@ -7,6 +7,7 @@
 
 #include "NpcWindowsTest.h"
 #include "state/WordFilter.h"
+#include "support/ui/RecordingReplayRecorder.h"
 #include "ui/UIBitmapButton.h"
 #include "ui/UIEditCtrl.h"
 #include "ui/UIListBox.h"
@@ -274,6 +275,31 @@ TEST_F(SayDialogTest, TheNumberInputSendsTheTypedNumberHeldToThirtyTwoBits) {
   ClickOn(ChildById(Open<UINpcEditDialogWnd>(kNpcEditDialogWnd), kIdOk));
   EXPECT_TRUE(Requests(0x0143).empty());
   EXPECT_NE(Open<UINpcEditDialogWnd>(kNpcEditDialogWnd), nullptr);
+}
+
+TEST_F(SayDialogTest, ARecordingKeepsTheInputsOkButNoTypedCharacter) {
+  struct Case {
+    const char* what;
+    int packet, windowId;
+    const char* typed;
+  } cases[] = {{"number input", 0x0142, kNpcEditDialogWnd, "12"},
+               {"text input", 0x01D4, kNpcTextEditDialogWnd, "hi there"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StartTalk();
+    Feed6(c.packet, kTalkNpc);
+    UIWindow* input = Mgr().GetWindow(c.windowId);
+    ASSERT_NE(input, nullptr);
+    RecordingReplayRecorder recorder;
+    recorder.state = ReplayState::kRecording;
+    Type(c.typed);
+    Key(plat::kVkBack);
+    Key(plat::kVkReturn);
+    std::vector<std::vector<std::uint8_t>> events;
+    for (const auto& r : recorder.records) events.push_back(r.bytes);
+    EXPECT_EQ(events, std::vector<std::vector<std::uint8_t>>{
+                          UIWindow::MakeReplayWindowEvent(c.windowId, kIdOk, 0, 0, 0)});
+  }
 }
 
 TEST_F(SayDialogTest, TheTextInputSendsTheTextUnlessItHoldsAForbiddenWord) {

@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "ShopTest.h"
+#include "core/WindowMessages.h"
 #include "game/GroupCWindowsLink.h"
 #include "render/DCBitmap.h"
 #include "state/ClientState.h"
 #include "ui/UIEditCtrl.h"
 #include "ui/UIStaticText.h"
 #include "ui/UIWindowMgr.h"
+#include "ui/UiState.h"
 #include "wnd/GroupCWindows.h"
 #include "wnd/UIItemDropCntWnd.h"
 #include "wnd/UIMerchantItemMyShopWnd.h"
@@ -136,6 +138,28 @@ TEST_F(Stalls, ARowDraggedBackReturnsToTheMirror) {
   EXPECT_EQ(g_clientState.GetMirrorItemCountByIndex(21), 5);
   EXPECT_EQ(g_clientState.GetShopMakeItemCount(), 0);
   EXPECT_TRUE(setUp->Items().empty());
+}
+
+TEST_F(Stalls, APriceFieldScrolledAwayKeepsNoKeyboard) {
+  struct Case {
+    int row;         // the price field typed into
+    int scrolled;    // rows scrolled down (four rows show)
+    bool keepsKeys;  // still in sight
+  } cases[] = {{0, 1, false}, {3, 1, true}, {3, 3, true}, {1, 3, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "row " << c.row << " scrolled " << c.scrolled);
+    FeedVendingSetup(7);
+    auto* setUp = Get<UIMerchantShopMakeWnd>(kMerchantShopMakeWnd);
+    ASSERT_NE(setUp, nullptr);
+    UIEditCtrl* price = setUp->PriceEdit(c.row);
+    TypeInto(price, "1");
+    ASSERT_EQ(GetFocusWindow(), price);
+    setUp->SendMsg(nullptr, kWndMsgScrollRows, c.scrolled);
+    EXPECT_EQ(GetFocusWindow() == price, c.keepsKeys);
+    Type("2");
+    EXPECT_EQ(price->GetText(), c.keepsKeys ? "12" : "1");
+    CloseWindow(kMerchantShopMakeWnd);
+  }
 }
 
 TEST_F(Stalls, ABuyingStoreChecksItsAmountsAndPrintsItsBuyList) {
