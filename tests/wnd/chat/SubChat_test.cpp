@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ChatTest.h"
+#include "state/ClientState.h"
 #include "ui/UIChatHisBox.h"
 #include "ui/UIEditCtrl2.h"
 #include "ui/UIResizer.h"

@@ -12,6 +12,7 @@
 #include "ui/UIEditCtrl.h"
 #include "ui/UIListBox.h"
 #include "ui/UITextViewer.h"
+#include "ui/UiState.h"
 #include "wnd/UIChooseWarpWnd.h"
 #include "wnd/UIChooseWnd.h"
 #include "wnd/UINpcEditDialogWnd.h"
