@@ -265,6 +265,7 @@ TEST_F(NameRepliesTest, ChatBanNameRepliesKeepOneEntryAnIdAskedFor) {
     s.m_prohibitLog3 = {{5, 1}, {6, 2}};
     for (const auto& [id, name] : c.fed) FeedAndPass(IdAndName(0x01E0, id, name));
     EXPECT_EQ(s.m_chatBanNameReplies, c.kept);
+    Stop();
   }
 }
 

@@ -6,10 +6,12 @@
 
 #include "ChatTest.h"
 #include "state/ClientState.h"
+#include "ui/UIChatEditCtrl.h"
 #include "ui/UIChatHisBox.h"
 #include "ui/UIEditCtrl2.h"
 #include "ui/UIResizer.h"
 #include "ui/UITabControl.h"
+#include "ui/UiState.h"
 #include "ui/WindowInfoStore.h"
 #include "wnd/UINewChatWnd.h"
 #include "wnd/UISubChatHisWnd.h"
