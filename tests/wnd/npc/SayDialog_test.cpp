@@ -300,6 +300,7 @@ TEST_F(SayDialogTest, ARecordingKeepsTheInputsOkButNoTypedCharacter) {
     for (const auto& r : recorder.records) events.push_back(r.bytes);
     EXPECT_EQ(events, std::vector<std::vector<std::uint8_t>>{
                           UIWindow::MakeReplayWindowEvent(c.windowId, kIdOk, 0, 0, 0)});
+    Stop();
   }
 }
 
