@@ -272,6 +272,19 @@ const char* NextChar(unsigned codePage, const char* p, const char* end) {
   return p + 1;
 }
 
+std::string_view WholeCharsPrefix(unsigned codePage, std::string_view text, std::size_t max) {
+  if (text.size() <= max) return text;
+  const char* begin = text.data();
+  const char* end = begin + text.size();
+  const char* p = begin;
+  while (p < end) {
+    const char* next = NextChar(codePage, p, end);
+    if (static_cast<std::size_t>(next - begin) > max) break;
+    p = next;
+  }
+  return text.substr(0, static_cast<std::size_t>(p - begin));
+}
+
 void SanitizeFileName(char* text) {
   if (!text) return;
   const char* end = text + std::strlen(text);

@@ -6,6 +6,7 @@
 #include <istream>
 #include <list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Formats into `out` (at most 4095 characters) and returns it.
@@ -60,6 +61,9 @@ bool CopyTextToClipboard(const char* text);
 // The character after the one at `p` in the code page (CharNextExA): a lead byte takes its trail byte
 // along when one follows before `end` (and is not a terminating 0). Never steps past `end`.
 const char* NextChar(unsigned codePage, const char* p, const char* end);
+// The first characters of the text that fit in `max` bytes: a double-byte character of the code page
+// that would not fit whole is left out, never cut in half.
+std::string_view WholeCharsPrefix(unsigned codePage, std::string_view text, std::size_t max);
 // Each backslash, slash, colon, asterisk, question mark, double quote, less-than, greater-than and bar
 // becomes "_", stepping by character in the service's code page so that the trail byte of a
 // double-byte character (0x5C and 0x7C are trail bytes in code page 932) is left alone.

@@ -118,18 +118,7 @@ std::string CClientState::MakeSafeServerName(const std::string& name) {
     if (c != '.') break;
     c = '_';
   }
-  if (safe.size() > kServerNameMax) {
-    const unsigned codePage = static_cast<unsigned>(ServiceCodePage);
-    const char* begin = safe.data();
-    const char* end = begin + safe.size();
-    const char* p = begin;
-    while (p < end) {
-      const char* next = NextChar(codePage, p, end);
-      if (static_cast<std::size_t>(next - begin) > kServerNameMax) break;
-      p = next;
-    }
-    safe.resize(static_cast<std::size_t>(p - begin));
-  }
+  safe.resize(WholeCharsPrefix(static_cast<unsigned>(ServiceCodePage), safe, kServerNameMax).size());
   return safe;
 }
 

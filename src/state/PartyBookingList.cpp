@@ -36,17 +36,7 @@ std::int32_t NextKey(std::int32_t key) {
 
 // The bytes of a text up to `max`, cut so that no double-byte character is split.
 std::string CutOnCharacter(const std::string& text, std::size_t max) {
-  if (text.size() <= max) return text;
-  const unsigned codePage = static_cast<unsigned>(ServiceCodePage);
-  const char* begin = text.data();
-  const char* end = begin + text.size();
-  const char* p = begin;
-  while (p < end) {
-    const char* next = NextChar(codePage, p, end);
-    if (static_cast<std::size_t>(next - begin) > max) break;
-    p = next;
-  }
-  return std::string(begin, p);
+  return std::string(WholeCharsPrefix(static_cast<unsigned>(ServiceCodePage), text, max));
 }
 
 }  // namespace

@@ -9,21 +9,9 @@
 
 namespace {
 
-// The first characters of a text that fit in `max` bytes: a double-byte character of the service's
-// code page that would not fit whole is left out, never cut in half.
+// The first characters of a text that fit in `max` bytes, in the service's code page.
 std::string_view WholeCharacters(std::string_view text, std::size_t max) {
-  if (text.size() <= max) return text;
-  const unsigned codePage = static_cast<unsigned>(ServiceCodePage);
-  const char* begin = text.data();
-  const char* end = begin + text.size();
-  std::size_t kept = 0;
-  for (const char* p = begin; p < end;) {
-    const char* next = NextChar(codePage, p, end);
-    if (static_cast<std::size_t>(next - begin) > max) break;
-    kept = static_cast<std::size_t>(next - begin);
-    p = next;
-  }
-  return text.substr(0, kept);
+  return WholeCharsPrefix(static_cast<unsigned>(ServiceCodePage), text, max);
 }
 
 }  // namespace
