@@ -192,8 +192,10 @@ void UIStorePasswordInputWnd::OnDraw() {
 
 void UIStorePasswordInputWnd::Send(const std::string& first, const std::string& second) {
   // An empty current PIN (a first registration) counts as 0 and still takes the key.
+  // The texts may be this window's own entries, which ClearEntry wipes: all that is sent is taken first.
+  const bool withSecond = !second.empty();
   const std::int32_t a = PasswordNumber(first);
-  const std::int32_t b = second.empty() ? 0 : PasswordNumber(second);
+  const std::int32_t b = withSecond ? PasswordNumber(second) : 0;
   const std::int32_t mode = PasswordMode();
   ClearEntry();
   UIWindowMgr* mgr = UIWindowMgr::GetInstance();
@@ -204,9 +206,9 @@ void UIStorePasswordInputWnd::Send(const std::string& first, const std::string& 
   }
   // The game mode takes the numbers as texts, which it wipes once its request is queued.
   std::string firstText = std::to_string(static_cast<std::uint32_t>(a));
-  std::string secondText = second.empty() ? std::string() : std::to_string(static_cast<std::uint32_t>(b));
+  std::string secondText = withSecond ? std::to_string(static_cast<std::uint32_t>(b)) : std::string();
   gamewnd::SendToMode(kModeMsgPassword, gamewnd::ValueOf(firstText.c_str()), mode,
-                      second.empty() ? 0 : gamewnd::ValueOf(secondText.c_str()));
+                      withSecond ? gamewnd::ValueOf(secondText.c_str()) : 0);
   WipeSecret(firstText.data(), firstText.size());
   if (!secondText.empty()) WipeSecret(secondText.data(), secondText.size());
 }

@@ -75,17 +75,21 @@ class PasswordKeypads : public LoginWindowsTest {
     }
     return out;
   }
-  // The text of mode message 189 (the game's form: a text the mode wipes after reading).
+  // The texts of mode message 189 (the game's form: texts the mode wipes after reading), the current
+  // PIN's and the new one's.
   void KeepPasswordText() {
     mode_->onMessage = [this](int id) {
-      if (id == UIStorePasswordInputWnd::kModeMsgPassword && mode_->messages.back().v1)
-        passwordText_ = reinterpret_cast<const char*>(static_cast<std::intptr_t>(mode_->messages.back().v1));
+      if (id != UIStorePasswordInputWnd::kModeMsgPassword) return;
+      const LoginRoadMode::Message& m = mode_->messages.back();
+      if (m.v1) passwordText_ = reinterpret_cast<const char*>(static_cast<std::intptr_t>(m.v1));
+      newPasswordText_ = m.v3 ? reinterpret_cast<const char*>(static_cast<std::intptr_t>(m.v3)) : "";
     };
   }
 
   support::ScriptedPeer peer_;
   bool connected_ = false;
   std::string passwordText_;
+  std::string newPasswordText_;
 };
 
 TEST_F(PasswordKeypads, TheSeededLayoutIsTheSameForTheSameSeedAndAPermutation) {
@@ -266,6 +270,51 @@ TEST_F(PasswordKeypads, AFirstStoragePasswordIsTypedTwice) {
   ASSERT_FALSE(mode_->messages.empty());
   EXPECT_EQ(mode_->messages.back().v2, 2);
   EXPECT_EQ(passwordText_, "0") << "the current PIN is empty";
+}
+
+// A PIN set for the first time and a PIN changed: the new PIN's number goes to the game beside the
+// current one's, as typed, even though the keypad wipes its entries before it hands them on.
+TEST_F(PasswordKeypads, TheStorageKeypadSendsTheNewPinToTheGame) {
+  struct Case {
+    const char* name;
+    bool change;
+    std::vector<int> current;
+    const char* wantCurrent;
+  };
+  const Case cases[] = {
+      {"first registration", false, {}, "0"},
+      {"change", true, {1, 1, 1, 1}, "400001111"},
+  };
+  mode_ = std::make_unique<LoginRoadMode>(kModeGame);
+  KeepPasswordText();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    g_clientState.m_storagePasswordNew = c.change ? 0 : 1;
+    g_clientState.m_storagePasswordState = c.change ? 3 : 2;
+    mode_->messages.clear();
+    passwordText_.clear();
+    newPasswordText_.clear();
+    auto* w = Make<UIStorePasswordInputWnd>(kStorePasswordInputWnd);
+    ASSERT_NE(w, nullptr);
+    if (c.change) {
+      Button(w, UIStorePasswordInputWnd::kIdChange);
+      ASSERT_EQ(w->Stage(), UIStorePasswordInputWnd::kStageOld);
+      for (int d : c.current) Digit(w, d);
+      Button(w, kIdOk);
+    }
+    ASSERT_EQ(w->Stage(), UIStorePasswordInputWnd::kStageNew);
+    for (int round = 0; round < 2; ++round) {
+      for (int d : {9, 8, 7, 6}) Digit(w, d);
+      Button(w, kIdOk);
+    }
+    ASSERT_FALSE(mode_->messages.empty());
+    EXPECT_EQ(mode_->messages.back().id, UIStorePasswordInputWnd::kModeMsgPassword);
+    EXPECT_EQ(passwordText_, c.wantCurrent);
+    EXPECT_NE(mode_->messages.back().v3, 0) << "the new PIN is handed on";
+    EXPECT_EQ(newPasswordText_, "400009876") << "four digits: 4 x 100000000 + 9876";
+    Mgr().ProcessMouse();
+    EXPECT_EQ(Mgr().GetWindow(kStorePasswordInputWnd), nullptr);
+  }
 }
 
 // At character selection the account server's key takes part: XOR with its complement while its
