@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "actor/Player.h"
@@ -57,7 +58,6 @@ constexpr std::size_t kChWhisperTake = 222;
 constexpr std::size_t kChWhisperTakeEscaped = 219;
 constexpr std::size_t kChWhisperMax = 221;
 constexpr std::size_t kChFileLineMax = 255;
-constexpr std::size_t kChNameField = 24;
 // A request's total length is a u16.
 constexpr std::size_t kChRequestMax = 0xFFFF;
 // The flood detector's windows (ms) and its history.
@@ -304,10 +304,10 @@ std::int64_t CGameMode::MsgWhisper(const GameMessage& message) {
     if (!g_clientState.m_isAutoReply && IsRepeatRefused(m_chatRepeatCount)) return 0;
   }
   m_lastChatLine = text;
-  // The recipient as its 24-byte field holds it (a longer name is cut to the field).
+  // The recipient as its 24-byte field holds it: a longer name is cut to the field, never inside a
+  // double-byte character.
   const char* given = message.Text(0);
-  std::string name = given ? std::string(given) : std::string();
-  name = name.substr(0, std::min(name.find('\0'), kChNameField));
+  const std::string name = FieldName(given ? std::string_view(given) : std::string_view());
   m_lastWhisperTarget = name;
   if (name == g_clientState.CopyCharName()) {
     windows->ClearChatText();

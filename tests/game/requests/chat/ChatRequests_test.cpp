@@ -6,7 +6,9 @@
 #include <string>
 
 #include "game/requests/chat/ChatTest.h"
+#include "res/ServiceSettings.h"
 #include "state/ClientStateCoreLink.h"
+#include "support/ScopedValue.h"
 #include "support/TempWorkFolder.h"
 
 namespace {
@@ -216,6 +218,43 @@ TEST_F(ChatRequestsTest, WhispersWithinTheirLimits) {
             std::string(24, 'n'));
   EXPECT_EQ(connection.sent[0][28], 'h');
   EXPECT_EQ(mode->m_lastWhisperTarget, std::string(24, 'n'));
+}
+
+// The recipient's field holds whole characters of the code page: a name longer than the field is cut
+// before a double-byte character that would not fit, and the field is zero behind it.
+TEST_F(ChatRequestsTest, AWhisperRecipientIsCutToItsFieldAtAWholeCharacter) {
+  ScopedValue<int> codePage{ServiceCodePage, 949};
+  const std::string ga = "\xB0\xA1";  // one syllable, two bytes
+  StartWithPlayer();
+  struct Case {
+    std::string name;
+    std::string field;  // the name as the request's 24-byte field holds it
+  };
+  const Case cases[] = {
+      {std::string(23, 'n') + ga, std::string(23, 'n')},
+      {std::string(22, 'n') + ga, std::string(22, 'n') + ga},
+      {std::string(22, 'n') + ga + "m", std::string(22, 'n') + ga},
+      {ga + ga + ga + ga + ga + ga + ga + ga + ga + ga + ga + ga + ga,
+       ga + ga + ga + ga + ga + ga + ga + ga + ga + ga + ga + ga},
+      {std::string(23, 'n') + "m" + ga, std::string(23, 'n') + "m"},
+  };
+  char letter = 'a';
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name.size());
+    connection.sent.clear();
+    // A different line each time: the third same line in a row would be refused.
+    const std::string text = std::string("hi ") + letter++;
+    Pending(text);
+    Msg(11, Ptr(c.name.c_str()));
+    ASSERT_EQ(connection.sent.size(), 1u);
+    const Bytes& p = connection.sent[0];
+    ASSERT_EQ(p.size(), 28u + text.size() + 1u);
+    std::string field = c.field;
+    field.resize(24, '\0');
+    EXPECT_EQ(std::string(p.begin() + 4, p.begin() + 28), field);
+    EXPECT_EQ(std::string(p.begin() + 28, p.end()), std::string(text.c_str(), text.size() + 1));
+    EXPECT_EQ(mode->m_lastWhisperTarget, c.field);
+  }
 }
 
 TEST_F(ChatRequestsTest, BroadcastsByForm) {
