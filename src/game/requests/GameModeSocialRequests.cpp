@@ -14,6 +14,7 @@
 #include "game/requests/GameRequest.h"
 #include "platform/api/Clock.h"
 #include "res/ServiceSettings.h"
+#include "res/TextUtils.h"
 #include "state/ClientState.h"
 #include "state/GuildInfo.h"
 #include "ui/UIWindowMgr.h"
@@ -100,9 +101,14 @@ void SoNameTooLongBox() {
 }
 
 // A text field of a guild request: in the multi-code-page mode the code-page mark and the text cut to
-// `width` - 4 bytes, else the text cut to `width` - 1; the field's last byte stays zero.
+// `width` - 4 bytes, else the text cut to `width` - 1; the field's last byte stays zero. Either cut
+// keeps whole characters of the code page.
 void SoPutGuildText(GameRequest& request, std::size_t offset, const std::string& text, std::size_t width) {
-  const std::string field = MultiCodePageMode ? UiLink().CodePageMarker() + text.substr(0, width - 4) : text;
+  const std::string field =
+      MultiCodePageMode
+          ? UiLink().CodePageMarker() +
+                std::string(WholeCharsPrefix(static_cast<unsigned>(ServiceCodePage), text, width - 4))
+          : text;
   request.Text(offset, field, width);
 }
 

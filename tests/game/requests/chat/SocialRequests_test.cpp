@@ -3,8 +3,10 @@
 #include <cstring>
 #include <string>
 
+#include "core/UiLink.h"
 #include "game/GameGlobals.h"
 #include "game/requests/chat/ChatTest.h"
+#include "res/ServiceSettings.h"
 #include "support/ScopedValue.h"
 
 namespace {
@@ -127,6 +129,42 @@ TEST_F(SocialRequestsTest, EveryRequestAsItsBytes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
+    connection.sent.clear();
+    Msg(c.message, c.v1, c.v2, c.v3);
+    ASSERT_EQ(connection.sent.size(), 1u);
+    EXPECT_EQ(connection.sent[0], c.sent);
+  }
+}
+
+// In the multi-code-page mode a guild text goes out behind the code-page mark, cut to its field less
+// four bytes: the cut keeps whole characters, so no lone lead byte ends the field.
+TEST_F(SocialRequestsTest, GuildTextsBehindTheCodePageMarkKeepWholeCharacters) {
+  ScopedValue<int> multi{MultiCodePageMode, 1};
+  ScopedValue<int> codePage{ServiceCodePage, 949};
+  const std::string ga = "\xB0\xA1";  // one syllable, two bytes
+  StartWithPlayer();
+  g_guildInfo.m_guildId = 700;
+  const std::string mark = UiLink().CodePageMarker();
+  const std::string subject = std::string(55, 's') + ga, notice = std::string(115, 'n') + ga,
+                    reason = std::string(35, 'r') + ga, fits = std::string(54, 's') + ga;
+  const Bytes account = Le32(kAccountId), character = Le32(kCharId);
+  struct Case {
+    const char* what;
+    int message;
+    std::int64_t v1, v2, v3;
+    Bytes sent;
+  };
+  const Case cases[] = {
+      {"notice", 118, 7, Ptr(subject.c_str()), Ptr(notice.c_str()),
+       Join({H({0x6E, 0x01}), Le32(7), Field(mark + std::string(55, 's'), 60),
+             Field(mark + std::string(115, 'n'), 120)})},
+      {"a subject that fits", 118, 7, Ptr(fits.c_str()), Ptr("n"),
+       Join({H({0x6E, 0x01}), Le32(7), Field(mark + fits, 60), Field(mark + "n", 120)})},
+      {"leave", 110, Ptr(reason.c_str()), 0, 0,
+       Join({H({0x59, 0x01}), Le32(700), account, character, Field(mark + std::string(35, 'r'), 40)})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     connection.sent.clear();
     Msg(c.message, c.v1, c.v2, c.v3);
     ASSERT_EQ(connection.sent.size(), 1u);
