@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "actor/Player.h"
 #include "core/CoreGlobals.h"
@@ -17,6 +18,7 @@
 #include "game/requests/GameRequest.h"
 #include "platform/api/Clock.h"
 #include "res/ServiceSettings.h"
+#include "res/TextUtils.h"
 #include "state/ClientState.h"
 #include "state/OptionBits.h"
 #include "state/SkillQueries.h"
@@ -287,9 +289,14 @@ std::int64_t CGameMode::MsgSkillOnGround(const GameMessage& message) {
 std::int64_t CGameMode::MsgSkillTextOnGround(const GameMessage& message) {
   const auto* use = message.Record<const GroundSkillTextUse>(0);
   if (!use) return 0;
-  // The field holds 20 bytes and a zero: the filter sees what would be sent.
+  // The field holds 20 bytes and a zero: the filter sees what would be sent. A longer text (the talkie
+  // box takes up to 78 bytes) is cut before a double-byte character that would not fit whole.
   char text[kSkillTextBytes + 1] = {};
-  if (use->text) std::strncpy(text, use->text, kSkillTextBytes);
+  if (use->text) {
+    const std::string_view kept =
+        WholeCharsPrefix(static_cast<unsigned>(ServiceCodePage), use->text, kSkillTextBytes);
+    std::memcpy(text, kept.data(), kept.size());
+  }
   if (g_wordFilter.ContainsWord(text)) {
     IWindowMgrLink& windows = WindowMgrLink();
     windows.SendMsg(kMgrShowChat, 0, 0, 0, 0);

@@ -396,6 +396,40 @@ TEST_F(SkillRequestsTest, TheWordFilterSeesTheTextAsItWouldBeSent) {
   g_wordFilter.Clear();
 }
 
+// A text for the ground (the talkie box takes up to 78 bytes) is cut to its 20-byte field before a
+// double-byte character that would not fit whole: the field never ends in a lone lead byte.
+TEST_F(SkillRequestsTest, AGroundTextIsCutToItsFieldAtAWholeCharacter) {
+  ScopedValue<int> codePage{ServiceCodePage, 949};
+  const std::string ga = "\xB0\xA1";  // one syllable, two bytes
+  StartWithPlayer();
+  struct Case {
+    std::string text;
+    std::string field;  // the 21-byte field's text, zeros behind it
+  };
+  const Case cases[] = {
+      {std::string(19, 'w') + ga, std::string(19, 'w')},
+      {std::string(19, 'w') + ga + "tail", std::string(19, 'w')},
+      {std::string(18, 'w') + ga + "tail", std::string(18, 'w') + ga},
+      {ga + ga + ga + ga + ga + ga + ga + ga + ga + ga + ga, ga + ga + ga + ga + ga + ga + ga + ga + ga + ga},
+      {std::string(7, 'w'), std::string(7, 'w')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.size());
+    connection.sent.clear();
+    CGameMode::GroundSkillTextUse use;
+    use.skillId = 28;
+    use.level = 1;
+    use.text = c.text.c_str();
+    Msg(131, Ptr(&use));
+    ASSERT_EQ(connection.sent.size(), 1u);
+    const Bytes& p = connection.sent[0];
+    ASSERT_EQ(p.size(), 31u);
+    std::string field = c.field;
+    field.resize(21, '\0');
+    EXPECT_EQ(std::string(p.begin() + 10, p.end()), field);
+  }
+}
+
 TEST_F(SkillRequestsTest, AGroundSkillIsRefusedWhileTheActionBlockHolds) {
   CPlayer& player = StartWithPlayer();
   player.m_actionBlock = 1;
