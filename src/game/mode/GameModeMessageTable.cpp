@@ -130,7 +130,7 @@ constexpr GameMessageRow kRows[] = {
     {115, F::kChatRoom, {N, U, U, U}, "guild invitation", &CGameMode::MsgSocial},
     {116, F::kChat, {U, U, U, U}, "short chat packet", &CGameMode::MsgShortChat},
     {117, F::kOtherRequests, {N, N, N, U}, "manner point or chat ban", &CGameMode::MsgCompanion},
-    {118, F::kChatRoom, {T, T, U, U}, "guild notice", &CGameMode::MsgSocial},
+    {118, F::kChatRoom, {N, T, T, U}, "guild notice", &CGameMode::MsgSocial},
     {119, F::kChatRoom, {N, U, U, U}, "alliance request", &CGameMode::MsgSocial},
     {120, F::kChatRoom, {N, N, U, U}, "alliance answer", &CGameMode::MsgSocial},
     {121, F::kItems, {N, U, U, U}, "identify an item", &CGameMode::MsgItemRequest},
