@@ -91,7 +91,7 @@ constexpr UnitRow kUnitRows[] = {
     {240, 244, Behaviour::kPeriodic, 916, 1, false, kFireWallWave},
     {232, 232, Behaviour::kPeriodic, 917, 1, false, kFireWallWave},
     {233, 233, Behaviour::kPeriodic, 918, 1, false, kFireWallWave},
-    {234, 234, Behaviour::kPeriodic, 919, 1, false, "effect\\G\xB0\xA1\xBD\xC3\xB3\xAA\xB9\xAB\xB5\xAB.wav"},
+    {234, 234, Behaviour::kPeriodic, 919, 1, false, "effect\\G\xB0\xA1\xBD\xC3\xB3\xAA\xB9\xAB\xB5\xA3.wav"},  // "effect\G가시나무덫.wav"
     {235, 235, Behaviour::kPeriodic, 921, 1, false, "effect\\S\xBD\xBA\xC6\xE7\xC7\xC7\xBD\xBA\xC6\xAE.wav"},
     {238, 238, Behaviour::kPersistent, 939, 0, false, nullptr},
     {239, 239, Behaviour::kPeriodic, 465, 1, false, nullptr},

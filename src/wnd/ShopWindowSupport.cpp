@@ -138,7 +138,7 @@ std::string PointsTotal(const std::string& amount) {
     case 2:
       return "Total : " + amount + " Point";
     default:
-      return "Total : " + amount + " \xEC\xBA\x90\xEC\x8B\x9C";  // the cash
+      return "Total : " + amount + " \xC4\xB3\xBD\xC3";  // " 캐시", the cash, in code page 949
   }
 }
 

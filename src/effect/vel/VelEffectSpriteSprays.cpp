@@ -133,8 +133,8 @@ void CVelEffect::ProcessEffect622() {
   p->m_frameDelay = 2;
   p->m_size = 2.5f;
   // "이팩트\썬더스톰"
-  VelSpraySprite(p, VEL_SPRAY_FOLDER "\xBD\xE6\xB4\xF5\xBD\xBA\xC5\xE8.spr",
-                 VEL_SPRAY_FOLDER "\xBD\xE6\xB4\xF5\xBD\xBA\xC5\xE8.act");
+  VelSpraySprite(p, VEL_SPRAY_FOLDER "\xBD\xE3\xB4\xF5\xBD\xBA\xC5\xE8.spr",
+                 VEL_SPRAY_FOLDER "\xBD\xE3\xB4\xF5\xBD\xBA\xC5\xE8.act");
 }
 
 void CVelEffect::ProcessEffect47() {

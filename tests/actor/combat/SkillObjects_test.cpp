@@ -161,6 +161,32 @@ TEST_F(SkillObjectsTest, EffectsPerTickByUnit) {
   }
 }
 
+TEST_F(SkillObjectsTest, APeriodicUnitPlaysItsSoundWithItsEffect) {
+  // The wave files as the sound manager is asked for them: names from the data archives, the Korean
+  // ones in code page 949.
+  struct Case {
+    int unit;
+    const char* wave;
+  } cases[] = {
+      {218, "effect\\REVERBERATION.wav"},
+      {219, "effect\\rainstorm.wav"},
+      {222, "effect\\POEMOFNETHERWORLD.wav"},
+      {228, "effect\\S\xBF\xF6\xB8\xD3.wav"},  // "effect\S워머.wav"
+      {231, "effect\\EF_FireWall.wav"},
+      {242, "effect\\EF_FireWall.wav"},
+      {234, "effect\\G\xB0\xA1\xBD\xC3\xB3\xAA\xB9\xAB\xB5\xA3.wav"},  // "effect\G가시나무덫.wav"
+      {235, "effect\\S\xBD\xBA\xC6\xE7\xC7\xC7\xBD\xBA\xC6\xAE.wav"},  // "effect\S스펠피스트.wav"
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.unit);
+    sound_.waves.clear();
+    CSkill* unit = Unit(c.unit);
+    Tick(unit, 1);
+    EXPECT_EQ(sound_.waves, std::vector<std::string>{c.wave});
+    EXPECT_TRUE(world_.RemoveSkillObject(kUnitId));
+  }
+}
+
 TEST_F(SkillObjectsTest, APersistentEffectLastsAsLongAsTheUnit) {
   CSkill* unit = Unit(131);
   Tick(unit, 1);

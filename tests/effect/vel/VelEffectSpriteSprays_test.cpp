@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "effect/vel/VelFixture.h"
@@ -97,6 +98,40 @@ TEST_F(VelSpriteSprayTest, OneSpriteOnFrameZeroAndMotesEveryFifthFrame) {
     EXPECT_EQ(OfKind(e, 5).size(), c.sprites) << c.id;
   }
   EXPECT_EQ(waves_.Count("effect\\EF_ThunderStorm.wav"), 1);
+}
+
+TEST_F(VelSpriteSprayTest, TheOneSpriteSpraysLoadTheirSpritePairByName) {
+  // The sprite files as the data archives hold them (the Korean names in code page 949), each
+  // mounted, so that a pair loads only under its exact name.
+  const struct {
+    int id;
+    std::string name;  // "이팩트\" + the base name, without the extension
+  } cases[] = {
+      {53, "\xC0\xCC\xC6\xD1\xC6\xAE\\PoisonHit"},
+      {622, "\xC0\xCC\xC6\xD1\xC6\xAE\\\xBD\xE3\xB4\xF5\xBD\xBA\xC5\xE8"},  // "이팩트\썬더스톰"
+      {47, "\xC0\xCC\xC6\xD1\xC6\xAE\\torch_01"},
+  };
+  for (const auto& c : cases) {
+    AddFile(c.name + ".spr", MakeSpr({{4, 4}}));
+    AddFile(c.name + ".act", MakeLayers({Layer(0)}, 4));
+  }
+  MountFiles();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    CVelEffect* e = Launch(c.id);
+    ASSERT_NE(e, nullptr);
+    Run(e, 1);
+    const auto sprites = OfKind(e, 5);
+    ASSERT_EQ(sprites.size(), 1u);
+    // The cache keeps a sprite under "sprite\" and its name, the Latin letters in lower case.
+    std::string name = "sprite\\" + c.name;
+    for (char& ch : name)
+      if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+    const char* spr = sprites[0]->GetSprName();
+    const char* act = sprites[0]->GetActName();
+    EXPECT_EQ(std::string(spr ? spr : "(none)"), name + ".spr");
+    EXPECT_EQ(std::string(act ? act : "(none)"), name + ".act");
+  }
 }
 
 // An owner that notes the messages 109 it is sent with their first value.

@@ -9,7 +9,9 @@
 
 #include "ShopTest.h"
 #include "render/DCBitmap.h"
+#include "res/ServiceSettings.h"
 #include "state/ClientState.h"
+#include "support/ScopedValue.h"
 #include "support/ui/RecordingReplayRecorder.h"
 #include "ui/UIEditCtrl.h"
 #include "ui/UIStaticText.h"
@@ -513,6 +515,39 @@ TEST_F(NpcShop, ThePointsShopBuysOneKindWithBonusPointsAfterAsking) {
   EXPECT_EQ(U16At(buy, 2), static_cast<std::uint32_t>(kPotion));
   EXPECT_EQ(U16At(buy, 4), 2u);
   EXPECT_EQ(U32At(buy, 6), 100u);
+}
+
+// The points shop's total names the currency of the service: the Korean cash in code page 949, as the
+// interface draws every Korean text.
+TEST_F(NpcShop, ThePointsTotalNamesTheCurrencyOfTheService) {
+  const struct {
+    int service;
+    const char* total;
+  } cases[] = {
+      {0, "Total : 60 \xC4\xB3\xBD\xC3"},  // "Total : 60 캐시"
+      {6, "Total : 60 Zulk"},
+      {3, "Total : 60 Point"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.service);
+    ScopedValue<int> service(ServiceType, c.service);
+    Bytes list = Make(0x0287, 12 + 11, true);
+    Put(list, 4, 4, 150);  // the shop currency
+    Put(list, 8, 4, 100);  // the bonus points
+    Put(list, 12, 4, 30);
+    Put(list, 16, 4, 30);
+    Put(list, 21, 2, kPotion);
+    FeedAndPass(list);
+    ASSERT_NE(Purchase(), nullptr);
+    ASSERT_TRUE(Purchase()->PointsMode());
+    Choose(0, "2");
+    EXPECT_EQ(Purchase()->TotalText()->GetText(), c.total);
+    Purchase()->SendMsg(nullptr, UIItemPurchaseWnd::kMsgShopMode, 1, 0);
+    EXPECT_EQ(Purchase()->TotalText()->GetText(), std::string(c.total).replace(8, 2, "0"))
+        << "the total of nothing chosen";
+    ClickAt(Purchase(), Purchase()->Width() - 61 + 5, Purchase()->Height() - 24 + 5);  // cancel
+    ASSERT_EQ(Purchase(), nullptr);
+  }
 }
 
 // The item exchange (0x07E3): the items of its kind listed, part of a stack chosen through the amount
