@@ -253,6 +253,45 @@ TEST_F(InboxTest, DeletingAsksOnceAndSkipsMailThatStillHoldsItems) {
   EXPECT_EQ(g_tarvoSystemMgr.FindMail(0, 2), nullptr);
 }
 
+// A mark stays with its mail when mails above it leave the box and the rows move up: deleting the
+// marked rows asks for the marked mail, never for the one that moved into its row.
+TEST_F(InboxTest, AMarkStaysWithItsMailWhenTheRowsMove) {
+  struct Case {
+    const char* change;
+    std::uint64_t gone;           // the mail the server deletes after the mark
+    std::vector<int> marksAfter;  // rows 0 to 2
+    std::uint64_t deleted;        // the mail the delete button asks for, 0 none
+  } const cases[] = {
+      {"a mail above leaves", 1, {1, 0, 0}, 2},
+      {"the marked mail leaves", 2, {0, 0, 0}, 0},
+      {"a mail below leaves", 3, {0, 1, 0}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    UITarvoInboxWnd* inbox = OpenInbox(0, Numbered(4));
+    ClickOn(inbox->RowCheck(1));  // mail 2
+    ASSERT_EQ(inbox->RowCheck(1)->GetCheck(), 1);
+    FeedDeleted(0, c.gone);
+    Draw();
+    std::vector<int> marks;
+    for (int row = 0; row < 3; ++row) marks.push_back(inbox->RowCheck(row)->GetCheck());
+    EXPECT_EQ(marks, c.marksAfter);
+    answers.push_back(kIdYes);
+    ClearLogs();
+    ClickOn(ButtonOf(inbox, UITarvoInboxWnd::kIdDelete));
+    const std::vector<Bytes> sent = Sent(0x09F5);
+    if (c.deleted == 0) {
+      EXPECT_TRUE(sent.empty());
+      answers.clear();
+    } else {
+      ASSERT_EQ(sent.size(), 1u);
+      EXPECT_EQ(U64At(sent[0], 3), c.deleted);
+    }
+    UIWindowMgr::GetInstance()->DeleteWindow(kTarvoInboxWnd);
+    Draw();
+  }
+}
+
 TEST_F(InboxTest, EnterInTheSearchBoxSearchesAndShowsTheResults) {
   FeedList(1, {{40, "hello admin", "GM"}});
   UITarvoInboxWnd* inbox =
