@@ -101,6 +101,16 @@ InventoryItem UIItemBaseWnd::SelectPressedRow(int x, int y, int& selected) {
   return item;
 }
 
+int UIItemBaseWnd::PositionOfEntry(const InventoryItem& item) const {
+  if (item.index == 0) return -1;
+  int position = 0;
+  for (const InventoryItem& entry : m_items) {
+    if (entry.index == item.index && entry.itemId == item.itemId) return position;
+    ++position;
+  }
+  return -1;
+}
+
 void UIItemBaseWnd::SetGridFromSize() {
   m_columns = std::max((width_ - kGridLeft) / kCell, 0);
   m_visibleRows = std::max((height_ - kVerticalMargin) / kCell, 0);

@@ -247,6 +247,33 @@ TEST_F(NpcShop, ItemsAreSoldWholeWithTheMoveAllBox) {
   UIWindowMgr::GetInstance()->moveAllFlag = 0;
 }
 
+// The offer list's selection names an item: the row pressed to sell its stack whole is selected, and
+// once its item has left the list nothing is, rather than the item that moved into its row.
+TEST_F(NpcShop, ARowSoldOffItsListTakesTheSelectionWithIt) {
+  for (int sold = 0; sold < 3; ++sold) {
+    SCOPED_TRACE(sold);
+    UIWindowMgr::GetInstance()->DestroyAllWindows();
+    g_clientState.ClearShopLists();
+    FeedNormalItems({{2, kApple, 0, 10}, {4, kPotion, 0, 3}, {6, kKnife, 4, 1}});
+    FeedNpcPrices({{0, 7, 7, 0, 2}, {0, 20, 20, 0, 4}, {0, 9, 9, 0, 6}});
+    UIItemShopWnd* shop = Shop();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_EQ(shop->Items().size(), 3u);
+    // The whole stack with the move-all box, by a double click on its row.
+    ClickAt(shop, 12 + 4, shop->Height() - 20 + 4);
+    int x = 0, y = 0;
+    RowPoint(shop, sold, x, y);
+    DoubleClick(x, y);
+    UIWindowMgr::GetInstance()->moveAllFlag = 0;
+    ASSERT_EQ(shop->Items().size(), 2u);
+    EXPECT_EQ(shop->Selected(), -1);
+    // A press on a row selects that row's item again.
+    RowPoint(shop, 1, x, y);
+    Click(x, y);
+    EXPECT_EQ(shop->Selected(), 1);
+  }
+}
+
 // The sell total is taken wide and held at the ends of its range: counts and prices come from the
 // server, and a few huge stacks at a huge price never wrap the total round.
 TEST_F(NpcShop, TheSellTotalHoldsAtTheEndsOfItsRange) {
