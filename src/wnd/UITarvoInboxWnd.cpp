@@ -247,6 +247,10 @@ void UITarvoInboxWnd::TakeMarks() {
 void UITarvoInboxWnd::DrawBoxRows(int box) {
   CTarvoSystemMgr::Box* mails = g_tarvoSystemMgr.GetBox(box);
   if (!mails) return;
+  // A page that the box's mails no longer reach (mails deleted or expired since) gives way to the last
+  // page that holds any: never a blank page while earlier pages hold mails.
+  const int lastPage = mails->empty() ? 0 : static_cast<int>((mails->size() - 1) / kRows);
+  if (page_ > lastPage) page_ = lastPage;
   TakeMarks();
   auto it = mails->begin();
   for (int skip = page_ * kRows; skip > 0 && it != mails->end(); --skip) ++it;

@@ -119,6 +119,33 @@ TEST_F(InboxTest, NextStopsAtTheLastPageAndPreviousAtTheFirst) {
   }
 }
 
+// A page that the box no longer reaches, its mails deleted by the server, gives way to the last page
+// that holds mails: the list never stands on a blank page.
+TEST_F(InboxTest, APageEmptiedByDeletedMailsGivesWayToTheLastPageWithMails) {
+  struct Case {
+    int mails, nexts;
+    std::vector<std::uint64_t> deleted;
+    int page;
+    const char* first;  // the title of row 0 afterwards
+  } const cases[] = {
+      {7, 1, {7}, 0, "Mail 1"},  {7, 1, {1}, 0, "Mail 2"},
+      {13, 2, {1}, 1, "Mail 8"}, {13, 2, {13, 12}, 1, "Mail 7"},
+      {13, 2, {7}, 1, "Mail 8"}, {13, 1, {13}, 1, "Mail 7"},  // the page still holds mails
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.mails << " mails, page " << c.nexts);
+    UITarvoInboxWnd* inbox = OpenInbox(0, Numbered(c.mails));
+    for (int i = 0; i < c.nexts; ++i) ClickOn(ButtonOf(inbox, UITarvoInboxWnd::kIdNext));
+    ASSERT_EQ(inbox->Page(), c.nexts);
+    for (std::uint64_t id : c.deleted) FeedDeleted(0, id);
+    Draw();
+    EXPECT_EQ(inbox->Page(), c.page);
+    EXPECT_EQ(inbox->TitleButton(0)->Caption(), c.first);
+    EXPECT_TRUE(inbox->TitleButton(0)->IsShown());
+    UIWindowMgr::GetInstance()->DeleteWindow(kTarvoInboxWnd);
+  }
+}
+
 TEST_F(InboxTest, RowsShowTheTimeLeftAndAnExpiredMailLeavesItsBox) {
   UITarvoInboxWnd* inbox = OpenInbox(0, {{1, "days", "A", 1, 6, 90000},
                                          {2, "hours", "B", 0, 8, 7200},
