@@ -12,6 +12,7 @@
 #include "state/ClientState.h"
 #include "support/ui/RecordingReplayRecorder.h"
 #include "ui/UIEditCtrl.h"
+#include "ui/UIScrollBar.h"
 #include "ui/UIStaticText.h"
 #include "ui/UITransBalloonText.h"
 #include "ui/UIWindowMgr.h"
@@ -441,6 +442,44 @@ TEST_F(NpcShop, ThePointsShopLeavesNoSlotUnderItsList) {
     const int y = 17 + 32 * c.lastRow + 16;
     EXPECT_EQ(surface->Pixel(40 + 16, y), c.chipped ? chip : kSlotColour);
     EXPECT_EQ(surface->Pixel(150, y), chip);
+  }
+}
+
+// The points shop at its least height shows one row: the wheel and the scroll bar's pages still move
+// the list, a row at a time, and stop at both ends.
+TEST_F(NpcShop, AListOneRowHighStillScrollsByWheelAndPage) {
+  Bytes list = Make(0x0287, 12 + 11 * 5, true);
+  Put(list, 4, 4, 150);
+  Put(list, 8, 4, 100);
+  for (int i = 0; i < 5; ++i) {
+    Put(list, 12 + 11 * i, 4, 100 + i);
+    Put(list, 16 + 11 * i, 4, 100 + i);
+    Put(list, 21 + 11 * i, 2, kPotion);
+  }
+  FeedAndPass(list);
+  UIItemShopWnd* shop = Shop();
+  ASSERT_NE(shop, nullptr);
+  ASSERT_TRUE(shop->PointsShop());
+  shop->SendMsg(nullptr, kWndMsgResize, UIFrameWnd::kResizeDirection, 280, 120);
+  ASSERT_EQ(shop->VisibleRows(), 1);
+  ASSERT_EQ(shop->ScrollBar()->GetMax(), 4);
+  int x = 0, y = 0;
+  RowPoint(shop, 0, x, y);
+  enum Input { kWheelDown, kWheelUp, kPageDown, kPageUp };
+  struct Step {
+    Input input;
+    int first;
+  } const steps[] = {{kWheelUp, 0},   {kWheelDown, 1}, {kWheelDown, 2}, {kWheelUp, 1},
+                     {kPageDown, 2},  {kPageDown, 3},  {kPageDown, 4},  {kPageDown, 4},
+                     {kWheelDown, 4}, {kPageUp, 3},    {kWheelUp, 2}};
+  for (const Step& st : steps) {
+    if (st.input == kWheelDown || st.input == kWheelUp) {
+      Wheel(x, y, st.input == kWheelDown ? -120 : 120);
+    } else {
+      // What the bar sends for a press on its track below or above the thumb.
+      shop->SendMsg(shop->ScrollBar(), st.input == kPageDown ? kWndMsgPageDown : kWndMsgPageUp);
+    }
+    EXPECT_EQ(shop->FirstRow(), st.first) << st.input;
   }
 }
 
