@@ -357,6 +357,8 @@ class CClientState {
   InventoryItem FindInventoryItemById(std::int32_t itemId, bool identifiedOnly) const;
   InventoryItem GetInventoryItemAt(int n) const;
   int GetInventoryCount() const;
+  // The whole list in order, for a reader that walks it once (GetInventoryItemAt walks it up to n).
+  const std::list<InventoryItem>& InventoryList() const { return m_inventory; }
   // Replaces the entry with the record's index (count above 0) or erases it (count 0 or below);
   // appends the record, whatever its count, when no entry has the index.
   void UpdateInventoryItem(const InventoryItem& item, bool refresh);
@@ -372,11 +374,13 @@ class CClientState {
   InventoryItem GetViewedEquipItem(int slot) const;
 
   // Cart (window 40) and storage (window 33): merge by index (true when appended) and take-off by
-  // count (false when the index is not listed); both tell their window to reload in every case.
-  bool AddCartItem(const InventoryItem& item);
+  // count (false when the index is not listed); both tell their window to reload in every case (an
+  // addition without `refresh` does not: a list packet adds its records, then reloads once).
+  bool AddCartItem(const InventoryItem& item, bool refresh = true);
   bool RemoveCartItem(const InventoryItem& item);
   InventoryItem FindCartItemByIndex(std::int32_t index) const;
   InventoryItem GetCartItemAt(int n) const;
+  const std::list<InventoryItem>& CartList() const { return m_cart; }
   std::int32_t GetCartItemCountByIndex(std::int32_t index) const;
   int GetCartCount() const;
   // Empties the mirror list and fills it with the cart's entries.
@@ -386,6 +390,7 @@ class CClientState {
   bool RemoveStorageItem(const InventoryItem& item);
   InventoryItem FindStorageItemByIndex(std::int32_t index) const;
   InventoryItem GetStorageItemAt(int n) const;
+  const std::list<InventoryItem>& StorageList() const { return m_storage; }
   std::int32_t GetStorageItemCountByIndex(std::int32_t index) const;
   int GetStorageCount() const;
 

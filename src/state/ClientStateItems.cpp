@@ -157,9 +157,9 @@ InventoryItem CClientState::GetViewedEquipItem(int slot) const {
 
 // ---- Cart ----
 
-bool CClientState::AddCartItem(const InventoryItem& item) {
+bool CClientState::AddCartItem(const InventoryItem& item, bool refresh) {
   const bool appended = MergeItemByIndex(m_cart, item);
-  ReadWindowAgain(kMerchantItemWnd);
+  if (refresh) ReadWindowAgain(kMerchantItemWnd);
   return appended;
 }
 

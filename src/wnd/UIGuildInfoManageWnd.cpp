@@ -152,8 +152,29 @@ void UIGuildInfoManageWnd::OnRBtnUp(int x, int y) {
   const int count = g_guildInfo.CountRelatedGuilds(kind);
   const int row = (y - (kind == 0 ? kInfoAllyTop : kInfoEnemyTop)) / kInfoRelationRowHeight;
   if (count > 0) (kind == 0 ? selectedAlly_ : selectedEnemy_) = row;
+  const std::vector<const RelatedGuildInfo*> rows = InfoRelations(kind);
+  selectedGuildId_ = row < kInfoRelationRows && row < static_cast<int>(rows.size())
+                         ? rows[static_cast<std::size_t>(row)]->guildId
+                         : 0;
   if (count > row && count > 0) SendMsg(this, kWndMsgOpenMenu);
   Invalidate();
+}
+
+void UIGuildInfoManageWnd::FollowRelation() {
+  const int kind = selectedAlly_ >= 0 ? 0 : selectedEnemy_ >= 0 ? 1 : -1;
+  if (kind < 0 || selectedGuildId_ == 0) return;
+  // Relations come and go (a guild ends an alliance): the selection stays with its guild, so that the
+  // menu never ends the relation with the guild that moved into the row.
+  const std::vector<const RelatedGuildInfo*> rows = InfoRelations(kind);
+  int row = -1;
+  for (int i = 0; i < kInfoRelationRows && i < static_cast<int>(rows.size()); ++i)
+    if (rows[static_cast<std::size_t>(i)]->guildId == selectedGuildId_) row = i;
+  if (row < 0) {
+    selectedAlly_ = selectedEnemy_ = -1;
+    selectedGuildId_ = 0;
+  } else {
+    (kind == 0 ? selectedAlly_ : selectedEnemy_) = row;
+  }
 }
 
 void UIGuildInfoManageWnd::OpenRelationMenu() {
@@ -167,6 +188,7 @@ void UIGuildInfoManageWnd::OpenRelationMenu() {
 void UIGuildInfoManageWnd::RunMenuCommand(std::int64_t index) {
   if (index < 0 || index >= static_cast<std::int64_t>(menu_.size())) return;
   if (menu_[static_cast<std::size_t>(index)].command != kCmdEndRelation) return;
+  FollowRelation();
   const int kind = selectedAlly_ >= 0 ? 0 : selectedEnemy_ >= 0 ? 1 : -1;
   if (kind < 0) return;
   const int row = kind == 0 ? selectedAlly_ : selectedEnemy_;
@@ -257,6 +279,7 @@ std::int64_t UIGuildInfoManageWnd::SendMsg(UIWindow* sender, int message, std::i
       emblemVersion_ = g_guildInfo.m_emblemId;
       MakeEmblemName();
       PlaceEditButton();
+      FollowRelation();
       RefreshAll();
       return 0;
     default:

@@ -54,6 +54,9 @@ class UIGuildInfoManageWnd : public UIGuildWnd {
   void ChooseEmblem(std::int64_t index);
   void OpenRelationMenu();
   void RunMenuCommand(std::int64_t index);
+  // The selected relation row brought to where its guild now stands among the first three of its
+  // kind; no selection once the guild has left them.
+  void FollowRelation();
 
   UIBitmapButton* editButton_ = nullptr;
   std::vector<std::string> emblemFiles_;
@@ -64,4 +67,6 @@ class UIGuildInfoManageWnd : public UIGuildWnd {
   std::string emblemName_;
   int selectedAlly_ = -1;
   int selectedEnemy_ = -1;
+  // The guild of the selected relation row (0: the row held none): the menu's target.
+  std::int32_t selectedGuildId_ = 0;
 };

@@ -68,7 +68,23 @@ UIBitmapButton* UIGuildMemberManageWnd::PositionButton(int row) const {
 }
 
 void UIGuildMemberManageWnd::Reload() {
+  // The hovered row names a member (the menu's and the position choice's target): it stays on that
+  // member when members come or go above it, and names none once the member is gone, so that a menu
+  // or choice open across the reload never acts on whoever took the row.
+  auto follow = [this](int row) {
+    if (row < 0 || row >= static_cast<int>(members_.size())) return row;
+    const GuildMemberInfo& was = members_[static_cast<std::size_t>(row)];
+    int at = 0;
+    for (const GuildMemberInfo& m : g_guildInfo.m_members) {
+      if (m.charId == was.charId && m.accountId == was.accountId) return at;
+      ++at;
+    }
+    return -1;
+  };
+  const int hovered = follow(list_.hovered), changing = follow(changing_);
   members_.assign(g_guildInfo.m_members.begin(), g_guildInfo.m_members.end());
+  list_.hovered = hovered;
+  changing_ = changing;
   UpdateScroll(list_, static_cast<int>(members_.size()));
   PlaceOkButton();
   RefreshAll();

@@ -101,6 +101,16 @@ InventoryItem UIItemBaseWnd::SelectPressedRow(int x, int y, int& selected) {
   return item;
 }
 
+int UIItemBaseWnd::PositionOfEntry(const InventoryItem& item) const {
+  if (item.index == 0) return -1;
+  int position = 0;
+  for (const InventoryItem& entry : m_items) {
+    if (entry.index == item.index && entry.itemId == item.itemId) return position;
+    ++position;
+  }
+  return -1;
+}
+
 void UIItemBaseWnd::SetGridFromSize() {
   m_columns = std::max((width_ - kGridLeft) / kCell, 0);
   m_visibleRows = std::max((height_ - kVerticalMargin) / kCell, 0);
@@ -222,10 +232,12 @@ std::int64_t UIItemBaseWnd::SendMsg(UIWindow* sender, int message, std::int64_t 
     case kWndMsgScrollRows:
       return ScrollTo(static_cast<long long>(m_firstRow) +
                       std::clamp<std::int64_t>(v1, INT32_MIN, INT32_MAX));
+    // A page is the visible rows less one, but at least one row: a list one row high (the points
+    // shop at its least height) still pages.
     case kWndMsgPageUp:
-      return ScrollTo(static_cast<long long>(m_firstRow) - m_visibleRows + 1);
+      return ScrollTo(static_cast<long long>(m_firstRow) - std::max(m_visibleRows - 1, 1));
     case kWndMsgPageDown:
-      return ScrollTo(static_cast<long long>(m_firstRow) + m_visibleRows - 1);
+      return ScrollTo(static_cast<long long>(m_firstRow) + std::max(m_visibleRows - 1, 1));
     case kWndMsgResize:
       if (v1 == kResizeDirection) ResizeGrid(static_cast<int>(v2), static_cast<int>(v3));
       return 0;
@@ -236,7 +248,8 @@ std::int64_t UIItemBaseWnd::SendMsg(UIWindow* sender, int message, std::int64_t 
 
 void UIItemBaseWnd::OnWheel(int delta) {
   if (!m_scrollable) return;
-  const int step = std::min(m_visibleRows - 1, kGridWheelRowsMax);
+  // At least one row a notch: with one row in view the wheel still moves the list.
+  const int step = std::clamp(m_visibleRows - 1, 1, kGridWheelRowsMax);
   SendMsg(m_scrollBar, kWndMsgScrollRows, delta < 0 ? step : -step);
 }
 

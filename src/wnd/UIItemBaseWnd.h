@@ -128,6 +128,9 @@ class UIItemBaseWnd : public UIFrameWnd {
   // selected row's item after its description shows (forced: pressing the row again keeps it shown).
   // A cleared record (index 0) when there is none.
   InventoryItem SelectPressedRow(int x, int y, int& selected);
+  // The list position of the entry with the item's inventory index and id text, or -1: where a
+  // list's selection goes once the list was read again (entries come and go above it).
+  int PositionOfEntry(const InventoryItem& item) const;
   // Columns and visible rows from the window's size.
   void SetGridFromSize();
   // The standard resize (message 14 with direction 7): widths 248, 280 or 312, heights 102 to 230 in

@@ -131,6 +131,8 @@ void UIItemPurchaseWnd::ResizeList(int width, int height) {
 }
 
 void UIItemPurchaseWnd::Refill() {
+  // The selection stays on its entry as entries come and go above it, or ends with it.
+  const InventoryItem selected = GetItemAt(m_selected);
   m_items.clear();
   std::int64_t sum = 0;
   const int count = g_clientState.GetPurchaseItemCount();
@@ -140,6 +142,7 @@ void UIItemPurchaseWnd::Refill() {
     sum = AddItemPrice(sum, item);
     m_items.push_back(std::move(item));
   }
+  m_selected = PositionOfEntry(selected);
   const std::string amount = shopwnd::Commas(sum);
   if (m_total) {
     m_total->SetTextAndFitWidth(

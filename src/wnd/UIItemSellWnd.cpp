@@ -79,6 +79,8 @@ void UIItemSellWnd::ResizeList(int width, int height) {
 }
 
 void UIItemSellWnd::Refill() {
+  // The selection stays on its entry as entries come and go above it, or ends with it.
+  const InventoryItem selected = GetItemAt(m_selected);
   m_items.clear();
   std::int64_t sum = 0;
   const int count = g_clientState.GetShopSellItemCount();
@@ -88,6 +90,7 @@ void UIItemSellWnd::Refill() {
     sum = AddItemPrice(sum, item);
     m_items.push_back(std::move(item));
   }
+  m_selected = PositionOfEntry(selected);
   if (!m_exchange && m_total)
     m_total->SetTextAndFitWidth(
         gamewnd::FormatText(kSellTextTotal, "s", {shopwnd::Commas(sum)}, kSellTotalMost).c_str());

@@ -22,11 +22,8 @@ void UIItemStoreFindWnd::PlaceExtraControls() {
 
 void UIItemStoreFindWnd::Refill() {
   m_items.clear();
-  const int count = g_clientState.GetStorageCount();
-  for (int n = 0; n < count; ++n) {
-    InventoryItem item = g_clientState.GetStorageItemAt(n);
-    if (item.index != 0) m_items.push_back(std::move(item));
-  }
+  for (const InventoryItem& item : g_clientState.StorageList())
+    if (item.index != 0) m_items.push_back(item);
   if (!m_searchText.empty()) UIItemStoreWnd::KeepMatching(this, m_items, m_searchText);
   if (m_sorted) UIItemStoreWnd::SortByName(this, m_items);
   Invalidate();

@@ -78,12 +78,10 @@ void UIItemStoreSubWnd::StoreInfo() {
 
 void UIItemStoreSubWnd::Refill() {
   m_items.clear();
-  const int count = g_clientState.GetStorageCount();
-  for (int n = 0; n < count; ++n) {
-    InventoryItem item = g_clientState.GetStorageItemAt(n);
+  for (const InventoryItem& item : g_clientState.StorageList()) {
     if (item.index == 0 || !UIItemStoreWnd::InCategory(m_category, item.type, UIItemStoreWnd::kShowAll))
       continue;
-    m_items.push_back(std::move(item));
+    m_items.push_back(item);
   }
   if (m_sorted) UIItemStoreWnd::SortByName(this, m_items);
   Invalidate();

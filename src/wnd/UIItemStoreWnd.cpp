@@ -255,11 +255,9 @@ void UIItemStoreWnd::StoreInfo() {
 
 void UIItemStoreWnd::Refill() {
   m_items.clear();
-  const int count = g_clientState.GetStorageCount();
-  for (int n = 0; n < count; ++n) {
-    InventoryItem item = g_clientState.GetStorageItemAt(n);
+  for (const InventoryItem& item : g_clientState.StorageList()) {
     if (item.index == 0 || !InCategory(m_currentCategory, item.type, m_subFilters)) continue;
-    m_items.push_back(std::move(item));
+    m_items.push_back(item);
   }
   if (m_sorted) SortByName(this, m_items);
   Invalidate();

@@ -82,11 +82,9 @@ bool UIItemWnd::TabShows(int tab, int subFilter, const InventoryItem& item) {
 void UIItemWnd::Refill() {
   m_items.clear();
   const int filter = m_currentTab >= 0 && m_currentTab < 3 ? m_subFilters[m_currentTab] : 0;
-  const int count = g_clientState.GetInventoryCount();
-  for (int n = 0; n < count; ++n) {
-    InventoryItem item = g_clientState.GetInventoryItemAt(n);
+  for (const InventoryItem& item : g_clientState.InventoryList()) {
     if (item.index == 0 || !TabShows(m_currentTab, filter, item)) continue;
-    m_items.push_back(std::move(item));
+    m_items.push_back(item);
   }
   Invalidate();
   UpdateScrollBar();

@@ -73,6 +73,8 @@ void UIMerchantItemPurchaseWnd::ResizeList(int width, int height) {
 }
 
 void UIMerchantItemPurchaseWnd::Refill() {
+  // The selection stays on its entry as entries come and go above it, or ends with it.
+  const InventoryItem selected = GetItemAt(m_selected);
   m_items.clear();
   std::int64_t sum = 0;
   const int count = g_clientState.GetVendingItemCount();
@@ -82,6 +84,7 @@ void UIMerchantItemPurchaseWnd::Refill() {
     sum = AddItemPrice(sum, item);
     m_items.push_back(std::move(item));
   }
+  m_selected = PositionOfEntry(selected);
   if (m_total) m_total->SetText(DealTotalText(sum).c_str());
   Invalidate();
   UpdateScrollBar();

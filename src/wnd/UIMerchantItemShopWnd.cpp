@@ -58,12 +58,15 @@ void UIMerchantItemShopWnd::ResizeList(int width, int height) {
 }
 
 void UIMerchantItemShopWnd::Refill() {
+  // The selection stays on its entry as entries come and go above it, or ends with it.
+  const InventoryItem selected = GetItemAt(m_selected);
   m_items.clear();
   const int count = g_clientState.GetVendingShopItemCount();
   for (int n = 0; n < count; ++n) {
     InventoryItem item = g_clientState.GetVendingShopItemAt(n);
     if (item.index != 0) m_items.push_back(std::move(item));
   }
+  m_selected = PositionOfEntry(selected);
   UpdateScrollBar();
   Invalidate();
 }

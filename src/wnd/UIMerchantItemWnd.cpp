@@ -62,11 +62,8 @@ void UIMerchantItemWnd::OnCreate(int width, int height) {
 
 void UIMerchantItemWnd::Refill() {
   m_items.clear();
-  const int count = g_clientState.GetCartCount();
-  for (int n = 0; n < count; ++n) {
-    InventoryItem item = g_clientState.GetCartItemAt(n);
-    if (item.index != 0) m_items.push_back(std::move(item));
-  }
+  for (const InventoryItem& item : g_clientState.CartList())
+    if (item.index != 0) m_items.push_back(item);
   Invalidate();
   UpdateScrollBar();
 }

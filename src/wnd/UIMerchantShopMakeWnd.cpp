@@ -62,6 +62,10 @@ void MakeZenyAndClosingLines() {
   MakeChatLine("============================ ============================", kMakeBannerColour);
 }
 
+// The texts a row's fields start with.
+constexpr char kMakePriceStart[] = "0,000";
+constexpr char kMakeAmountStart[] = "0";
+
 void MakeEditLook(UIEditCtrl* edit, int maxLength, const char* text) {
   edit->maxLength = maxLength;
   edit->SetBackColor(232, 232, 232);
@@ -112,14 +116,14 @@ void UIMerchantShopMakeWnd::OnCreate(int width, int height) {
       m_amountEdits[at] = new UIEditCtrlWheel;
       m_amountEdits[at]->UIWindow::Create(kMakeAmountWidth, kMakeEditHeight);
       m_amountEdits[at]->Move(width - 201, y);
-      MakeEditLook(m_amountEdits[at], kMakeAmountMost, "0");
+      MakeEditLook(m_amountEdits[at], kMakeAmountMost, kMakeAmountStart);
       m_amountEdits[at]->keepText = true;
       AddChild(m_amountEdits[at]);
     }
     m_priceEdits[at] = new UIEditCtrlWheel;
     m_priceEdits[at]->UIWindow::Create(kMakePriceWidth, kMakeEditHeight);
     m_priceEdits[at]->Move(width - 89, y);
-    MakeEditLook(m_priceEdits[at], kMakePriceMost, "0,000");
+    MakeEditLook(m_priceEdits[at], kMakePriceMost, kMakePriceStart);
     m_priceEdits[at]->keepText = true;
     AddChild(m_priceEdits[at]);
   }
@@ -186,11 +190,44 @@ void UIMerchantShopMakeWnd::PlaceEdits() {
 }
 
 void UIMerchantShopMakeWnd::Refill() {
+  // The inventory index each row held, with the texts of its fields.
+  const auto rows = static_cast<std::size_t>(std::max(m_rowCount, 0));
+  std::vector<std::int32_t> held(rows, 0);
+  std::vector<std::string> prices(rows), amounts(rows);
+  std::size_t row = 0;
+  for (const InventoryItem& item : m_items) {
+    if (row >= rows) break;
+    held[row++] = item.index;
+  }
+  for (row = 0; row < rows; ++row) {
+    if (m_priceEdits[row]) prices[row] = m_priceEdits[row]->GetText();
+    if (m_amountEdits[row]) amounts[row] = m_amountEdits[row]->GetText();
+  }
   m_items.clear();
   const int count = g_clientState.GetShopMakeItemCount();
   for (int n = 0; n < count; ++n) {
     InventoryItem item = g_clientState.GetShopMakeItemAt(n);
     if (item.index != 0) m_items.push_back(std::move(item));
+  }
+  // A row's typed price and amount belong to its item: when an item leaves the list and the items
+  // below it move up, their texts move with them (never does a price stay behind for the item that
+  // took its row), and a row left by its item starts over.
+  auto setTexts = [this](std::size_t at, const std::string& price, const std::string& amount) {
+    if (m_priceEdits[at]) m_priceEdits[at]->SetText(price.c_str());
+    if (m_amountEdits[at]) m_amountEdits[at]->SetText(amount.c_str());
+  };
+  row = 0;
+  auto item = m_items.begin();
+  for (; row < rows; ++row) {
+    const std::int32_t now = item != m_items.end() ? (item++)->index : 0;
+    if (now == held[row]) continue;
+    const auto from = now != 0 ? std::find(held.begin(), held.end(), now) : held.end();
+    if (from != held.end()) {
+      const auto at = static_cast<std::size_t>(from - held.begin());
+      setTexts(row, prices[at], amounts[at]);
+    } else if (held[row] != 0) {
+      setTexts(row, kMakePriceStart, kMakeAmountStart);
+    }
   }
   UpdateScrollBar();
   Invalidate();

@@ -721,6 +721,7 @@ void UINewChatWnd::OpenWhisperList() {
   if (mgr->GetWindow(kComboBoxWnd)) mgr->DeleteWindow(kComboBoxWnd);
   dropDown_ = -1;
   const std::vector<std::string> names = whisper_->Names();
+  dropDownNames_ = names;
   if (names.empty()) {
     mgr->SendMsg(kMgrShowChat);
     ShowErrorLine(kTextNoWhisperNames);
@@ -770,10 +771,17 @@ void UINewChatWnd::OnDropDownPick(int index) {
     edit_->SetTextColor(kColours[index][0], kColours[index][1], kColours[index][2]);
     Invalidate();
   } else if (which == 0) {
-    const int count = static_cast<int>(whisper_->Names().size());
+    // The row of the list as it was opened: a whisper from a new partner meanwhile puts a name in
+    // front of the others, and a removed one takes its name out.
+    const std::vector<std::string> shown = std::move(dropDownNames_);
+    dropDownNames_.clear();
+    const int count = static_cast<int>(shown.size());
     if (index < 0 || index > count) return;
     if (index < count) {
-      whisper_->SelectName(index);
+      const std::vector<std::string>& names = whisper_->Names();
+      const auto it = std::find(names.begin(), names.end(), shown[static_cast<std::size_t>(index)]);
+      if (it == names.end()) return;
+      whisper_->SelectName(static_cast<int>(it - names.begin()));
     } else {
       whisper_->SelectName(-1);
       whisper_->SetText("");

@@ -147,6 +147,9 @@ class UINewChatWnd : public UIFrameWnd {
   int lockX_ = 0;
   int chatModeX_ = -100;
   int dropDown_ = -1;
+  // The names the open whisper drop-down shows, in its order: a pick names the partner by its row
+  // there, whatever names came or went in the list since.
+  std::vector<std::string> dropDownNames_;
   std::vector<UIChatHisBox*> boxes_;
   UITabControl* strip_ = nullptr;
   UIChatEditCtrl* edit_ = nullptr;

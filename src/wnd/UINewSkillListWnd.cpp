@@ -541,10 +541,12 @@ std::int64_t UINewSkillListWnd::SendMsg(UIWindow* sender, int message, std::int6
       return 0;
     case kWndMsgScrollRows:
       return ScrollBy(static_cast<int>(v1));
+    // A page is the visible rows less one, but at least one row: a list view only one row high still
+    // pages (as the list box does).
     case kWndMsgPageUp:
-      return ScrollBy(-(m_visibleRows - 1));
+      return ScrollBy(-std::max(m_visibleRows - 1, 1));
     case kWndMsgPageDown:
-      return ScrollBy(m_visibleRows - 1);
+      return ScrollBy(std::max(m_visibleRows - 1, 1));
     case kWndMsgResize:
       if (v1 == UIResizer::kBottom) Resize3(static_cast<int>(v2), static_cast<int>(v3));
       return 0;
@@ -716,7 +718,8 @@ void UINewSkillListWnd::OnRBtnUp(int x, int y) {
 
 void UINewSkillListWnd::OnWheel(int delta) {
   if (!m_scrollable) return;
-  const int step = std::min(m_visibleRows - 1, 3);
+  // At least one row a notch: with one row in view the wheel still moves the list.
+  const int step = std::clamp(m_visibleRows - 1, 1, 3);
   SendMsg(this, kWndMsgScrollRows, delta < 0 ? step : -step);
 }
 

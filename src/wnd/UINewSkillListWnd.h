@@ -70,6 +70,7 @@ class UINewSkillListWnd : public UIFrameWnd {
   int CurrentTab() const { return m_tab; }
   int FirstRow() const { return m_firstRow; }
   int VisibleRows() const { return m_visibleRows; }
+  UIScrollBar* ScrollBar() const { return m_scrollBar; }
   int HoveredCell() const { return m_hovered; }
   bool IsLocked() const { return m_locked; }
   const std::vector<std::pair<std::int32_t, std::int32_t>>& Prerequisites() const { return m_prereqs; }

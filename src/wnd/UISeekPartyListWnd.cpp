@@ -339,7 +339,27 @@ void UISeekPartyListWnd::PlayAlarm() {
                  kSplAlarmChatKind);
 }
 
+void UISeekPartyListWnd::Select(int index) {
+  std::int32_t key = 0;
+  m_selected = RowAtIndex(index, &key) ? index : -1;
+  m_selectedKey = key;
+}
+
+void UISeekPartyListWnd::FollowSelection() {
+  if (m_selected < 0) return;
+  int index = 0;
+  for (const auto& entry : List().Rows) {
+    if (entry.first == m_selectedKey) {
+      m_selected = index;
+      return;
+    }
+    ++index;
+  }
+  m_selected = -1;
+}
+
 void UISeekPartyListWnd::Whisper() {
+  FollowSelection();
   if (m_selected < 0) return;
   std::int32_t key = 0;
   const PartyBookingRow* row = RowAtIndex(m_selected, &key);
@@ -381,16 +401,17 @@ void UISeekPartyListWnd::OnLBtnDown(int x, int y) {
     UIFrameWnd::OnLBtnDown(x, y);
     return;
   }
+  FollowSelection();
   const int row = RowAt(x, y);
   if (row != m_selected) {
-    m_selected = row;
+    Select(row);
     Invalidate();
   }
 }
 
 void UISeekPartyListWnd::OnLBtnDblClk(int x, int y) {
   if (y < kListTop) return;
-  m_selected = RowAt(x, y);
+  Select(RowAt(x, y));
   Invalidate();
   SendMsg(this, kWndMsgNotice, kIdWhisper);
 }
@@ -441,6 +462,7 @@ void UISeekPartyListWnd::OnDraw() {
   PrintText(220, 104, GetMessageText(kTextLevelHeader));
   PrintText(365, 104, GetMessageText(kTextMapHeader));
 
+  FollowSelection();
   const int count = EntryCount();
   int j = 0;
   int shown = 0;

@@ -103,6 +103,10 @@ class UISeekPartyListWnd : public UIFrameWnd {
   // Find (next false) or the next page (next true).
   void Search(bool next);
   void Whisper();
+  // Selects a row by its place in the list (-1 none), remembering its key.
+  void Select(int index);
+  // The selection brought to where its row now stands (-1 once the row has gone).
+  void FollowSelection();
   int EntryCount() const;
   int Scroll(int change);
   void OnDropDown(int id, int index);
@@ -126,6 +130,9 @@ class UISeekPartyListWnd : public UIFrameWnd {
   std::int16_t m_lastJob = -5;
   int m_topRow = 0;
   int m_selected = -1;
+  // The key of the selected row in the list's rows: the selection follows its row when rows come or
+  // go above it, and ends with its row.
+  std::int32_t m_selectedKey = 0;
   int m_perRow = 1;
   int m_rowsPerPage = kRowsPerPage;
   bool m_scrollOn = false;

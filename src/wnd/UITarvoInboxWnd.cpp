@@ -238,9 +238,20 @@ void UITarvoInboxWnd::OnDraw() {
   PrintText(273, 46, GetMessageText(kInboxCountLimit), 0, 0, 10, kInboxCountColour);
 }
 
+void UITarvoInboxWnd::TakeMarks() {
+  marks_.clear();
+  for (std::size_t i = 0; i < rowChecks_.size(); ++i)
+    if (rowChecks_[i] && rowChecks_[i]->GetCheck()) marks_.push_back(rowIds_[i]);
+}
+
 void UITarvoInboxWnd::DrawBoxRows(int box) {
   CTarvoSystemMgr::Box* mails = g_tarvoSystemMgr.GetBox(box);
   if (!mails) return;
+  // A page that the box's mails no longer reach (mails deleted or expired since) gives way to the last
+  // page that holds any: never a blank page while earlier pages hold mails.
+  const int lastPage = mails->empty() ? 0 : static_cast<int>((mails->size() - 1) / kRows);
+  if (page_ > lastPage) page_ = lastPage;
+  TakeMarks();
   auto it = mails->begin();
   for (int skip = page_ * kRows; skip > 0 && it != mails->end(); --skip) ++it;
   for (int r = 0; r < kRows; ++r) {
@@ -256,6 +267,7 @@ void UITarvoInboxWnd::DrawBoxRows(int box) {
 }
 
 void UITarvoInboxWnd::DrawSearchRows() {
+  TakeMarks();
   for (int r = 0; r < kRows; ++r) {
     const std::size_t at = static_cast<std::size_t>(page_) * kRows + static_cast<std::size_t>(r);
     if (at >= results_.size()) {
@@ -324,9 +336,12 @@ void UITarvoInboxWnd::DrawTimeLeft(int row, std::int64_t expiry, bool returned) 
 void UITarvoInboxWnd::SetRow(int row, std::uint64_t id, const TarvoMailEntry& mail) {
   const std::size_t i = static_cast<std::size_t>(row);
   const int userValue = static_cast<int>(static_cast<std::uint32_t>(id));
+  UICheckBox* check = rowChecks_[i];
+  // A mail that came or left above moves the mails between rows: a mark stays with its mail, so that
+  // deleting the marked rows never takes a mail that merely moved into a marked row.
+  if (rowIds_[i] != id) check->SetCheck(std::find(marks_.begin(), marks_.end(), id) != marks_.end() ? 1 : 0);
   rowIds_[i] = id;
   rowRemoved_[i] = mail.removed == 1;
-  UICheckBox* check = rowChecks_[i];
   check->SetHidden(false);
   check->SetUserValue(userValue);
   UITextButton* sender = senders_[i];

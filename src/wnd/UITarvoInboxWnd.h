@@ -104,7 +104,11 @@ class UITarvoInboxWnd : public UIFrameWnd {
   bool DrawMail(int row, int box, std::uint64_t id, const TarvoMailEntry& mail);
   void DrawRowIcons(int row, int flags, int read, bool returned);
   void DrawTimeLeft(int row, std::int64_t expiry, bool returned);
+  // Fills a row with a mail. A row that now shows another mail than before takes the mark of the mail
+  // it shows (marked in the rows before this drawing), not the mark of the mail that left it.
   void SetRow(int row, std::uint64_t id, const TarvoMailEntry& mail);
+  // The mails of the marked rows, taken before a drawing moves mails between rows.
+  void TakeMarks();
   // A row without a mail: its controls hidden (and its check box cleared when asked).
   void EmptyRow(int row, bool clearCheck);
   int RowOf(const UIWindow* control) const;
@@ -117,6 +121,7 @@ class UITarvoInboxWnd : public UIFrameWnd {
   std::array<UICheckBox*, kRows> rowChecks_{};
   std::array<std::uint64_t, kRows> rowIds_{};
   std::array<bool, kRows> rowRemoved_{};
+  std::vector<std::uint64_t> marks_;
   UIBitmapButton* delete_ = nullptr;
   UIBitmapButton* previous_ = nullptr;
   UIBitmapButton* next_ = nullptr;

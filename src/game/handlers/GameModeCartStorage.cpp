@@ -125,9 +125,11 @@ void CGameMode::OnCartList(const PacketView& packet) {
   const StoreListPacket* list = FindStoreList(packet.Id());
   if (!list) return;
   CClientState& state = g_clientState;
-  // The list is not emptied first: the normal and the equipment list of one cart add up.
+  // The list is not emptied first: the normal and the equipment list of one cart add up. The window
+  // reloads once, after the last record: a reload per record would read the whole list again for
+  // each of the thousands of records a packet can hold.
   ForEachItemRecord(packet, kListHeader, list->version,
-                    [&](const InventoryItem& item) { state.AddCartItem(item); });
+                    [&](const InventoryItem& item) { state.AddCartItem(item, false); });
   state.RefreshMerchantItemWnd();
 }
 
@@ -138,8 +140,9 @@ void CGameMode::OnStorageList(const PacketView& packet) {
   if (list->named && packet.U8(kStorageNameAt) != 0)
     GroupCWindowsLink().SetStorageTitle(packet.Text(kStorageNameAt, kStorageNameSize));
   CClientState& state = g_clientState;
+  // One reload after the last record (as the cart list does).
   ForEachItemRecord(packet, list->named ? kNamedListHeader : kListHeader, list->version,
-                    [&](const InventoryItem& item) { state.AddStorageItem(item, true); });
+                    [&](const InventoryItem& item) { state.AddStorageItem(item, false); });
   state.RefreshStorageWnd();
 }
 

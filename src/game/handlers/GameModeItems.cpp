@@ -65,8 +65,11 @@ void CGameMode::OnNormalItemList(const PacketView& packet) {
   if (!list) return;
   CClientState& state = g_clientState;
   state.RemoveNormalItems();
+  // The item windows reload once, after the last record: a reload per record would read the whole
+  // inventory again for each of the thousands of records a packet can hold.
   ForEachRecord(packet, kListRecordsAt, list->version,
-                [&](const InventoryItem& item) { state.UpdateInventoryItem(item, true); });
+                [&](const InventoryItem& item) { state.UpdateInventoryItem(item, false); });
+  if (UIWindowMgr* windows = UIWindowMgr::GetInstance()) windows->RefreshItemWindows();
 }
 
 void CGameMode::OnEquipItemList(const PacketView& packet) {
@@ -81,14 +84,16 @@ void CGameMode::OnEquipItemList(const PacketView& packet) {
       state.m_petEggIndex = item.index;
     if (item.wearLocation == 0) {
       // Adding and then updating leaves the entry of that index with exactly this record's values.
-      state.AddInventoryItem(item, true);
-      state.UpdateInventoryItem(item, true);
+      state.AddInventoryItem(item, false);
+      state.UpdateInventoryItem(item, false);
     } else if (list->costumeSlots && CClientState::IsCostumeLocation(item.wearLocation)) {
       state.EquipCostumeItem(item);
     } else {
       state.EquipItem(item);
     }
   });
+  // One reload after the last record, as for the normal items.
+  if (UIWindowMgr* windows = UIWindowMgr::GetInstance()) windows->RefreshItemWindows();
 }
 
 void CGameMode::OnViewedEquipment(const PacketView& packet) {

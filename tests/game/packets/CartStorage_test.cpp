@@ -2,6 +2,7 @@
 // (the cart's normal and equipment lists adding up, a list sent twice doubling the stackable counts),
 // the storage's name as the storage window's title, the single items, the cart's removal, the
 // storage's closing, the cart's refusals and the state values of the player and of other actors.
+#include <algorithm>
 #include <string>
 
 #include "actor/ActorMsg.h"
@@ -96,6 +97,33 @@ TEST_F(CartStorageTest, CartListsAddUpAndAListSentTwiceDoublesItsCounts) {
   FeedAndPass(stored);
   FeedAndPass(stored);
   EXPECT_EQ(g_clientState.FindStorageItemByIndex(3).count, 10);
+}
+
+// A list packet of any length fills its list and has its window read the list once, after the last
+// record: a read per record would walk the whole list again for each of thousands of records.
+TEST_F(CartStorageTest, AListOfAnyLengthIsReadByItsWindowOnce) {
+  StartOnGrid();
+  Open(kMerchantItemWnd);
+  struct Case {
+    int id;
+    bool cart;
+    int records;
+  };
+  for (const Case c :
+       {Case{0x0993, true, 1}, Case{0x0993, true, 2700}, Case{0x0995, false, 1}, Case{0x0995, false, 2700}}) {
+    SCOPED_TRACE(testing::Message() << std::hex << c.id << std::dec << " x" << c.records);
+    g_clientState.m_cart.clear();
+    g_clientState.m_storage.clear();
+    std::vector<std::pair<int, int>> items;
+    for (int i = 0; i < c.records; ++i) items.push_back({i + 2, 501});
+    log.events.clear();
+    FeedAndPass(List(c.id, c.cart ? 4 : 28, 24, items));
+    EXPECT_EQ(c.cart ? g_clientState.GetCartCount() : g_clientState.GetStorageCount(), c.records);
+    const int window = c.cart ? kMerchantItemWnd : kItemStoreWnd;
+    const std::string read =
+        "send " + std::to_string(window) + " " + std::to_string(kWndMsgReadDataAgain) + " 0";
+    EXPECT_EQ(std::count(log.events.begin(), log.events.end(), read), 1);
+  }
 }
 
 TEST_F(CartStorageTest, TheStoragesNameBecomesTheTitleReadUpToTwentyFourBytes) {

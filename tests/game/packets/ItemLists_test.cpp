@@ -2,6 +2,7 @@
 // and equipment lists read field by field, the list replacing only its own kind of entries, worn items
 // going to the equipment or costume slots, the pet egg mark, the option block, short tails, and the
 // viewed equipment with its header and window.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -205,6 +206,44 @@ TEST_F(ItemListsTest, NormalListReplacesOnlyNormalEntriesAndKeepsCountZeroRecord
   again.count = 3;
   FeedAndPass(List(normal.listId, 4, {Record(normal, potion), Record(normal, again)}));
   EXPECT_EQ(g_clientState.GetInventoryItemByIndex(3).count, 3);
+}
+
+// A list of any length fills the inventory and has the item windows read it twice: once as the old
+// entries of its kind go, once after the last record (a read per record would walk the whole
+// inventory again for each of thousands of records).
+TEST_F(ItemListsTest, AListOfAnyLengthIsReadByTheItemWindowsTwice) {
+  WindowClass recording;
+  recording.make = [this](int windowId, int) { return new GameRecordingWnd(windowId, log); };
+  RegisterWindowClass(kItemWnd, recording);
+  StartLoop();
+  UIWindowMgr::GetInstance()->MakeWindow(kItemWnd);
+  const std::string read =
+      "send " + std::to_string(kItemWnd) + " " + std::to_string(kWndMsgReadDataAgain) + " 0";
+  struct Case {
+    const RecordLayout& layout;
+    int records;
+  };
+  for (const Case c : {Case{kItemRecordLayouts[4], 1}, Case{kItemRecordLayouts[4], 2000},
+                       Case{kItemRecordLayouts[9], 1}, Case{kItemRecordLayouts[9], 2000}}) {
+    SCOPED_TRACE(testing::Message() << c.layout.name << " x" << c.records);
+    std::vector<Bytes> records;
+    for (int i = 0; i < c.records; ++i) {
+      RecordValues v;
+      v.index = i + 2;
+      v.itemId = 501;
+      v.type = c.layout.equipFlags ? 5 : 0;
+      v.count = 1;
+      records.push_back(Record(c.layout, v));
+    }
+    g_clientState.m_inventory.clear();
+    log.events.clear();
+    FeedAndPass(List(c.layout.listId, 4, records));
+    EXPECT_EQ(g_clientState.GetInventoryCount(), c.records);
+    EXPECT_EQ(std::count(log.events.begin(), log.events.end(), read), 2);
+  }
+  Stop();
+  UIWindowMgr::GetInstance()->DestroyAllWindows();
+  UnregisterWindowClass(kItemWnd);
 }
 
 TEST_F(ItemListsTest, WornEquipmentGoesToItsSlotsAndNotIntoTheInventory) {

@@ -134,6 +134,48 @@ TEST_F(SearchWndTest, RowsScrollSelectAndWhisper) {
   EXPECT_EQ(whispers.size(), 1u);
 }
 
+// The selection names a recruitment: recruitments announced or withdrawn above it move it with its
+// row, and its own withdrawal ends it; the whisper button never speaks to whoever took its place.
+TEST_F(SearchWndTest, TheSelectionFollowsItsRowWhenRowsComeOrGoAboveIt) {
+  auto removed = [](std::int32_t index) {
+    Bytes p = Packet(0x080B, 6);
+    Put32(p, 2, static_cast<std::uint32_t>(index));
+    return p;
+  };
+  auto announced = [](std::int32_t index) {
+    Bytes p = Packet(0x0809, 2);
+    const Bytes r = BookingRecord(index, "New" + std::to_string(index), 20, 0x0100, {5});
+    p.insert(p.end(), r.begin(), r.end());
+    return p;
+  };
+  struct Case {
+    const char* change;
+    Bytes packet;
+    int selected;  // the row's new place, -1 gone
+    std::vector<std::string> whispers;
+  } const cases[] = {
+      {"a row above goes", removed(2), 0, {"Leader3"}},
+      {"a row comes above", announced(1), 2, {"Leader3"}},
+      {"the row goes", removed(3), -1, {}},
+      {"a row below goes", removed(4), 1, {"Leader3"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    g_clientState.m_partyBookingList.ClearResults();
+    whispers.clear();
+    FeedResults(2, 4, false);
+    int x = 0, y = 0;
+    RowPoint(1, x, y);
+    Click(x, y);
+    ASSERT_EQ(list->Selected(), 1);
+    FeedAndPass(c.packet);
+    RenderFrame();
+    EXPECT_EQ(list->Selected(), c.selected);
+    ClickOn(list, UISeekPartyListWnd::kIdWhisper);
+    EXPECT_EQ(whispers, c.whispers);
+  }
+}
+
 TEST_F(SearchWndTest, TheMoreRowAsksForTheNextPageAndGoes) {
   Find();
   FeedResults(10, 3, true);

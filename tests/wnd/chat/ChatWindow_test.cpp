@@ -368,6 +368,45 @@ TEST_F(ChatWindow, WhisperNamesComeFromSpeakersAndTheDropDown) {
   EXPECT_EQ(chat->WhisperEdit()->SelectedIndex(), -1);
 }
 
+// A pick from the whisper drop-down names the partner its row showed: a whisper from a new partner
+// while the list is open puts a name in front of the others, a removal takes one out, and neither
+// turns the pick into another partner.
+TEST_F(ChatWindow, AWhisperPickNamesThePartnerItsRowShowed) {
+  UINewChatWnd* chat = MakeChat();
+  chat->SetSizeStep(4);
+  struct Case {
+    const char* change;
+    const char* added;    // a partner added while the list is open
+    const char* removed;  // a name removed meanwhile
+    int row;              // the row picked: 0 Cid, 1 Ann, 2 the empty row
+    const char* partner;  // the partner afterwards
+  } const cases[] = {
+      {"nothing", nullptr, nullptr, 1, "Ann"},
+      {"a new partner", "Dan", nullptr, 1, "Ann"},
+      {"a new partner, the empty row", "Dan", nullptr, 2, ""},
+      {"the row's name removed", nullptr, "Ann", 1, "Eve"},
+      {"a name above removed", nullptr, "Cid", 1, "Ann"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    for (const std::string& name : Texts(chat->WhisperEdit()->Names()))
+      chat->SendMsg(nullptr, UINewChatWnd::kMsgRemoveWhisperName, V(name.c_str()));
+    Mgr().AddWhisperPartner("Ann");
+    Mgr().AddWhisperPartner("Cid");
+    ASSERT_EQ(chat->WhisperEdit()->Names(), Texts({"Cid", "Ann"}));
+    chat->WhisperEdit()->SelectName(-1);
+    chat->WhisperEdit()->SetText("Eve");
+    ClickOn(Child(chat, UINewChatWnd::kIdWhisperList));
+    UIWindow* list = Mgr().GetWindow(kComboBoxWnd);
+    ASSERT_NE(list, nullptr);
+    if (c.added) Mgr().AddWhisperPartner(c.added);
+    if (c.removed) chat->SendMsg(nullptr, UINewChatWnd::kMsgRemoveWhisperName, V(c.removed));
+    chat->SendMsg(list, kWndMsgChoice, c.row);
+    EXPECT_EQ(chat->WhisperEdit()->GetText(), c.partner);
+    if (Mgr().GetWindow(kComboBoxWnd)) Mgr().DeleteWindow(kComboBoxWnd);
+  }
+}
+
 TEST_F(ChatWindow, TheInputBarHotKeyAndTheLockIcon) {
   UINewChatWnd* chat = MakeChat();
   chat->SetSizeStep(4);

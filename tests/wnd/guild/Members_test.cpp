@@ -166,6 +166,66 @@ TEST_F(GuildMembersTest, LeavingIsOfferedOnTheOwnRowAndSendsTheReason) {
   EXPECT_EQ(MenuOfRow(own, 0), (std::vector<std::string>{"M129"}));
 }
 
+// The row the menu or the position choice was opened on names a member: members coming or going above
+// it while the menu is open leave the choice on that member, and its own leaving makes the choice do
+// nothing, never act on whoever took its row.
+TEST_F(GuildMembersTest, AMenuOrChoiceOpenAcrossAListChangeStaysOnItsMember) {
+  auto left = [](const std::string& name) {
+    Bytes p = AtTableLength(0x015A);
+    PutText(p, 2, name);
+    return p;
+  };
+  const Bytes joinedAbove = Members({{2000009, 150009, "Newcomer", 1, 0},
+                                     {kHeroAccount, kHeroChar, "Hero", 0, 1},
+                                     {2000002, 150002, "Boss", 1, 0},
+                                     {2000003, 150003, "Bob", 1, 0}});
+  struct Case {
+    const char* change;
+    Bytes packet;
+    bool bobStays;
+  } const cases[] = {
+      {"a member joins above", joinedAbove, true},
+      {"a member above leaves", left("Boss"), true},
+      {"the member leaves", left("Bob"), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    // The expel entry of Bob's menu (row 2).
+    UIGuildMemberManageWnd& page = OpenMembers("Hero", 0x00);
+    MenuOfRow(page, 2);
+    FeedAndPass(c.packet);
+    ChooseMenuEntry("M509");
+    auto* prompt =
+        dynamic_cast<UIGuildBanReasonDescWnd*>(UIWindowMgr::GetInstance()->GetWindow(kGuildBanReasonDescWnd));
+    ASSERT_EQ(prompt != nullptr, c.bobStays);
+    if (prompt) {
+      Type("r");
+      ClickOn(ChildById(prompt, kIdOk));
+      Flush();
+      const std::vector<Bytes> sent = Sent(0x015B);
+      ASSERT_EQ(sent.size(), 1u);
+      EXPECT_EQ(U32At(sent[0], 6), 2000003u);
+      EXPECT_EQ(U32At(sent[0], 10), 150003u);
+    }
+    // The position choice opened on Bob's row.
+    ASSERT_NE(page.PositionButton(2), nullptr);
+    FeedAndPass(Members({{kHeroAccount, kHeroChar, "Hero", 0, 1},
+                         {2000002, 150002, "Boss", 1, 0},
+                         {2000003, 150003, "Bob", 1, 0}}));
+    ClickOn(page.PositionButton(2));
+    FeedAndPass(c.packet);
+    page.SendMsg(nullptr, kWndMsgChoice, 2);
+    if (c.bobStays) {
+      ASSERT_EQ(page.Pending().size(), 1u);
+      EXPECT_EQ(page.Pending().begin()->first, 150003);
+    } else {
+      EXPECT_TRUE(page.Pending().empty());
+    }
+    UIWindowMgr::GetInstance()->DestroyAllWindows();
+    Stop();
+  }
+}
+
 TEST_F(GuildMembersTest, TheMasterCollectsPositionChangesAndSendsThemWithOk) {
   UIGuildMemberManageWnd& page = OpenMembers("Hero", 0x00);
   ASSERT_NE(page.PositionButton(2), nullptr);

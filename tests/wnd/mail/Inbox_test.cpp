@@ -119,6 +119,33 @@ TEST_F(InboxTest, NextStopsAtTheLastPageAndPreviousAtTheFirst) {
   }
 }
 
+// A page that the box no longer reaches, its mails deleted by the server, gives way to the last page
+// that holds mails: the list never stands on a blank page.
+TEST_F(InboxTest, APageEmptiedByDeletedMailsGivesWayToTheLastPageWithMails) {
+  struct Case {
+    int mails, nexts;
+    std::vector<std::uint64_t> deleted;
+    int page;
+    const char* first;  // the title of row 0 afterwards
+  } const cases[] = {
+      {7, 1, {7}, 0, "Mail 1"},  {7, 1, {1}, 0, "Mail 2"},
+      {13, 2, {1}, 1, "Mail 8"}, {13, 2, {13, 12}, 1, "Mail 7"},
+      {13, 2, {7}, 1, "Mail 8"}, {13, 1, {13}, 1, "Mail 7"},  // the page still holds mails
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.mails << " mails, page " << c.nexts);
+    UITarvoInboxWnd* inbox = OpenInbox(0, Numbered(c.mails));
+    for (int i = 0; i < c.nexts; ++i) ClickOn(ButtonOf(inbox, UITarvoInboxWnd::kIdNext));
+    ASSERT_EQ(inbox->Page(), c.nexts);
+    for (std::uint64_t id : c.deleted) FeedDeleted(0, id);
+    Draw();
+    EXPECT_EQ(inbox->Page(), c.page);
+    EXPECT_EQ(inbox->TitleButton(0)->Caption(), c.first);
+    EXPECT_TRUE(inbox->TitleButton(0)->IsShown());
+    UIWindowMgr::GetInstance()->DeleteWindow(kTarvoInboxWnd);
+  }
+}
+
 TEST_F(InboxTest, RowsShowTheTimeLeftAndAnExpiredMailLeavesItsBox) {
   UITarvoInboxWnd* inbox = OpenInbox(0, {{1, "days", "A", 1, 6, 90000},
                                          {2, "hours", "B", 0, 8, 7200},
@@ -251,6 +278,45 @@ TEST_F(InboxTest, DeletingAsksOnceAndSkipsMailThatStillHoldsItems) {
   EXPECT_NE(g_tarvoSystemMgr.FindMail(0, 2), nullptr);
   FeedDeleted(0, 2);
   EXPECT_EQ(g_tarvoSystemMgr.FindMail(0, 2), nullptr);
+}
+
+// A mark stays with its mail when mails above it leave the box and the rows move up: deleting the
+// marked rows asks for the marked mail, never for the one that moved into its row.
+TEST_F(InboxTest, AMarkStaysWithItsMailWhenTheRowsMove) {
+  struct Case {
+    const char* change;
+    std::uint64_t gone;           // the mail the server deletes after the mark
+    std::vector<int> marksAfter;  // rows 0 to 2
+    std::uint64_t deleted;        // the mail the delete button asks for, 0 none
+  } const cases[] = {
+      {"a mail above leaves", 1, {1, 0, 0}, 2},
+      {"the marked mail leaves", 2, {0, 0, 0}, 0},
+      {"a mail below leaves", 3, {0, 1, 0}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    UITarvoInboxWnd* inbox = OpenInbox(0, Numbered(4));
+    ClickOn(inbox->RowCheck(1));  // mail 2
+    ASSERT_EQ(inbox->RowCheck(1)->GetCheck(), 1);
+    FeedDeleted(0, c.gone);
+    Draw();
+    std::vector<int> marks;
+    for (int row = 0; row < 3; ++row) marks.push_back(inbox->RowCheck(row)->GetCheck());
+    EXPECT_EQ(marks, c.marksAfter);
+    answers.push_back(kIdYes);
+    ClearLogs();
+    ClickOn(ButtonOf(inbox, UITarvoInboxWnd::kIdDelete));
+    const std::vector<Bytes> sent = Sent(0x09F5);
+    if (c.deleted == 0) {
+      EXPECT_TRUE(sent.empty());
+      answers.clear();
+    } else {
+      ASSERT_EQ(sent.size(), 1u);
+      EXPECT_EQ(U64At(sent[0], 3), c.deleted);
+    }
+    UIWindowMgr::GetInstance()->DeleteWindow(kTarvoInboxWnd);
+    Draw();
+  }
 }
 
 TEST_F(InboxTest, EnterInTheSearchBoxSearchesAndShowsTheResults) {

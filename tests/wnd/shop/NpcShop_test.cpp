@@ -14,6 +14,7 @@
 #include "support/ScopedValue.h"
 #include "support/ui/RecordingReplayRecorder.h"
 #include "ui/UIEditCtrl.h"
+#include "ui/UIScrollBar.h"
 #include "ui/UIStaticText.h"
 #include "ui/UITransBalloonText.h"
 #include "ui/UIWindowMgr.h"
@@ -249,6 +250,33 @@ TEST_F(NpcShop, ItemsAreSoldWholeWithTheMoveAllBox) {
   UIWindowMgr::GetInstance()->moveAllFlag = 0;
 }
 
+// The offer list's selection names an item: the row pressed to sell its stack whole is selected, and
+// once its item has left the list nothing is, rather than the item that moved into its row.
+TEST_F(NpcShop, ARowSoldOffItsListTakesTheSelectionWithIt) {
+  for (int sold = 0; sold < 3; ++sold) {
+    SCOPED_TRACE(sold);
+    UIWindowMgr::GetInstance()->DestroyAllWindows();
+    g_clientState.ClearShopLists();
+    FeedNormalItems({{2, kApple, 0, 10}, {4, kPotion, 0, 3}, {6, kKnife, 4, 1}});
+    FeedNpcPrices({{0, 7, 7, 0, 2}, {0, 20, 20, 0, 4}, {0, 9, 9, 0, 6}});
+    UIItemShopWnd* shop = Shop();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_EQ(shop->Items().size(), 3u);
+    // The whole stack with the move-all box, by a double click on its row.
+    ClickAt(shop, 12 + 4, shop->Height() - 20 + 4);
+    int x = 0, y = 0;
+    RowPoint(shop, sold, x, y);
+    DoubleClick(x, y);
+    UIWindowMgr::GetInstance()->moveAllFlag = 0;
+    ASSERT_EQ(shop->Items().size(), 2u);
+    EXPECT_EQ(shop->Selected(), -1);
+    // A press on a row selects that row's item again.
+    RowPoint(shop, 1, x, y);
+    Click(x, y);
+    EXPECT_EQ(shop->Selected(), 1);
+  }
+}
+
 // The sell total is taken wide and held at the ends of its range: counts and prices come from the
 // server, and a few huge stacks at a huge price never wrap the total round.
 TEST_F(NpcShop, TheSellTotalHoldsAtTheEndsOfItsRange) {
@@ -416,6 +444,44 @@ TEST_F(NpcShop, ThePointsShopLeavesNoSlotUnderItsList) {
     const int y = 17 + 32 * c.lastRow + 16;
     EXPECT_EQ(surface->Pixel(40 + 16, y), c.chipped ? chip : kSlotColour);
     EXPECT_EQ(surface->Pixel(150, y), chip);
+  }
+}
+
+// The points shop at its least height shows one row: the wheel and the scroll bar's pages still move
+// the list, a row at a time, and stop at both ends.
+TEST_F(NpcShop, AListOneRowHighStillScrollsByWheelAndPage) {
+  Bytes list = Make(0x0287, 12 + 11 * 5, true);
+  Put(list, 4, 4, 150);
+  Put(list, 8, 4, 100);
+  for (int i = 0; i < 5; ++i) {
+    Put(list, 12 + 11 * i, 4, 100 + i);
+    Put(list, 16 + 11 * i, 4, 100 + i);
+    Put(list, 21 + 11 * i, 2, kPotion);
+  }
+  FeedAndPass(list);
+  UIItemShopWnd* shop = Shop();
+  ASSERT_NE(shop, nullptr);
+  ASSERT_TRUE(shop->PointsShop());
+  shop->SendMsg(nullptr, kWndMsgResize, UIFrameWnd::kResizeDirection, 280, 120);
+  ASSERT_EQ(shop->VisibleRows(), 1);
+  ASSERT_EQ(shop->ScrollBar()->GetMax(), 4);
+  int x = 0, y = 0;
+  RowPoint(shop, 0, x, y);
+  enum Input { kWheelDown, kWheelUp, kPageDown, kPageUp };
+  struct Step {
+    Input input;
+    int first;
+  } const steps[] = {{kWheelUp, 0},   {kWheelDown, 1}, {kWheelDown, 2}, {kWheelUp, 1},
+                     {kPageDown, 2},  {kPageDown, 3},  {kPageDown, 4},  {kPageDown, 4},
+                     {kWheelDown, 4}, {kPageUp, 3},    {kWheelUp, 2}};
+  for (const Step& st : steps) {
+    if (st.input == kWheelDown || st.input == kWheelUp) {
+      Wheel(x, y, st.input == kWheelDown ? -120 : 120);
+    } else {
+      // What the bar sends for a press on its track below or above the thumb.
+      shop->SendMsg(shop->ScrollBar(), st.input == kPageDown ? kWndMsgPageDown : kWndMsgPageUp);
+    }
+    EXPECT_EQ(shop->FirstRow(), st.first) << st.input;
   }
 }
 

@@ -140,6 +140,57 @@ TEST_F(Stalls, ARowDraggedBackReturnsToTheMirror) {
   EXPECT_TRUE(setUp->Items().empty());
 }
 
+// A typed price belongs to its row's item: when a row is dragged back to the mirror, the rows below it
+// move up with their prices, the row left empty starts over, and the shop opens with each item at the
+// price typed for it.
+TEST_F(Stalls, PricesMoveWithTheirItemsWhenARowLeaves) {
+  FeedCartItems({{21, kApple, 0, 1}, {22, kPotion, 0, 1}, {23, kKnife, 4, 1}});
+  struct Case {
+    int leaves;                          // the row dragged back
+    std::vector<std::string> prices;     // the price fields of rows 0 to 2 after it
+    std::vector<std::uint32_t> indexes;  // the open request's items, in order
+    std::vector<std::uint32_t> charged;  // and their prices
+  } const cases[] = {
+      {0, {"200", "300", "0,000"}, {22, 23}, {200, 300}},
+      {1, {"100", "300", "0,000"}, {21, 23}, {100, 300}},
+      {2, {"100", "200", "0,000"}, {21, 22}, {100, 200}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.leaves);
+    FeedVendingSetup(3);
+    auto* setUp = Get<UIMerchantShopMakeWnd>(kMerchantShopMakeWnd);
+    auto* mirror = Get<UIMerchantMirrorItemWnd>(kMerchantMirrorItemWnd);
+    ASSERT_NE(setUp, nullptr);
+    ASSERT_NE(mirror, nullptr);
+    for (int i = 0; i < 3; ++i) DragCell(mirror, 0, setUp, 10, 60, nullptr);
+    ASSERT_EQ(setUp->Items().size(), 3u);
+    TypeInto(setUp->TitleEdit(), "Wares");
+    TypeInto(setUp->PriceEdit(0), "100");
+    TypeInto(setUp->PriceEdit(1), "200");
+    TypeInto(setUp->PriceEdit(2), "300");
+    int fromX = 0, fromY = 0, toX = 0, toY = 0;
+    ScreenPoint(setUp, 15, 60 + 32 * c.leaves, fromX, fromY);
+    CellPoint(mirror, 3, 0, toX, toY);
+    Drag(fromX, fromY, toX, toY);
+    ASSERT_EQ(setUp->Items().size(), 2u);
+    std::vector<std::string> prices;
+    for (int row = 0; row < 3; ++row) prices.push_back(setUp->PriceEdit(row)->GetText());
+    EXPECT_EQ(prices, c.prices);
+    ClickAt(setUp, setUp->Width() - 92 + 3, setUp->Height() - 24 + 3);
+    const Bytes open = LastSent(0x01B2);
+    ASSERT_EQ(open.size(), 85u + 16u);
+    std::vector<std::uint32_t> indexes, charged;
+    for (std::size_t at = 85; at + 8 <= open.size(); at += 8) {
+      indexes.push_back(U16At(open, at));
+      charged.push_back(U32At(open, at + 4));
+    }
+    EXPECT_EQ(indexes, c.indexes);
+    EXPECT_EQ(charged, c.charged);
+    CloseWindow(kMerchantShopMakeWnd);
+    g_clientState.ClearShopMakeList();
+  }
+}
+
 TEST_F(Stalls, APriceFieldScrolledAwayKeepsNoKeyboard) {
   struct Case {
     int row;         // the price field typed into

@@ -2,6 +2,7 @@
 // and tree views and applied as skill-up requests, the use-level arrows, dragging a skill out and
 // using it by double click, the prerequisite lock, and the list view's height steps.
 #include "SkillWindowTest.h"
+#include "ui/UIScrollBar.h"
 
 namespace {
 
@@ -221,6 +222,44 @@ TEST_F(SkillWindowTest, ListViewHeightSnapsToStepsOf32Below400) {
     EXPECT_EQ(w.Height(), c.height) << c.asked;
     EXPECT_EQ(w.VisibleRows(), (c.height - 62) / 32);
   }
+}
+
+// However few rows the list view shows, the wheel and the scroll bar's pages move it: one row at a time
+// while a single row shows, at the top and at the bottom alike.
+TEST_F(SkillWindowTest, TheWheelAndThePagesMoveAListOfOneVisibleRow) {
+  UINewSkillListWnd& w = Open(true);
+  // Every skill on the one tab of the other skills: the tab strip, and so the smallest height, is short.
+  for (std::list<SkillEntry>& tier : g_clientState.m_skillTreeMaps)
+    g_clientState.m_skillTreeIndex.splice(g_clientState.m_skillTreeIndex.end(), tier);
+  w.SendMsg(nullptr, kWndMsgRefresh);
+  w.SendMsg(nullptr, kWndMsgReadDataAgain);
+  w.SendMsg(nullptr, kWndMsgResize, 3, 280, 0);
+  ASSERT_EQ(w.VisibleRows(), 1) << "the smallest height shows one row";
+  const int last = w.ScrollBar()->GetMax();
+  ASSERT_GE(last, 2);
+  int sx = 0, sy = 0;
+  At(&w, 100, 40, sx, sy);
+  enum Input { kWheelDown, kWheelUp, kPageDown, kPageUp };
+  struct Step {
+    Input input;
+    int first;
+  } const steps[] = {{kWheelUp, 0}, {kWheelDown, 1}, {kWheelDown, 2}, {kWheelUp, 1}, {kWheelUp, 0},
+                     {kPageUp, 0},  {kPageDown, 1},  {kPageDown, 2},  {kPageUp, 1}};
+  for (const Step& s : steps) {
+    if (s.input == kWheelDown || s.input == kWheelUp) {
+      mouse.Move(sx, sy);
+      Process();
+      mouse.Wheel(s.input == kWheelDown ? -120 : 120);
+      Process();
+    } else {
+      // What the bar sends for a press on its track below or above the thumb.
+      w.SendMsg(w.ScrollBar(), s.input == kPageDown ? kWndMsgPageDown : kWndMsgPageUp);
+    }
+    EXPECT_EQ(w.FirstRow(), s.first) << s.input;
+  }
+  // Down to the last row and no further.
+  for (int i = 0; i < last + 2; ++i) w.SendMsg(w.ScrollBar(), kWndMsgPageDown);
+  EXPECT_EQ(w.FirstRow(), last);
 }
 
 TEST_F(SkillWindowTest, TheMinimiseButtonSwitchesViewsAndKeepsWhatIsPending) {
