@@ -847,6 +847,7 @@ class CGameMode : public CMode, public IGameModeLink {
   bool EffectsEnabled() override;
   bool SimplifiedEffects() override;
   int AuraOption() override;
+  bool ZeroDamageMarkerShown() override;
   bool ClientOption229() override;
   std::string GetWorldFileName() override;
   void SetMapBounds(const std::int32_t bounds[4]) override;
