@@ -530,6 +530,9 @@ void CLoginMode::OnDisconnectNotice(int code) {
 }
 
 void CLoginMode::OnPlayTime(std::int32_t first, std::int32_t second) {
+  // The days, hours and minutes shown: a count below zero that is none of the markers below is no
+  // time left, shown as 0 rather than as negative parts.
+  const std::int32_t f = std::max(first, 0), s = std::max(second, 0);
   std::string text;
   if (first == -2 && second == -2) {
     text = Msg(680) + "\n";
@@ -538,11 +541,11 @@ void CLoginMode::OnPlayTime(std::int32_t first, std::int32_t second) {
   } else if (first == -1 && second == -1) {
     text = Msg(725) + "\n";
   } else if (first != 0 && second != 0) {
-    text = Fmt(726, "ddddd", {first / 1440, first / 60 % 24, first % 60, second / 60, second % 60});
+    text = Fmt(726, "ddddd", {f / 1440, f / 60 % 24, f % 60, s / 60, s % 60});
   } else if (first != 0) {
-    text = Msg(533) + "\n" + Fmt(677, "ddd", {first / 1440, first / 60 % 24, first % 60});
+    text = Msg(533) + "\n" + Fmt(677, "ddd", {f / 1440, f / 60 % 24, f % 60});
   } else if (second != 0) {
-    text = Msg(541) + "\n" + Fmt(679, "dd", {second / 60, second % 60});
+    text = Msg(541) + "\n" + Fmt(679, "dd", {s / 60, s % 60});
   } else {
     text = "\n";
   }

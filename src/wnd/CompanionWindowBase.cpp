@@ -67,7 +67,9 @@ void CompanionWindowBase::MakeNameEdit(int x, int y, const std::string& name, bo
 
 void CompanionWindowBase::DrawBattleValues(const std::int32_t (&values)[8]) {
   for (int i = 0; i < 8; ++i) {
-    const int v = i == 7 ? (2000 - values[i]) / 10 : values[i];
+    // The eighth, the attack delay, shows as the attack speed: counted wide, so that no delay the
+    // server sends overflows it.
+    const long long v = i == 7 ? (2000 - static_cast<long long>(values[i])) / 10 : values[i];
     PrintTextRightAligned(79, 24 + 18 * i, std::to_string(v).c_str(), 0, 0, kCompanionNumberHeight);
   }
 }

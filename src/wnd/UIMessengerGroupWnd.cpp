@@ -5,6 +5,7 @@
 #include "actor/Pc.h"
 #include "core/MsgStringTable.h"
 #include "core/WindowIds.h"
+#include "math/Saturating.h"
 #include "res/BitmapRes.h"
 #include "res/ServiceSettings.h"
 #include "state/ClientState.h"
@@ -494,8 +495,10 @@ std::int64_t UIMessengerGroupWnd::SendMsg(UIWindow* sender, int message, std::in
           for (std::size_t i = 0; i < entries_.size() && i < kGauges; ++i) {
             if (entries_[i].accountId != v2 || !MsgrOnline(entries_[i])) continue;
             const bool own = entries_[i].accountId == g_clientState.m_accountId;
-            gauges_[i]->SetHp(own ? g_clientState.m_hp : static_cast<std::int32_t>(v3),
-                              own ? g_clientState.m_maxHp : static_cast<std::int32_t>(v4));
+            // The wide HP packet carries unsigned 32-bit values: held at the largest the gauge takes,
+            // as the member's own gauge over its actor holds them, rather than wrapped below zero.
+            gauges_[i]->SetHp(own ? g_clientState.m_hp : ClampInt64(v3),
+                              own ? g_clientState.m_maxHp : ClampInt64(v4));
             PlaceGauges();
             Invalidate();
             return 1;

@@ -20,6 +20,7 @@
 #include "res/ErrorSink.h"
 #include "res/GndRes.h"
 #include "res/ResourceCache.h"
+#include "state/ClientState.h"
 #include "state/EffectMgrLink.h"
 #include "ui/GameModeLink.h"
 #include "world/3dGround15.h"
@@ -53,7 +54,8 @@ void CWorld::ShowProgress(int percent) {
 void CWorld::LoadMap() {
   WaitModelLoader();  // a world loads once; a second load must not race a loader still running
   ReleaseResources();
-  TeamScores[0] = TeamScores[1] = -1;
+  // No score until the map's first score packet, in the overlay and in the client state alike.
+  TeamScores[0] = TeamScores[1] = g_clientState.m_battleScores[0] = g_clientState.m_battleScores[1] = -1;
   MapShowsTeamScores = mapFlags_[kFlagProperty19] != 0;
 
   // 1. The world file.

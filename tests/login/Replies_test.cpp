@@ -1,5 +1,7 @@
 // The account and character servers' replies by their message tables: refusals and the failed-password
 // count, notices, the play time, and the small replies of the dispatch table.
+#include <cstdint>
+
 #include "LoginFixture.h"
 #include "LoginOnWindowsFixture.h"
 #include "core/MainWindow.h"
@@ -204,6 +206,12 @@ TEST_F(LoginOnWindowsTest, PlayTime) {
       {1500, 0, "M533\nM677 1 1 0"},
       {0, 61, "M541\nM679 1 1"},
       {0, 0, "\n"},
+      // A negative count that is no marker is no time left: its parts show 0, never below.
+      {-100, 125, "M726 0 0 0 2 5"},
+      {-4, 0, "M533\nM677 0 0 0"},
+      {0, -61, "M541\nM679 0 0"},
+      {INT32_MIN, INT32_MIN, "M726 0 0 0 0 0"},
+      {-1, -2, "M726 0 0 0 0 0"},
   };
   for (const Row& r : rows) {
     mode_->boxes.clear();

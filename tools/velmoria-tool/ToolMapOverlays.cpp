@@ -1,6 +1,8 @@
 #include "ToolMapOverlays.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +16,7 @@
 #include "net/Connection.h"
 #include "platform/api/Clock.h"
 #include "res/3dAttr.h"
+#include "state/ClientState.h"
 #include "ui/UINameBalloonText.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/UiState.h"
@@ -155,11 +158,17 @@ MapOverlayDrawer::MapOverlayDrawer(const MapOverlayFile& file, CWorld& world, CV
   }
   if (file.hasTimer) {
     const std::uint32_t now = plat::TimeGetTime();
-    mode.m_timerKind = file.timerKind;
-    mode.m_timerShown = true;
-    mode.m_timerValue = file.timerKind == 1   ? now - file.timerValue * 1000
-                        : file.timerKind == 2 ? now + file.timerValue * 1000
-                                              : file.timerValue;
+    // The client state's on-screen timer, as the timer packet sets it: the value's seconds as
+    // milliseconds (kind 0), a start (kind 1) or an end (kind 2) on the clock; frames for kind 3.
+    const auto ms = static_cast<std::uint32_t>(
+        std::min<std::uint64_t>(std::uint64_t{file.timerValue} * 1000, 0x7FFFFFFFu));
+    CClientState& state = g_clientState;
+    state.m_screenTimerMode = file.timerKind;
+    state.m_screenTimerShown = 1;
+    state.m_screenTimerValue = file.timerKind == 0   ? ms
+                               : file.timerKind == 1 ? now - ms
+                               : file.timerKind == 2 ? now + ms
+                                                     : file.timerValue;
   }
   if (file.aimLevel > 0) {
     mode.m_interactionMode = 2;

@@ -80,7 +80,7 @@ StoreSearchResult SearchReadRecord(const PacketView& packet, int at) {
   result.storeId = packet.U32(at);
   result.accountId = packet.U32(at + 4);
   result.storeName = packet.Text(at + 8, kSearchNameWidth);
-  result.price = static_cast<std::int32_t>(packet.U32(at + 91));
+  result.price = packet.U32Held(at + 91);
   result.count = packet.U16(at + 95);
   InventoryItem& item = result.item;
   item.Clear();

@@ -251,8 +251,8 @@ void CGameMode::OnResultNotice(const PacketView& packet) {
       static constexpr int kTexts[] = {1227, 1228, 56, 1229, 1230, 1254, 1813};  // results 1 to 7
       const int result = packet.I16(10);
       if (result == 0 || result == 8) {
-        g_clientState.m_cashPoints = packet.I32(2);
-        g_clientState.m_freeCashPoints = packet.I32(6);
+        g_clientState.m_cashPoints = packet.U32Held(2);
+        g_clientState.m_freeCashPoints = packet.U32Held(6);
         // The point shop's list window shows both balances.
         if (UIWindowMgr* windows = UIWindowMgr::GetInstance())
           if (UIWindow* shop = windows->GetWindow(kItemShopWnd)) shop->Invalidate();
@@ -267,7 +267,7 @@ void CGameMode::OnResultNotice(const PacketView& packet) {
     case 0x0849: {
       const int kind = packet.I16(6);
       if (kind == 0 || kind == 8)
-        WindowMgrLink().SendToWindow(kZCashWnd, kCashShopValuesMsg, packet.I32(8), packet.I32(12));
+        WindowMgrLink().SendToWindow(kZCashWnd, kCashShopValuesMsg, packet.U32(8), packet.U32(12));
       if (kind == 0) return;
       ShowNotice(*this, kind == 8 ? 1814 : kind >= 9 && kind <= 12 ? 1944 + (kind - 9) : 57, kNoticeRed);
       return;

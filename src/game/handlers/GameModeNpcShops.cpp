@@ -54,9 +54,9 @@ ShopOfferEntry NpcShopEntry(std::int32_t index, std::int32_t price, std::int32_t
 // The entries of the offer records of 0x00C6 and 0x0287 from `at`.
 void NpcShopAddOffers(const PacketView& packet, int at, int count) {
   for (int i = 0; i < count; ++i, at += kNpcShopOfferRecord)
-    g_clientState.AddShopOfferItem(
-        NpcShopEntry(-1, packet.I32(at), packet.I32(at + 4), packet.U8(at + 8), 1, packet.U16(at + 9)),
-        false);
+    g_clientState.AddShopOfferItem(NpcShopEntry(-1, packet.U32Held(at), packet.U32Held(at + 4),
+                                                packet.U8(at + 8), 1, packet.U16(at + 9)),
+                                   false);
 }
 
 // Makes the window (or finds it open) and sends it the shop mode, then has it read its list again.
@@ -104,8 +104,8 @@ void CGameMode::OnNpcShopPrices(const PacketView& packet) {
     for (int n = 0; n < held; ++n) {
       const InventoryItem item = g_clientState.GetInventoryItemAt(n);
       if (item.index != index) continue;
-      g_clientState.AddShopOfferItem(NpcShopEntry(index, packet.I32(at + 2), packet.I32(at + 6), item.type,
-                                                  item.identified, item.GetItemIdNumber()),
+      g_clientState.AddShopOfferItem(NpcShopEntry(index, packet.U32Held(at + 2), packet.U32Held(at + 6),
+                                                  item.type, item.identified, item.GetItemIdNumber()),
                                      true);
       break;
     }
@@ -132,8 +132,8 @@ void CGameMode::OnPointShopItems(const PacketView& packet) {
   }
   NpcShopAddOffers(packet, kNpcShopPointHeader,
                    NpcShopRecordCount(packet, kNpcShopPointHeader, kNpcShopOfferRecord));
-  g_clientState.m_cashPoints = packet.I32(4);
-  g_clientState.m_freeCashPoints = packet.I32(8);
+  g_clientState.m_cashPoints = packet.U32Held(4);
+  g_clientState.m_freeCashPoints = packet.U32Held(8);
   m_worldClickLock = 1;  // the shop flag: world clicks wait while a shop window is open
   NpcShopShow(kItemShopWnd, 0, 1);
   NpcShopShow(kItemPurchaseWnd, 1, 0);
@@ -164,7 +164,7 @@ void CGameMode::OnCashShopTab(const PacketView& packet) {
     item.type = kNpcShopCashItemType;
     item.index = -1;
     item.identified = 1;
-    item.price = item.price2 = packet.I32(at + 2);
+    item.price = item.price2 = packet.U32Held(at + 2);
     item.bindType = static_cast<std::int16_t>(tab);
     item.SetItemId(packet.U16(at));
     std::string name;

@@ -121,7 +121,7 @@ void VendLine(const std::string& text, std::uint32_t colour) {
 InventoryItem VendReadRecord(const PacketView& packet, int at, bool own) {
   InventoryItem item;
   item.Clear();
-  item.price = item.price2 = static_cast<std::int32_t>(packet.U32(at));
+  item.price = item.price2 = packet.U32Held(at);
   item.count = packet.I16(at + (own ? 6 : 4));
   item.index = packet.I16(at + (own ? 4 : 6));
   item.type = packet.U8(at + 8);
@@ -140,7 +140,7 @@ InventoryItem BuyStoreReadRecord(const PacketView& packet, int at, int number) {
   item.Clear();
   item.index = number;
   item.identified = 1;
-  item.price = item.price2 = static_cast<std::int32_t>(packet.U32(at));
+  item.price = item.price2 = packet.U32Held(at);
   item.count = packet.I16(at + 4);
   item.type = packet.U8(at + 6);
   item.SetItemId(packet.U16(at + 7));

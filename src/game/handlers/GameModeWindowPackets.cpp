@@ -479,11 +479,13 @@ void CGameMode::OnScreenTimer(const PacketView& packet) {
     case 0:
       state.m_screenTimerValue = ms;
       break;
+    // The time each mode's drawing reads: mode 1 counts up from the value (the time since a start the
+    // value's seconds ago), mode 2 down to nothing (the time left to an end the value's seconds ahead).
     case 1:
-      state.m_screenTimerValue = now + span;
+      state.m_screenTimerValue = now - span;
       break;
     case 2:
-      state.m_screenTimerValue = now - span;
+      state.m_screenTimerValue = now + span;
       break;
     case 3:
       state.m_screenTimerValue = held(std::uint64_t{value} * 30 + 29, 0xFFFFFFFFu);
@@ -493,4 +495,6 @@ void CGameMode::OnScreenTimer(const PacketView& packet) {
   }
   if (timerMode <= 3) state.m_screenTimerMode = timerMode;
   state.m_screenTimerShown = 1;
+  // A timer set anew is a new display: kind 0 shows it for its own five seconds.
+  m_timerFirstDrawn = 0;
 }

@@ -21,6 +21,12 @@ class PacketView {
     return static_cast<std::uint32_t>(U16(at)) | static_cast<std::uint32_t>(U16(at + 2)) << 16;
   }
   std::int32_t I32(int at) const { return static_cast<std::int32_t>(U32(at)); }
+  // An unsigned 32-bit field (a price, a balance) for a signed 32-bit store: a value beyond the
+  // signed range is held at the largest rather than wrapped below zero.
+  std::int32_t U32Held(int at) const {
+    const std::uint32_t v = U32(at);
+    return v > 0x7FFFFFFFu ? 0x7FFFFFFF : static_cast<std::int32_t>(v);
+  }
 
   // The text of a `width`-byte field: up to its first zero, its end or the packet's end.
   std::string Text(int at, int width) const {

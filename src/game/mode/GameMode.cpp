@@ -442,6 +442,11 @@ int CGameMode::AuraOption() {
   return g_clientState.m_isAuraOn;
 }
 
+// The "/miss" switch: a hit that does no damage shows its marker over the actor.
+bool CGameMode::ZeroDamageMarkerShown() {
+  return g_clientState.m_bMakeMissEffect != 0;
+}
+
 bool CGameMode::ClientOption229() {
   return Option229 != 0;
 }

@@ -847,6 +847,7 @@ class CGameMode : public CMode, public IGameModeLink {
   bool EffectsEnabled() override;
   bool SimplifiedEffects() override;
   int AuraOption() override;
+  bool ZeroDamageMarkerShown() override;
   bool ClientOption229() override;
   std::string GetWorldFileName() override;
   void SetMapBounds(const std::int32_t bounds[4]) override;
@@ -1475,11 +1476,8 @@ class CGameMode : public CMode, public IGameModeLink {
   void FlushOverlays();
   std::vector<OverlayQuad> m_overlayQuads;
   std::vector<OverlaySprite> m_overlaySprites;
-  // The timer display: kind 0 to 3, its value and whether it shows; the frame count of kind 3 and when
-  // kind 0 was first drawn.
-  std::int32_t m_timerKind = 0;
-  std::uint32_t m_timerValue = 0;
-  bool m_timerShown = false;
+  // When the timer display of kind 0 was first drawn (0: not yet). The display itself (its kind, value
+  // and show flag) is the client state's on-screen timer, which the timer packet sets.
   std::uint32_t m_timerFirstDrawn = 0;
   std::int32_t m_timeAttackCounter = 0;
   std::int32_t m_illustrationLastPlace = -2;

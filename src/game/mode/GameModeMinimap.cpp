@@ -105,7 +105,8 @@ void CGameMode::DrawOverlaysOverWindows() {
     DrawRanking();
     DrawTimeAttack();
   }
-  if (m_timerShown) DrawTimer(m_timerValue, m_timerKind);
+  const CClientState& state = g_clientState;
+  if (state.m_screenTimerShown) DrawTimer(state.m_screenTimerValue, state.m_screenTimerMode);
   DrawDragObject();
   FlushOverlays();
 }
@@ -427,17 +428,19 @@ void CGameMode::DrawTimeAttack() {
 }
 
 void CGameMode::DrawTimer(std::uint32_t value, int kind) {
+  CClientState& state = g_clientState;
   const std::uint32_t now = plat::TimeGetTime();
   std::uint32_t seconds = 0;
   switch (kind) {
     case 0:
       if (m_timerFirstDrawn == 0) m_timerFirstDrawn = now;
       if (now - m_timerFirstDrawn >= kMinimapTimerFirstMs) {
-        m_timerShown = false;
+        state.m_screenTimerShown = 0;
         m_timerFirstDrawn = 0;
         return;
       }
-      seconds = value;
+      // A time in milliseconds, as the timer packet stores it.
+      seconds = value / 1000;
       break;
     case 1:
       if (value == 0) return;
@@ -447,18 +450,19 @@ void CGameMode::DrawTimer(std::uint32_t value, int kind) {
       // Hidden once the end is reached (a signed clock difference: a pass need not fall on its very
       // millisecond).
       if (static_cast<std::int32_t>(value - now) <= 0) {
-        m_timerShown = false;
+        state.m_screenTimerShown = 0;
         return;
       }
       seconds = (value - now) / 1000;
       break;
     case 3:
-      if (m_timerValue == 0) {
-        m_timerShown = false;
+      // The stored frame count runs down, one a drawn frame.
+      if (state.m_screenTimerValue == 0) {
+        state.m_screenTimerShown = 0;
         return;
       }
-      --m_timerValue;
-      seconds = m_timerValue / 30;
+      --state.m_screenTimerValue;
+      seconds = state.m_screenTimerValue / 30;
       break;
     default:
       return;

@@ -25,6 +25,7 @@
 #include "net/NetGlobals.h"
 #include "net/PacketTable.h"
 #include "platform/api/Clock.h"
+#include "render/RenderGlobals.h"
 #include "res/ErrorSink.h"
 #include "state/ClientState.h"
 #include "state/GroupDWindowsLink.h"
@@ -82,8 +83,9 @@ void OnNoPacketEncryption(CGameMode&, const PacketView&) {
   ShowErrorBox("No Packet Encryption !!!");  // the error box is titled "Error"
 }
 void OnSideScores(CGameMode&, const PacketView& p) {
-  g_clientState.m_battleScores[0] = p.I16(2);
-  g_clientState.m_battleScores[1] = p.I16(4);
+  // The client state keeps them (the replay snapshots carry them); the score overlay draws them.
+  for (int side = 0; side < 2; ++side)
+    TeamScores[side] = g_clientState.m_battleScores[side] = p.I16(2 + 2 * side);
 }
 void OnSkillRemoved(CGameMode&, const PacketView& p) {
   g_clientState.RemovePlayerSkill(p.U16(2));

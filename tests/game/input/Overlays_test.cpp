@@ -246,25 +246,84 @@ TEST_F(OverlaysTest, TimerKinds) {
   } steps[] = {
       {2, 5000, 0, true, 5},      {2, 5000, 4000, true, 1},
       {2, 5000, 5000, false, -1}, {2, 5000, 7000, false, -1},  // a pass after the end still hides it
-      {1, -3000, 0, true, 3},     {0, 42, 0, true, 2},
+      {1, -3000, 0, true, 3},     {0, 42000, 0, true, 2},      // kind 0 holds milliseconds
       {0, 42, 5000, false, -1},   {3, 61, 0, true, 2},
   };
+  CClientState& state = g_clientState;
   for (const Step& s : steps) {
     const std::uint32_t now = plat::TimeGetTime();
-    mode->m_timerKind = s.kind;
-    mode->m_timerValue = s.kind == 1 || s.kind == 2 ? now + static_cast<std::uint32_t>(s.valueFromNow)
-                                                    : static_cast<std::uint32_t>(s.valueFromNow);
-    mode->m_timerShown = true;
+    state.m_screenTimerMode = s.kind;
+    state.m_screenTimerValue = s.kind == 1 || s.kind == 2 ? now + static_cast<std::uint32_t>(s.valueFromNow)
+                                                          : static_cast<std::uint32_t>(s.valueFromNow);
+    state.m_screenTimerShown = 1;
     mode->m_timerFirstDrawn = 0;
     if (s.kind == 0 && s.advance) {
       mode->m_overlaySprites.clear();
-      mode->DrawTimer(mode->m_timerValue, s.kind);
+      mode->DrawTimer(state.m_screenTimerValue, s.kind);
     }
     clock.Advance(s.advance);
     mode->m_overlaySprites.clear();
-    mode->DrawTimer(mode->m_timerValue, s.kind);
-    EXPECT_EQ(mode->m_timerShown, s.shown) << s.kind << " " << s.advance;
+    mode->DrawTimer(state.m_screenTimerValue, s.kind);
+    EXPECT_EQ(state.m_screenTimerShown != 0, s.shown) << s.kind << " " << s.advance;
     EXPECT_EQ(lastGlyph(), s.units) << s.kind << " " << s.advance;
+  }
+}
+
+// The timer the server sets (0x01B1, through the connection) is the one the frame draws over the
+// windows: its seconds in TimeFont pairs (days, hours, minutes, seconds) with separators between them.
+TEST_F(OverlaysTest, TheTimerPacketsTimeIsDrawn) {
+  StartOnGrid();
+  constexpr int kSeparator = 10;
+  const auto glyphs = [this]() {
+    mode->DrawOverlaysOverWindows();
+    std::vector<int> frames;
+    for (const CGameMode::OverlaySprite& s : mode->m_overlaySprites)
+      if (s.name.find("TimeFont") != std::string::npos) frames.push_back(s.frame);
+    return frames;
+  };
+  const auto timer = [this](int kind, std::uint32_t value) {
+    Bytes p = Make(0x01B1, 7, false);
+    Put(p, 2, 1, kind);
+    Put(p, 3, 4, value);
+    FeedAndPass(p);
+  };
+  const auto shown = [kSeparator](int hours, int minutes, int seconds) {
+    return std::vector<int>{0,
+                            0,
+                            kSeparator,
+                            hours / 10,
+                            hours % 10,
+                            kSeparator,
+                            minutes / 10,
+                            minutes % 10,
+                            kSeparator,
+                            seconds / 10,
+                            seconds % 10};
+  };
+  EXPECT_TRUE(glyphs().empty()) << "no timer before the server sets one";
+  struct Case {
+    const char* what;
+    int kind;
+    std::uint32_t value;
+    std::uint32_t later;  // ms after the packet when the frame is drawn
+    std::vector<int> drawn;
+  };
+  const Case cases[] = {
+      {"a value shown for a while", 0, 75, 0, shown(0, 1, 15)},
+      {"its own five seconds", 0, 75, 5000, {}},
+      {"the time left to an end", 2, 3725, 1000, shown(1, 2, 4)},
+      {"the time since a start", 1, 61, 2000, shown(0, 1, 3)},
+      {"a count of frames, one less each drawing", 3, 5, 0, shown(0, 0, 5)},
+      {"past its end", 2, 1, 1000, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    timer(c.kind, c.value);
+    if (c.later) {
+      glyphs();  // the first drawing
+      clock.Advance(c.later);
+    }
+    EXPECT_EQ(glyphs(), c.drawn);
   }
 }
 

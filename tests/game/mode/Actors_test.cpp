@@ -144,6 +144,22 @@ TEST_F(GameActorsTest, ObjectsForTheActorsGoIntoTheWorld) {
   mode->m_world = world;
 }
 
+// A hit that does no damage shows the zero-damage marker over the actor (actor message 89) while the
+// "/miss" switch is on, and nothing while it is off.
+TEST_F(GameActorsTest, TheZeroDamageMarkerFollowsTheMissSwitch) {
+  StartOnGrid();
+  CNpc* npc = Npc(1002, 150010);
+  ASSERT_NE(npc, nullptr);
+  constexpr int kMsgZeroDamageMarker = 89;
+  for (const int on : {1, 0, 1}) {
+    SCOPED_TRACE(on);
+    g_clientState.m_bMakeMissEffect = on;
+    const std::size_t before = InWorld<CMsgEffect>().size();
+    npc->SendMsg(factory.player, kMsgZeroDamageMarker, 0xFFFFFFFF, 0, 0, 0);
+    EXPECT_EQ(InWorld<CMsgEffect>().size(), before + (on ? 1 : 0));
+  }
+}
+
 TEST_F(GameActorsTest, AnArrowIsShotOnlyAtAnActorInTheWorld) {
   StartOnGrid();
   Npc(1002, 150030);

@@ -9,6 +9,7 @@
 #include "game/handlers/PacketView.h"
 #include "game/packets/GamePacketsTest.h"
 #include "net/Connection.h"
+#include "render/RenderGlobals.h"
 #include "state/SkillEntry.h"
 
 namespace {
@@ -126,6 +127,9 @@ TEST_F(GamePacketLoopTest, PacketsHandledInTheLoopStoreTheirValues) {
        [&] {
          EXPECT_EQ(state.m_battleScores[0], 12);
          EXPECT_EQ(state.m_battleScores[1], -2);
+         // The score overlay draws the same pair.
+         EXPECT_EQ(TeamScores[0], 12);
+         EXPECT_EQ(TeamScores[1], -2);
        }},
       {"store search values",
        [] {

@@ -3,6 +3,7 @@
 // closes the shop, the point shop that the cash shop window or a partner-portal login keeps shut, the
 // sell list by kind without the equipped arrows, the cash shop tabs bounded by the bytes that came, and
 // the cash shop's values.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -250,6 +251,65 @@ TEST_F(NpcShopsTest, CashShopTabsReadNoMoreRecordsThanCame) {
     }
   }
   EXPECT_TRUE(shown.empty());
+}
+
+// Prices and balances come as unsigned 32-bit fields: one beyond the signed range is held at the
+// largest, never shown as a price or a balance below zero; the signed range passes unchanged.
+TEST_F(NpcShopsTest, UnsignedPricesAndBalancesBeyondTheSignedRangeAreHeldAtTheLargest) {
+  Begin();
+  const std::string most = std::to_string(INT32_MAX);
+  // The NPC's offers (0x00C6) and its prices for the player's items (0x00C7).
+  Bytes items = Make(0x00C6, 4 + 11 * 2, true);
+  PutOffer(items, 4, INT32_MAX, 45, 0, 501);
+  Put(items, 15, 4, 0x80000000u);
+  Put(items, 19, 4, 0xFFFFFFFFu);
+  Put(items, 23, 1, 4);
+  Put(items, 24, 2, 1201);
+  FeedAndPass(items);
+  EXPECT_EQ(Offers(), (std::vector<std::string>{"-1 501 " + most + " 45", "-1 1201 " + most + " " + most}));
+  Bytes prices = Make(0x00C7, 4 + 10, true);
+  Put(prices, 4, 2, 2);
+  Put(prices, 6, 4, 0x90000000u);
+  Put(prices, 10, 4, 100);
+  FeedAndPass(prices);
+  EXPECT_EQ(Offers(), std::vector<std::string>{"2 501 " + most + " 100"});
+  // The point shop's balances and offers (0x0287).
+  Bytes points = Make(0x0287, 12 + 11, true);
+  Put(points, 4, 4, 0xFFFFFFFFu);
+  Put(points, 8, 4, 0x80000001u);
+  Put(points, 12, 4, 0xA0000000u);
+  Put(points, 16, 4, 90);
+  Put(points, 21, 2, 12001);
+  FeedAndPass(points);
+  EXPECT_EQ(Offers(), std::vector<std::string>{"-1 12001 " + most + " 90"});
+  EXPECT_EQ(g_clientState.m_cashPoints, INT32_MAX);
+  EXPECT_EQ(g_clientState.m_freeCashPoints, INT32_MAX);
+  // A cash shop tab (0x08CA).
+  g_clientState.ClearCashShopTabs();
+  Bytes tab = Make(0x08CA, 8 + 6, true);
+  Put(tab, 4, 2, 1);
+  Put(tab, 6, 2, 2);
+  Put(tab, 8, 2, 501);
+  Put(tab, 10, 4, 0xFFFFFFFFu);
+  FeedAndPass(tab);
+  ASSERT_EQ(g_clientState.GetCashShopTabCount(2), 1);
+  EXPECT_EQ(g_clientState.GetCashShopItemAt(2, 0).price, INT32_MAX);
+  // The balances after a purchase (0x0289, result 0).
+  Bytes bought = Make(0x0289, 12, false);
+  Put(bought, 2, 4, 0xFFFFFFFEu);
+  Put(bought, 6, 4, 5);
+  FeedAndPass(bought);
+  EXPECT_EQ(g_clientState.m_cashPoints, INT32_MAX);
+  EXPECT_EQ(g_clientState.m_freeCashPoints, 5);
+  // The cash shop's balances after its purchase (0x0849, kind 0) reach it as unsigned values, as its
+  // opening and value packets bring them; the window holds them at the largest.
+  UIWindowMgr::GetInstance()->MakeWindow(kZCashWnd);
+  shown.clear();
+  Bytes result = Make(0x0849, 16, false);
+  Put(result, 8, 4, 0xFFFFFFFFu);
+  Put(result, 12, 4, 7);
+  FeedAndPass(result);
+  EXPECT_EQ(shown, std::vector<std::string>{"184 122 4294967295 7"});
 }
 
 TEST_F(NpcShopsTest, TheCashShopsValuesReachItsOpenWindowOnly) {

@@ -408,14 +408,16 @@ TEST_F(WindowPacketsMoreTest, TheScreenTimerByMode) {
     std::uint32_t stored;
   };
   const std::uint32_t now = 100000;
+  // Mode 1 counts up from a start the value's seconds ago, mode 2 down to an end that far ahead.
   const Case cases[] = {
       {0, 30, 0, 30000},
-      {1, 30, 1, now + 30000},
-      {2, 30, 2, now - 30000},
+      {1, 30, 1, now - 30000},
+      {2, 30, 2, now + 30000},
       {3, 30, 3, 929},
       {7, 30, 3, 929},
       {0, 0xFFFFFFFF, 0, 0xFFFFFFFF},
-      {1, 0xFFFFFFFF, 1, now + 0x7FFFFFFF},
+      {1, 0xFFFFFFFF, 1, now - 0x7FFFFFFFu},
+      {2, 0xFFFFFFFF, 2, now + 0x7FFFFFFFu},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.timerMode);

@@ -92,6 +92,18 @@ class BookingTest : public StallsTest {
   }
 };
 
+// A found offer's price is an unsigned 32-bit field: one beyond the signed range is held at the
+// largest rather than shown below zero.
+TEST_F(BookingTest, AStoreSearchPriceBeyondTheSignedRangeIsHeldAtTheLargest) {
+  StartOnGrid();
+  FeedAndPass(SearchPage(true, 0, 4,
+                         {StoreRecord(11, 2000111, "Shop", 1201, INT32_MAX, 1, {}),
+                          StoreRecord(12, 2000112, "Shop", 1201, 0x80000000u, 1, {}),
+                          StoreRecord(13, 2000113, "Shop", 1201, 0xFFFFFFFFu, 1, {})}));
+  ASSERT_EQ(g_clientState.m_storeSearchResults.size(), 3u);
+  for (const StoreSearchResult& r : g_clientState.m_storeSearchResults) EXPECT_EQ(r.price, INT32_MAX);
+}
+
 TEST_F(BookingTest, TheRegistrationResultOpensTheBookingWindowOrShowsItsBox) {
   StartOnGrid();
   struct Case {

@@ -286,6 +286,31 @@ TEST_F(VendingTest, AnotherPlayersShopFillsTheVisitedListAndNamesItsOwner) {
             (std::vector<std::string>{"send 44 23 0 0", "send 44 28 2000222 0"}));
 }
 
+// A stall's prices are unsigned 32-bit fields: one beyond the signed range is held at the largest, so
+// no offer reads as a price below zero; the signed range passes unchanged.
+TEST_F(VendingTest, StallPricesBeyondTheSignedRangeAreHeldAtTheLargest) {
+  StartOnGrid();
+  struct Case {
+    std::uint32_t price;
+    std::int32_t stored;
+  };
+  const Case cases[] = {{INT32_MAX, INT32_MAX}, {0x80000000u, INT32_MAX}, {0xFFFFFFFFu, INT32_MAX}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.price);
+    Bytes shop = List(0x0800, 12, {VendRecord(c.price, 2, 3, 1201, 0)});
+    Put(shop, 4, 4, 2000111);
+    FeedAndPass(shop);
+    ASSERT_EQ(g_clientState.GetVendingShopItemCount(), 1);
+    EXPECT_EQ(g_clientState.GetVendingShopItemAt(0).price, c.stored);
+    EXPECT_EQ(g_clientState.GetVendingShopItemAt(0).price2, c.stored);
+    Bytes store = List(0x0818, 16, {BuyRecord(c.price, 5, 909)});
+    Put(store, 4, 4, 2000333);
+    FeedAndPass(store);
+    ASSERT_EQ(g_clientState.GetVendingShopItemCount(), 1);
+    EXPECT_EQ(g_clientState.GetVendingShopItemAt(0).price, c.stored);
+  }
+}
+
 TEST_F(VendingTest, AFailedPurchaseNamesThePurchaseListsEntryByItsResult) {
   StartOnGrid();
   const InventoryItem bought = Item(3, 1201, 2, 6);

@@ -1,6 +1,11 @@
 // The messenger: the friend and party lists from their packets on the two tabs, removing a friend and
 // expelling a party member after the question, the lock that keeps clicks on rows from acting, and the
 // sizes it snaps to.
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "GuildWindowTest.h"
 #include "actor/Pc.h"
 #include "actor/Player.h"
@@ -220,6 +225,42 @@ TEST_F(MessengerTest, AnOnlineMemberWhoseActorIsInTheWorldShowsItsHp) {
     UIWindowMgr::GetInstance()->DestroyAllWindows();
     Stop();
   }
+}
+
+// The wide HP packet (0x080E) carries unsigned values: one beyond the signed range is held at the
+// largest, as over the member's actor, and is never shown below zero.
+TEST_F(MessengerTest, AWideHpBeyondTheSignedRangeIsHeldAtTheLargest) {
+  Begin();
+  auto pc = std::make_unique<CPc>();
+  pc->m_actorId = 2000002;
+  mode->m_world->AddActor(std::move(pc));
+  UIMessengerGroupWnd& w = OpenOn(1);
+  FeedAndPass(Party());
+  struct Case {
+    std::uint32_t hp, maxHp;
+    std::int32_t shownHp, shownMax;
+    const char* text;
+  } const cases[] = {
+      {50, 90, 50, 90, "50/90"},
+      {3000000000u, 4000000000u, INT32_MAX, INT32_MAX, "2147483647/2147483647"},
+      {1000, 0xFFFFFFFFu, 1000, INT32_MAX, "1000/2147483647"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Bytes hp = AtTableLength(0x080E);
+    Put32(hp, 2, 2000002);
+    Put32(hp, 6, c.hp);
+    Put32(hp, 10, c.maxHp);
+    FeedAndPass(hp);
+    EXPECT_EQ(w.Gauge(1)->Hp(), c.shownHp);
+    EXPECT_EQ(w.Gauge(1)->MaxHp(), c.shownMax);
+    w.Invalidate();
+    w.UpdateSurface();
+    const std::vector<std::string>& drawn = w.DrawnTexts();
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), c.text), drawn.end());
+  }
+  UIWindowMgr::GetInstance()->DestroyAllWindows();
+  Stop();
 }
 
 TEST_F(MessengerTest, ResizingSnapsToRowsAndHoldsTheLimits) {

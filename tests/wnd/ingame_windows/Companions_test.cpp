@@ -1,6 +1,10 @@
 // The homunculus, mercenary and pet windows: their texts by value, the rename dialogue, the commands
 // sent to the game mode and the saved rectangle.
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "IngameWindowsTest.h"
 #include "core/WindowMgrLink.h"
@@ -222,6 +226,34 @@ TEST_F(CompanionsTest, SavedRectanglesPartlyOffTheScreenReopenAtTheDefault) {
     EXPECT_EQ(good.y, 50);
     // The window keeps the record it was given until it is gone: destroy it while the record lives.
     Mgr().DestroyAllWindows();
+  }
+}
+
+// The eighth battle value is the attack delay (the mercenary's parameter 53 sets it with any 32-bit
+// value; a replay snapshot record with any 4 bytes), shown as the attack speed (2000 - delay) / 10.
+TEST_F(CompanionsTest, TheAttackSpeedOfAnyDelayIsCountedWithoutOverflow) {
+  const struct {
+    std::int32_t delay;
+    const char* shown;
+  } cases[] = {{1500, "50"},
+               {2005, "0"},
+               {INT32_MAX, "-214748164"},
+               {INT32_MIN, "214748564"},
+               {INT32_MIN + 1999, "214748364"}};
+  auto* m = Make<UIMerInfoWnd>(kMerInfoWnd);
+  auto* h = Make<UIHomunInfoWnd>(kHomunInfoWnd);
+  ASSERT_NE(m, nullptr);
+  ASSERT_NE(h, nullptr);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.delay);
+    g_clientState.m_mercValues.battleValues[7] = c.delay;
+    g_clientState.m_homunValues.battleValues[7] = c.delay;
+    for (UIWindow* w : {static_cast<UIWindow*>(m), static_cast<UIWindow*>(h)}) {
+      w->Invalidate();
+      w->UpdateSurface();
+      const std::vector<std::string>& drawn = w->DrawnTexts();
+      EXPECT_NE(std::find(drawn.begin(), drawn.end(), c.shown), drawn.end());
+    }
   }
 }
 

@@ -18,6 +18,7 @@
 #include "res/3dModelRes.h"
 #include "res/GndRes.h"
 #include "res/ResourceCache.h"
+#include "state/ClientState.h"
 #include "support/platform/RefusingThreadStarter.h"
 #include "world/GameObject.h"
 #include "world/SceneValues.h"
@@ -265,12 +266,16 @@ TEST_F(MapLoadTest, WithoutTheThreadEveryModelIsInTheTreeBeforeTheFirstFrame) {
 TEST_F(MapLoadTest, TheLoadLeavesLightBoundsWaterPlayerAndScoresInPlace) {
   TeamScores[0] = 5;
   TeamScores[1] = 7;
+  g_clientState.m_battleScores[0] = 5;
+  g_clientState.m_battleScores[1] = 7;
   ScopedValue<bool> scores(MapShowsTeamScores, true);
   mapfiles::LoadMapSpec spec;
   Load(spec);
   EXPECT_EQ(mode.bounds, (std::vector<std::int32_t>{-200, 200, -200, 200}));
   EXPECT_EQ(TeamScores[0], -1);
   EXPECT_EQ(TeamScores[1], -1);
+  EXPECT_EQ(g_clientState.m_battleScores[0], -1) << "the client state's pair is the overlay's";
+  EXPECT_EQ(g_clientState.m_battleScores[1], -1);
   EXPECT_FALSE(MapShowsTeamScores) << "the property-19 flag is clear";
   world.SetMapFlag(CWorld::kFlagProperty19, 1);
   EXPECT_TRUE(MapShowsTeamScores);
