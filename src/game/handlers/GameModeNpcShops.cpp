@@ -15,6 +15,7 @@
 #include "game/mode/GameMode.h"
 #include "state/ClientState.h"
 #include "state/InventoryItem.h"
+#include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
 
 namespace {

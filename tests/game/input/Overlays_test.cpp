@@ -287,7 +287,7 @@ TEST_F(OverlaysTest, TheTimerPacketsTimeIsDrawn) {
     Put(p, 3, 4, value);
     FeedAndPass(p);
   };
-  const auto shown = [kSeparator](int hours, int minutes, int seconds) {
+  const auto shown = [](int hours, int minutes, int seconds) {
     return std::vector<int>{0,
                             0,
                             kSeparator,
