@@ -145,6 +145,11 @@ void UISkillListWnd::LayoutFrame() {
 }
 
 void UISkillListWnd::Refresh() {
+  // The selected row names a skill (the use button's and the menu's): it stays on that skill when
+  // skills come or go above it, and ends with it.
+  const SkillEntry* was = EntryAt(m_hovered);
+  const bool followed = was != nullptr;
+  const std::uint32_t selectedSkill = was ? was->skillId : 0;
   m_rows.clear();
   int count = 0;
   for (const SkillEntry& e : CompanionList()) {
@@ -167,6 +172,11 @@ void UISkillListWnd::Refresh() {
     g_companionGuard.stamp = plat::TimeGetTime();
     // A stamp of 0 means "never counted": a clock at 0 still counts as counted.
     if (g_companionGuard.stamp == 0) g_companionGuard.stamp = 1;
+  }
+  if (followed) {
+    m_hovered = -1;
+    for (std::size_t i = 0; i < m_rows.size(); ++i)
+      if (m_rows[i].skillId == selectedSkill) m_hovered = static_cast<int>(i);
   }
   Invalidate();
   UpdateScrollRange();

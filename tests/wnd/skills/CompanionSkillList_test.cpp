@@ -1,7 +1,7 @@
 // The companions' skill lists as the player uses them: the homunculus's list the skill packet fills,
 // skill-up clicks sent at once, the second after the listed count changes in which only the skill last
-// asked for can be raised, the use-level arrows within 1 and the learned level, the size steps,
-// and the mercenary's window on its own list.
+// asked for can be raised, the selection kept on its skill as the list changes, the use-level arrows
+// within 1 and the learned level, the size steps, and the mercenary's window on its own list.
 #include <lua.hpp>
 
 #include "SkillWindowTest.h"
@@ -83,6 +83,40 @@ TEST_F(CompanionSkillListTest, AfterTheListChangesOnlyTheLastAskedSkillIsRaisedF
   ClickSkillUp(w, 1);
   EXPECT_FALSE(UISkillListWnd::GuardActive());
   EXPECT_EQ(RaisedSkills(), (std::vector<int>{kHomunB}));
+}
+
+// The selected row names a skill: a list from the server that puts a skill above it leaves the use
+// button on that skill, and one without it leaves nothing selected.
+TEST_F(CompanionSkillListTest, TheSelectionStaysOnItsSkillWhenTheListChanges) {
+  struct Case {
+    const char* change;
+    std::vector<SkillRecord> list;
+    int selected;  // the row afterwards, -1 none
+  } const cases[] = {
+      {"a skill comes above",
+       {{kHomunC, 4, 1, 15, 0}, {kHomunA, 4, 3, 10, 1}, {kHomunB, 4, 0, 12, 1}, {kHomunPassive, 0, 1, 0, 0}},
+       1},
+      {"the skill goes", {{kHomunB, 4, 0, 12, 1}, {kHomunPassive, 0, 1, 0, 0}}, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    UISkillListWnd& w = OpenHomun(0);
+    ClickAt(&w, 150, 17 + 5);  // row 0: the first skill
+    ASSERT_EQ(w.Hovered(), 0);
+    FeedAndPass(HomunList(c.list));
+    EXPECT_EQ(w.Hovered(), c.selected);
+    connection.sent.clear();
+    w.SendMsg(nullptr, kWndMsgNotice, UISkillListWnd::kIdUse);
+    const std::vector<Bytes> uses = connection.Of(0x0438);
+    if (c.selected < 0) {
+      EXPECT_TRUE(uses.empty());
+    } else {
+      ASSERT_EQ(uses.size(), 1u);
+      EXPECT_EQ(uses[0][4] | uses[0][5] << 8, kHomunA) << "the skill selected, not the one in its row";
+    }
+    UIWindowMgr::GetInstance()->DestroyAllWindows();
+    Stop();
+  }
 }
 
 TEST_F(CompanionSkillListTest, TheArrowsKeepTheUseLevelInTheCompanionsStore) {
