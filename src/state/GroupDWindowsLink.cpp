@@ -41,6 +41,7 @@ bool IGroupDWindowsLink::SetStandByInfo(const std::string&, std::int32_t, std::i
 }
 void IGroupDWindowsLink::OpenMemorialDungeonWindow() {}
 void IGroupDWindowsLink::RebuildMailInbox() {}
+void IGroupDWindowsLink::NextMailInboxPage() {}
 void IGroupDWindowsLink::UpdateMailInbox() {}
 void IGroupDWindowsLink::OpenMailContents() {}
 void IGroupDWindowsLink::EndMailItemsRequest() {}

@@ -44,6 +44,8 @@ class IGroupDWindowsLink {
   // An operation of a closed window does nothing, but the contents window's opening ----
   // The inbox builds its list again from its first page and redraws.
   virtual void RebuildMailInbox();
+  // The inbox takes a further page of its box: its buttons work again and it shows its next page.
+  virtual void NextMailInboxPage();
   // The inbox takes the current box's new contents (the caller rebuilds it next).
   virtual void UpdateMailInbox();
   // The contents window opens and fills itself from the mail being read (its window message 23).

@@ -22,6 +22,9 @@ void CGroupDWindows::OnEntryQueuePacket(std::uint16_t, const std::uint8_t* packe
 void CGroupDWindows::RebuildMailInbox() {
   mailwnd::RebuildInbox();
 }
+void CGroupDWindows::NextMailInboxPage() {
+  mailwnd::NextInboxPage();
+}
 void CGroupDWindows::UpdateMailInbox() {
   mailwnd::UpdateInbox();
 }

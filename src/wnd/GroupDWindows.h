@@ -25,6 +25,7 @@ class CGroupDWindows : public IGroupDWindowsLink {
   bool SetStandByInfo(const std::string& queueName, std::int32_t persons, std::int32_t waiting) override;
   void OpenMemorialDungeonWindow() override;
   void RebuildMailInbox() override;
+  void NextMailInboxPage() override;
   void UpdateMailInbox() override;
   void OpenMailContents() override;
   void EndMailItemsRequest() override;

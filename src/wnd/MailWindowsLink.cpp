@@ -96,6 +96,13 @@ void RebuildInbox() {
   }
 }
 
+void NextInboxPage() {
+  if (auto* inbox = OpenMailWindow<UITarvoInboxWnd>(kTarvoInboxWnd)) {
+    inbox->SetButtonsDisabled(false);
+    inbox->NextPage();
+  }
+}
+
 void UpdateInbox() {
   if (UIWindow* inbox = OpenMailWindow<UITarvoInboxWnd>(kTarvoInboxWnd)) inbox->Invalidate();
 }

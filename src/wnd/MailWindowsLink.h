@@ -31,6 +31,8 @@ void DescribeAttachment(UIWindow& window, const InventoryItem& item);
 
 // The list (263) takes the list the server sent: its buttons enabled again, shown from page 0.
 void RebuildInbox();
+// The list takes a further page of its box: its buttons enabled again, its next page shown.
+void NextInboxPage();
 // The list redraws what its box now holds.
 void UpdateInbox();
 // The reading window (265) opens and fills itself from the mail being read.

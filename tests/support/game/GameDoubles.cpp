@@ -188,6 +188,9 @@ void GameRecordingGroupDWindows::OnEntryQueuePacket(std::uint16_t id, const std:
 void GameRecordingGroupDWindows::RebuildMailInbox() {
   log_.events.push_back("mail inbox rebuild");
 }
+void GameRecordingGroupDWindows::NextMailInboxPage() {
+  log_.events.push_back("mail inbox next page");
+}
 void GameRecordingGroupDWindows::UpdateMailInbox() {
   log_.events.push_back("mail inbox update");
 }
