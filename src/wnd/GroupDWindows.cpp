@@ -37,8 +37,8 @@ void CGroupDWindows::EndMailItemsRequest() {
 void CGroupDWindows::EndMailMoneyRequest() {
   mailwnd::EndMoneyRequest();
 }
-void CGroupDWindows::UpdateMailContentsButtons() {
-  mailwnd::UpdateContentsButtons();
+void CGroupDWindows::MailAttachmentReceived(std::uint8_t flag) {
+  mailwnd::AttachmentReceived(flag);
 }
 void CGroupDWindows::SetMailRecipient(const std::string& name) {
   mailwnd::SetRecipient(name);

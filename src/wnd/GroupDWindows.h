@@ -30,7 +30,7 @@ class CGroupDWindows : public IGroupDWindowsLink {
   void OpenMailContents() override;
   void EndMailItemsRequest() override;
   void EndMailMoneyRequest() override;
-  void UpdateMailContentsButtons() override;
+  void MailAttachmentReceived(std::uint8_t flag) override;
   void SetMailRecipient(const std::string& name) override;
   void ShowMailRecipient(std::uint32_t characterId, const std::string& level, const std::string& job,
                          const std::string& idCode, const std::string& name) override;

@@ -214,7 +214,7 @@ void CGameMode::OnMailItemsTaken(const PacketView& packet) {
   if (TarvoMailEntry* mail = g_tarvoSystemMgr.FindMail(packet.U8(10), MailU64(packet, 2)))
     mail->attachments &= static_cast<std::uint8_t>(~TarvoMailEntry::kItemsAttached);
   WindowMgrLink().SendToWindow(kTarvoContentsWnd, kWndMsgReadDataAgain);
-  windows.UpdateMailContentsButtons();
+  windows.MailAttachmentReceived(TarvoMailEntry::kItemsAttached);
   WindowMgrLink().SendToWindow(kTarvoInboxWnd, kMailMsgInboxRefresh);
 }
 
@@ -229,7 +229,7 @@ void CGameMode::OnMailMoneyTaken(const PacketView& packet) {
   MailLine(kTextMailMoneyTaken);
   if (TarvoMailEntry* mail = g_tarvoSystemMgr.FindMail(packet.U8(10), MailU64(packet, 2)))
     mail->attachments &= static_cast<std::uint8_t>(~TarvoMailEntry::kMoneyAttached);
-  windows.UpdateMailContentsButtons();
+  windows.MailAttachmentReceived(TarvoMailEntry::kMoneyAttached);
 }
 
 void CGameMode::OnMailSent(const PacketView& packet) {

@@ -321,11 +321,11 @@ TEST_F(MailPacketsTest, TakingItemsOrMoneyClearsOnlyItsOwnBit) {
       {0x09F4,
        0,
        2,
-       {"mail items answered", "chat M2588 64FFFF", "send 265 23 0", "mail buttons", "send 263 60 0"}},
+       {"mail items answered", "chat M2588 64FFFF", "send 265 23 0", "mail received 4", "send 263 60 0"}},
       {0x09F4, 1, 6, {"mail items answered", "chat M2589 64FFFF"}},
       {0x09F4, 2, 6, {"mail items answered", "chat M2590 64FFFF"}},
       {0x09F4, 3, 6, {"mail items answered"}},
-      {0x09F2, 0, 4, {"mail money answered", "chat M2591 64FFFF", "mail buttons"}},
+      {0x09F2, 0, 4, {"mail money answered", "chat M2591 64FFFF", "mail received 2"}},
       {0x09F2, 1, 6, {"mail money answered", "chat M2592 64FFFF"}},
       {0x09F2, 2, 6, {"mail money answered", "chat M2593 64FFFF"}},
   };

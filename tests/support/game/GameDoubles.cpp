@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "actor/SkillEffectObject.h"
 #include "core/WindowIds.h"
@@ -204,8 +205,8 @@ void GameRecordingGroupDWindows::EndMailItemsRequest() {
 void GameRecordingGroupDWindows::EndMailMoneyRequest() {
   log_.events.push_back("mail money answered");
 }
-void GameRecordingGroupDWindows::UpdateMailContentsButtons() {
-  log_.events.push_back("mail buttons");
+void GameRecordingGroupDWindows::MailAttachmentReceived(std::uint8_t flag) {
+  log_.events.push_back("mail received " + std::to_string(flag));
 }
 void GameRecordingGroupDWindows::SetMailRecipient(const std::string& name) {
   log_.events.push_back("mail recipient " + name);

@@ -147,7 +147,8 @@ class GameRecordingGroupBWindows : public IGroupBWindowsLink {
 // The entry-queue manager and the mail windows of group D, logged: "entry queue clear",
 // "entry queue <id hex> <bytes in hex>", "mail inbox rebuild", "mail inbox next page", "mail inbox update",
 // "mail contents open" (which also makes window 265 through the window manager), "mail items answered", "mail
-// money answered", "mail buttons", "mail recipient <name>", "mail recipient shown <level>|<job>|<code>".
+// money answered", "mail received <flag>", "mail recipient <name>", "mail recipient shown
+// <level>|<job>|<code>".
 class GameRecordingGroupDWindows : public IGroupDWindowsLink {
  public:
   explicit GameRecordingGroupDWindows(GameEventLog& log);
@@ -160,7 +161,7 @@ class GameRecordingGroupDWindows : public IGroupDWindowsLink {
   void OpenMailContents() override;
   void EndMailItemsRequest() override;
   void EndMailMoneyRequest() override;
-  void UpdateMailContentsButtons() override;
+  void MailAttachmentReceived(std::uint8_t flag) override;
   void SetMailRecipient(const std::string& name) override;
   void ShowMailRecipient(std::uint32_t characterId, const std::string& level, const std::string& job,
                          const std::string& idCode, const std::string& name) override;

@@ -103,8 +103,8 @@ void MailTestLink::EndMailItemsRequest() {
 void MailTestLink::EndMailMoneyRequest() {
   mailwnd::EndMoneyRequest();
 }
-void MailTestLink::UpdateMailContentsButtons() {
-  mailwnd::UpdateContentsButtons();
+void MailTestLink::MailAttachmentReceived(std::uint8_t flag) {
+  mailwnd::AttachmentReceived(flag);
 }
 void MailTestLink::SetMailRecipient(const std::string& name) {
   mailwnd::SetRecipient(name);
