@@ -9,4 +9,5 @@ void ResetGameGlobals() {
   g_gameGlobals = GameGlobals();
   g_mapWeather = CMapWeather();
   g_tarvoSystemMgr.Reset();
+  g_tarvoSystemMgr.m_listFlag = 0;
 }

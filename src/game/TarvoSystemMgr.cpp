@@ -10,6 +10,7 @@ bool CTarvoSystemMgr::CreateInstance() {
   if (g_tarvoSystemMgrPresent) return false;
   g_tarvoSystemMgr.Reset();
   g_tarvoSystemMgr.m_mailCount = 0;
+  g_tarvoSystemMgr.m_listFlag = 0;
   g_tarvoSystemMgrPresent = true;
   return true;
 }
@@ -18,6 +19,7 @@ void CTarvoSystemMgr::DestroyInstance() {
   if (!g_tarvoSystemMgrPresent) return;
   g_tarvoSystemMgr.Reset();
   g_tarvoSystemMgr.m_mailCount = 0;
+  g_tarvoSystemMgr.m_listFlag = 0;
   g_tarvoSystemMgrPresent = false;
 }
 
@@ -27,7 +29,6 @@ CTarvoSystemMgr* CTarvoSystemMgr::GetInstance() {
 
 void CTarvoSystemMgr::Reset() {
   m_currentBoxType = 0;
-  m_listFlag = 0;
   m_readingMailId = 0;
   for (Box& box : m_boxes) box.clear();
 }

@@ -52,7 +52,8 @@ class CTarvoSystemMgr {
   static CTarvoSystemMgr* GetInstance();
   using Box = std::map<std::uint64_t, TarvoMailEntry, TarvoMailIdLess>;
 
-  // Every box empty, every value 0 but the mail count, which only the server's status sets.
+  // Every box empty, no mail being read, box 0 shown. The mail count (only the server's status sets it)
+  // and the list flag keep their values: the list window clears the flag itself when it opens.
   void Reset();
 
   // The box of a type; null outside 0 to 2.

@@ -41,11 +41,12 @@ bool IGroupDWindowsLink::SetStandByInfo(const std::string&, std::int32_t, std::i
 }
 void IGroupDWindowsLink::OpenMemorialDungeonWindow() {}
 void IGroupDWindowsLink::RebuildMailInbox() {}
+void IGroupDWindowsLink::NextMailInboxPage() {}
 void IGroupDWindowsLink::UpdateMailInbox() {}
 void IGroupDWindowsLink::OpenMailContents() {}
 void IGroupDWindowsLink::EndMailItemsRequest() {}
 void IGroupDWindowsLink::EndMailMoneyRequest() {}
-void IGroupDWindowsLink::UpdateMailContentsButtons() {}
+void IGroupDWindowsLink::MailAttachmentReceived(std::uint8_t) {}
 void IGroupDWindowsLink::SetMailRecipient(const std::string&) {}
 void IGroupDWindowsLink::ShowMailRecipient(std::uint32_t, const std::string&, const std::string&,
                                            const std::string&, const std::string&) {}

@@ -44,6 +44,8 @@ class IGroupDWindowsLink {
   // An operation of a closed window does nothing, but the contents window's opening ----
   // The inbox builds its list again from its first page and redraws.
   virtual void RebuildMailInbox();
+  // The inbox takes a further page of its box: its buttons work again and it shows its next page.
+  virtual void NextMailInboxPage();
   // The inbox takes the current box's new contents (the caller rebuilds it next).
   virtual void UpdateMailInbox();
   // The contents window opens and fills itself from the mail being read (its window message 23).
@@ -51,8 +53,9 @@ class IGroupDWindowsLink {
   // The server answered the contents window's request for the items, or for the money.
   virtual void EndMailItemsRequest();
   virtual void EndMailMoneyRequest();
-  // The contents window's buttons follow the mail's attachments.
-  virtual void UpdateMailContentsButtons();
+  // The server handed over the contents window's items (flag 4) or money (flag 2): that receive
+  // button goes (the money shown with it too).
+  virtual void MailAttachmentReceived(std::uint8_t flag);
   // The compose window's recipient field.
   virtual void SetMailRecipient(const std::string& name);
   // The compose window shows the recipient the server found: the level text, the job's name and the

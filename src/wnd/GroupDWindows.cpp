@@ -22,6 +22,9 @@ void CGroupDWindows::OnEntryQueuePacket(std::uint16_t, const std::uint8_t* packe
 void CGroupDWindows::RebuildMailInbox() {
   mailwnd::RebuildInbox();
 }
+void CGroupDWindows::NextMailInboxPage() {
+  mailwnd::NextInboxPage();
+}
 void CGroupDWindows::UpdateMailInbox() {
   mailwnd::UpdateInbox();
 }
@@ -34,8 +37,8 @@ void CGroupDWindows::EndMailItemsRequest() {
 void CGroupDWindows::EndMailMoneyRequest() {
   mailwnd::EndMoneyRequest();
 }
-void CGroupDWindows::UpdateMailContentsButtons() {
-  mailwnd::UpdateContentsButtons();
+void CGroupDWindows::MailAttachmentReceived(std::uint8_t flag) {
+  mailwnd::AttachmentReceived(flag);
 }
 void CGroupDWindows::SetMailRecipient(const std::string& name) {
   mailwnd::SetRecipient(name);

@@ -25,11 +25,12 @@ class CGroupDWindows : public IGroupDWindowsLink {
   bool SetStandByInfo(const std::string& queueName, std::int32_t persons, std::int32_t waiting) override;
   void OpenMemorialDungeonWindow() override;
   void RebuildMailInbox() override;
+  void NextMailInboxPage() override;
   void UpdateMailInbox() override;
   void OpenMailContents() override;
   void EndMailItemsRequest() override;
   void EndMailMoneyRequest() override;
-  void UpdateMailContentsButtons() override;
+  void MailAttachmentReceived(std::uint8_t flag) override;
   void SetMailRecipient(const std::string& name) override;
   void ShowMailRecipient(std::uint32_t characterId, const std::string& level, const std::string& job,
                          const std::string& idCode, const std::string& name) override;

@@ -96,6 +96,13 @@ void RebuildInbox() {
   }
 }
 
+void NextInboxPage() {
+  if (auto* inbox = OpenMailWindow<UITarvoInboxWnd>(kTarvoInboxWnd)) {
+    inbox->SetButtonsDisabled(false);
+    inbox->NextPage();
+  }
+}
+
 void UpdateInbox() {
   if (UIWindow* inbox = OpenMailWindow<UITarvoInboxWnd>(kTarvoInboxWnd)) inbox->Invalidate();
 }
@@ -116,12 +123,11 @@ void EndMoneyRequest() {
     contents->SetReceiveZenyBusy(false);
 }
 
-void UpdateContentsButtons() {
+void AttachmentReceived(std::uint8_t flag) {
   auto* contents = OpenMailWindow<UITarvoContentsWnd>(kTarvoContentsWnd);
-  const TarvoMailEntry* mail = g_tarvoSystemMgr.GetMailBeingRead();
-  if (!contents || !mail) return;
-  if ((mail->attachments & TarvoMailEntry::kItemsAttached) == 0) contents->HideReceiveItemsButton();
-  if ((mail->attachments & TarvoMailEntry::kMoneyAttached) == 0) contents->HideReceiveZenyButton();
+  if (!contents) return;
+  if (flag == TarvoMailEntry::kItemsAttached) contents->HideReceiveItemsButton();
+  if (flag == TarvoMailEntry::kMoneyAttached) contents->HideReceiveZenyButton();
 }
 
 void SetRecipient(const std::string& name) {

@@ -31,6 +31,8 @@ void DescribeAttachment(UIWindow& window, const InventoryItem& item);
 
 // The list (263) takes the list the server sent: its buttons enabled again, shown from page 0.
 void RebuildInbox();
+// The list takes a further page of its box: its buttons enabled again, its next page shown.
+void NextInboxPage();
 // The list redraws what its box now holds.
 void UpdateInbox();
 // The reading window (265) opens and fills itself from the mail being read.
@@ -39,8 +41,9 @@ void OpenContents();
 // again.
 void EndItemsRequest();
 void EndMoneyRequest();
-// The reading window's receive buttons go once the mail holds no more items or money.
-void UpdateContentsButtons();
+// The server handed over the reading window's items (flag 4) or money (flag 2): that receive button
+// goes, whatever else the mail still holds.
+void AttachmentReceived(std::uint8_t flag);
 // The compose window (264): the recipient box's text, and the recipient the server found.
 void SetRecipient(const std::string& name);
 void ShowRecipient(std::uint32_t characterId, const std::string& level, const std::string& job,

@@ -78,14 +78,22 @@ TEST_F(LoginOnWindowsTest, CharacterServerStartsAFreshPartyBookingList) {
   EXPECT_EQ(booking.RegistrationWindowOpen, 0u);
 }
 
+// The boxes empty, no mail open, box 0 shown; the mail count and the list flag keep their values (the
+// list window clears the flag itself whenever it opens).
 TEST_F(LoginOnWindowsTest, TheCharacterSelectionEmptiesTheMailBoxes) {
   g_tarvoSystemMgr.m_boxes[1][42].title = "old";
   g_tarvoSystemMgr.m_readingMailId = 42;
+  g_tarvoSystemMgr.m_currentBoxType = 2;
   g_tarvoSystemMgr.m_listFlag = 1;
+  g_tarvoSystemMgr.m_mailCount = 9;
   mode.EnterSubState(kLoginStateCharSelect);
   for (const CTarvoSystemMgr::Box& box : g_tarvoSystemMgr.m_boxes) EXPECT_TRUE(box.empty());
   EXPECT_EQ(g_tarvoSystemMgr.m_readingMailId, 0u);
-  EXPECT_EQ(g_tarvoSystemMgr.m_listFlag, 0);
+  EXPECT_EQ(g_tarvoSystemMgr.m_currentBoxType, 0);
+  EXPECT_EQ(g_tarvoSystemMgr.m_listFlag, 1);
+  EXPECT_EQ(g_tarvoSystemMgr.m_mailCount, 9);
+  g_tarvoSystemMgr.m_listFlag = 0;
+  g_tarvoSystemMgr.m_mailCount = 0;
 }
 
 TEST_F(LoginOnWindowsTest, ANewLoginForgetsTheLastSessionsGuildAndCashShop) {

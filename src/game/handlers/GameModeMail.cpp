@@ -90,7 +90,7 @@ int ReadMailRecord(const PacketView& packet, int at, const MailRecordLayout& lay
       mail.readFlag = packet.U8(at + layout.read);
       mail.attachments = packet.U8(at + layout.attachments);
       mail.sender = packet.Text(at + layout.sender, kMailSenderWidth);
-      mail.expiry = MailNowSeconds() + static_cast<std::int64_t>(packet.U32(at + layout.secondsLeft));
+      mail.expiry = MailNowSeconds() + packet.I32(at + layout.secondsLeft);
       if (titleInside && length > 0)
         mail.title.assign(reinterpret_cast<const char*>(packet.Bytes()) + title,
                           static_cast<std::size_t>(length));
@@ -134,8 +134,13 @@ void CGameMode::OnMailList(const PacketView& packet) {
   int at = kMailListFirstRecord;
   for (int n = packet.U8(5); n > 0 && at >= 0 && at + kMailListRecord.title <= packet.Length(); --n)
     at = ReadMailRecord(packet, at, kMailListRecord, box);
+  // A refreshed box is shown again from its first page; a further page of it is shown as the next page.
   IGroupDWindowsLink& windows = GroupDWindowsLink();
-  if (replaces) windows.UpdateMailInbox();
+  if (!replaces) {
+    windows.NextMailInboxPage();
+    return;
+  }
+  windows.UpdateMailInbox();
   windows.RebuildMailInbox();
 }
 
@@ -209,7 +214,7 @@ void CGameMode::OnMailItemsTaken(const PacketView& packet) {
   if (TarvoMailEntry* mail = g_tarvoSystemMgr.FindMail(packet.U8(10), MailU64(packet, 2)))
     mail->attachments &= static_cast<std::uint8_t>(~TarvoMailEntry::kItemsAttached);
   WindowMgrLink().SendToWindow(kTarvoContentsWnd, kWndMsgReadDataAgain);
-  windows.UpdateMailContentsButtons();
+  windows.MailAttachmentReceived(TarvoMailEntry::kItemsAttached);
   WindowMgrLink().SendToWindow(kTarvoInboxWnd, kMailMsgInboxRefresh);
 }
 
@@ -224,7 +229,7 @@ void CGameMode::OnMailMoneyTaken(const PacketView& packet) {
   MailLine(kTextMailMoneyTaken);
   if (TarvoMailEntry* mail = g_tarvoSystemMgr.FindMail(packet.U8(10), MailU64(packet, 2)))
     mail->attachments &= static_cast<std::uint8_t>(~TarvoMailEntry::kMoneyAttached);
-  windows.UpdateMailContentsButtons();
+  windows.MailAttachmentReceived(TarvoMailEntry::kMoneyAttached);
 }
 
 void CGameMode::OnMailSent(const PacketView& packet) {
@@ -271,7 +276,8 @@ void CGameMode::OnMailRecipient(const PacketView& packet) {
   const int job = packet.U16(6);
   const bool hidden =
       std::find(std::begin(kMailHiddenJobs), std::end(kMailHiddenJobs), job) != std::end(kMailHiddenJobs);
-  const char* jobName = hidden ? GetMessageText(kTextMailHiddenJob) : g_clientState.GetJobName(job, 1);
+  // The job is named as for the player's own sex: the reply does not carry the recipient's.
+  const char* jobName = hidden ? GetMessageText(kTextMailHiddenJob) : g_clientState.GetJobName(job, -1);
   GroupDWindowsLink().ShowMailRecipient(character, "Lv" + std::to_string(packet.U16(8)),
                                         jobName ? jobName : "", CClientState::MakeIdDisplayCode(character),
                                         packet.Text(10, kMailSenderWidth));

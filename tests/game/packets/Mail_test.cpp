@@ -3,6 +3,7 @@
 // composing, taking back an attachment and checking a recipient, and hostile records that claim more
 // than the packet holds.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -149,7 +150,8 @@ TEST_F(MailPacketsTest, AListKeepsKnownMailsAndTheRefreshedListReplacesTheBox) {
   EXPECT_EQ(first.expiry, kMailNow + 3600);
   EXPECT_EQ(Box(1).at(kMailB).title, "Other");
   EXPECT_TRUE(Box(0).empty());
-  EXPECT_EQ(log.With("mail"), (std::vector<std::string>{"mail inbox rebuild", "mail inbox rebuild"}));
+  EXPECT_EQ(log.With("mail"), (std::vector<std::string>{"mail inbox next page", "mail inbox next page"}))
+      << "a further page of the list moves the inbox on a page";
 
   log.events.clear();
   FeedAndPass(MailList(0x0A7D, 1, 1, 1, {{kMailC, "Only"}}));
@@ -157,6 +159,29 @@ TEST_F(MailPacketsTest, AListKeepsKnownMailsAndTheRefreshedListReplacesTheBox) {
   EXPECT_EQ(Box(1).at(kMailC).title, "Only");
   EXPECT_EQ(g_tarvoSystemMgr.m_listFlag, 1);
   EXPECT_EQ(log.With("mail"), (std::vector<std::string>{"mail inbox update", "mail inbox rebuild"}));
+}
+
+// The seconds left are a signed count: the expiry is the arrival time plus them, a negative count
+// giving a mail that has already run out.
+TEST_F(MailPacketsTest, TheExpiryIsTheArrivalTimePlusTheSignedSecondsLeft) {
+  Begin();
+  const std::int32_t cases[] = {3600, 0, -60, INT32_MAX, INT32_MIN};
+  for (const std::int32_t secondsLeft : cases) {
+    g_tarvoSystemMgr.Reset();
+    MailBytes p(0x0AC2);
+    p.U16(0)
+        .U8(0)
+        .U8(0)
+        .U64(kMailB)
+        .U8(0)
+        .U8(0)
+        .Text("Maren", 24)
+        .U32(static_cast<std::uint32_t>(secondsLeft));
+    p.U16(2).Raw("Hi");
+    FeedAndPass(p.Done());
+    ASSERT_EQ(Box(0).size(), 1u) << secondsLeft;
+    EXPECT_EQ(Box(0).at(kMailB).expiry, kMailNow + secondsLeft) << secondsLeft;
+  }
 }
 
 TEST_F(MailPacketsTest, NewMailsGoIntoTheirBoxesAndTheFlagTellsTheOpenInbox) {
@@ -296,11 +321,11 @@ TEST_F(MailPacketsTest, TakingItemsOrMoneyClearsOnlyItsOwnBit) {
       {0x09F4,
        0,
        2,
-       {"mail items answered", "chat M2588 64FFFF", "send 265 23 0", "mail buttons", "send 263 60 0"}},
+       {"mail items answered", "chat M2588 64FFFF", "send 265 23 0", "mail received 4", "send 263 60 0"}},
       {0x09F4, 1, 6, {"mail items answered", "chat M2589 64FFFF"}},
       {0x09F4, 2, 6, {"mail items answered", "chat M2590 64FFFF"}},
       {0x09F4, 3, 6, {"mail items answered"}},
-      {0x09F2, 0, 4, {"mail money answered", "chat M2591 64FFFF", "mail buttons"}},
+      {0x09F2, 0, 4, {"mail money answered", "chat M2591 64FFFF", "mail received 2"}},
       {0x09F2, 1, 6, {"mail money answered", "chat M2592 64FFFF"}},
       {0x09F2, 2, 6, {"mail money answered", "chat M2593 64FFFF"}},
   };
@@ -444,6 +469,31 @@ TEST_F(MailPacketsTest, ARecipientCheckShowsTheRecipientInTheOpenComposeWindow) 
               (std::vector<std::string>{"mail recipient shown Lv45|M3388|" +
                                         CClientState::MakeIdDisplayCode(1234567) + "|1234567|Bob"}));
   }
+  // Any other job is named for the player's own sex.
+  CClientState& state = g_clientState;
+  const std::vector<const char*> names = state.m_jobDisplayNames;
+  const std::map<int, const char*> female = state.m_jobNameBySex;
+  const std::int32_t sex = state.m_charSex, sexCopy = state.m_charSexCopy;
+  state.m_jobDisplayNames.assign(8, "");
+  state.m_jobDisplayNames[7] = "Knight";
+  state.m_jobNameBySex[7] = "Dame";
+  struct Case {
+    std::int32_t sex;
+    const char* job;
+  };
+  for (const Case& c : {Case{0, "Dame"}, Case{1, "Knight"}}) {
+    state.m_charSex = state.m_charSexCopy = c.sex;
+    log.events.clear();
+    FeedAndPass(check(1234567, 7));
+    EXPECT_EQ(log.With("mail"),
+              (std::vector<std::string>{"mail recipient shown Lv45|" + std::string(c.job) + "|" +
+                                        CClientState::MakeIdDisplayCode(1234567) + "|1234567|Bob"}))
+        << c.sex;
+  }
+  state.m_jobDisplayNames = names;
+  state.m_jobNameBySex = female;
+  state.m_charSex = sex;
+  state.m_charSexCopy = sexCopy;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "actor/SkillEffectObject.h"
 #include "core/WindowIds.h"
@@ -188,6 +189,9 @@ void GameRecordingGroupDWindows::OnEntryQueuePacket(std::uint16_t id, const std:
 void GameRecordingGroupDWindows::RebuildMailInbox() {
   log_.events.push_back("mail inbox rebuild");
 }
+void GameRecordingGroupDWindows::NextMailInboxPage() {
+  log_.events.push_back("mail inbox next page");
+}
 void GameRecordingGroupDWindows::UpdateMailInbox() {
   log_.events.push_back("mail inbox update");
 }
@@ -201,8 +205,8 @@ void GameRecordingGroupDWindows::EndMailItemsRequest() {
 void GameRecordingGroupDWindows::EndMailMoneyRequest() {
   log_.events.push_back("mail money answered");
 }
-void GameRecordingGroupDWindows::UpdateMailContentsButtons() {
-  log_.events.push_back("mail buttons");
+void GameRecordingGroupDWindows::MailAttachmentReceived(std::uint8_t flag) {
+  log_.events.push_back("mail received " + std::to_string(flag));
 }
 void GameRecordingGroupDWindows::SetMailRecipient(const std::string& name) {
   log_.events.push_back("mail recipient " + name);

@@ -145,9 +145,10 @@ class GameRecordingGroupBWindows : public IGroupBWindowsLink {
 };
 
 // The entry-queue manager and the mail windows of group D, logged: "entry queue clear",
-// "entry queue <id hex> <bytes in hex>", "mail inbox rebuild", "mail inbox update", "mail contents
-// open" (which also makes window 265 through the window manager), "mail items answered", "mail money
-// answered", "mail buttons", "mail recipient <name>", "mail recipient shown <level>|<job>|<code>".
+// "entry queue <id hex> <bytes in hex>", "mail inbox rebuild", "mail inbox next page", "mail inbox update",
+// "mail contents open" (which also makes window 265 through the window manager), "mail items answered", "mail
+// money answered", "mail received <flag>", "mail recipient <name>", "mail recipient shown
+// <level>|<job>|<code>".
 class GameRecordingGroupDWindows : public IGroupDWindowsLink {
  public:
   explicit GameRecordingGroupDWindows(GameEventLog& log);
@@ -155,11 +156,12 @@ class GameRecordingGroupDWindows : public IGroupDWindowsLink {
   void ClearEntryQueue() override;
   void OnEntryQueuePacket(std::uint16_t id, const std::uint8_t* packet, int length) override;
   void RebuildMailInbox() override;
+  void NextMailInboxPage() override;
   void UpdateMailInbox() override;
   void OpenMailContents() override;
   void EndMailItemsRequest() override;
   void EndMailMoneyRequest() override;
-  void UpdateMailContentsButtons() override;
+  void MailAttachmentReceived(std::uint8_t flag) override;
   void SetMailRecipient(const std::string& name) override;
   void ShowMailRecipient(std::uint32_t characterId, const std::string& level, const std::string& job,
                          const std::string& idCode, const std::string& name) override;

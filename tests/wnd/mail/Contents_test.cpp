@@ -91,6 +91,27 @@ TEST_F(ContentsTest, EachReceiveButtonAsksOnceAndGoesOnSuccess) {
   }
 }
 
+// Receiving one kind takes only its own button away, whatever the mail's flags say of the other: a
+// mail listed with items alone whose contents carry money keeps its money and the button for it.
+TEST_F(ContentsTest, ReceivingTheItemsLeavesTheMoneyButton) {
+  UITarvoContentsWnd* contents = ReadGift(0, 4);
+  ASSERT_NE(contents, nullptr);
+  ASSERT_TRUE(Usable(contents->ReceiveZenyButton()));
+  ClickOn(contents->ReceiveItemsButton());
+  FeedReceived(0x09F4, kGift, 0, 0);
+  Draw();
+  EXPECT_FALSE(contents->ReceiveItemsButton()->IsShown());
+  EXPECT_TRUE(Usable(contents->ReceiveZenyButton()));
+  EXPECT_EQ(contents->Zeny(), 1500);
+  ClearLogs();
+  ClickOn(contents->ReceiveZenyButton());
+  EXPECT_EQ(Sent(0x09F1).size(), 1u);
+  FeedReceived(0x09F2, kGift, 0, 0);
+  Draw();
+  EXPECT_FALSE(contents->ReceiveZenyButton()->IsShown());
+  EXPECT_EQ(contents->Zeny(), 0);
+}
+
 TEST_F(ContentsTest, DeletingIsRefusedWhileSomethingIsAttachedAndAskedOtherwise) {
   UITarvoContentsWnd* contents = ReadGift();
   ClearLogs();

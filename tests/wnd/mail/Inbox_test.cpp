@@ -381,4 +381,27 @@ TEST_F(InboxTest, RefreshAsksWithTheHighestIdsAndWaitsWithItsButtons) {
   EXPECT_EQ(inbox->TitleButton(1)->Caption(), "b");
 }
 
+// A further page of the list (0x09F0) enables the buttons and moves the list on a page; a refreshed
+// list (0x0A7D) shows the box again from its first page.
+TEST_F(InboxTest, AFurtherListPageMovesOnAPageAndARefreshStartsAgain) {
+  UITarvoInboxWnd* inbox = OpenInbox(0, Numbered(6));
+  ClickOn(ButtonOf(inbox, UITarvoInboxWnd::kIdRefresh));
+  ASSERT_TRUE(static_cast<UIButton*>(ButtonOf(inbox, UITarvoInboxWnd::kIdNext))->IsDisabled());
+  ClickOn(inbox->RowCheck(0));
+  ASSERT_EQ(inbox->RowCheck(0)->GetCheck(), 1);
+  FeedListPage(0, {{7, "Mail 7"}});
+  EXPECT_EQ(inbox->Page(), 1);
+  EXPECT_EQ(inbox->RowCheck(0)->GetCheck(), 0) << "the marks are cleared with the page";
+  for (int id : {UITarvoInboxWnd::kIdNext, UITarvoInboxWnd::kIdPrevious, UITarvoInboxWnd::kIdRefresh,
+                 UITarvoInboxWnd::kIdDelete, UITarvoInboxWnd::kIdWrite})
+    EXPECT_FALSE(static_cast<UIButton*>(ButtonOf(inbox, id))->IsDisabled()) << id;
+  Draw();
+  EXPECT_EQ(inbox->TitleButton(0)->Caption(), "Mail 7");
+
+  FeedList(0, Numbered(7));
+  EXPECT_EQ(inbox->Page(), 0);
+  Draw();
+  EXPECT_EQ(inbox->TitleButton(0)->Caption(), "Mail 1");
+}
+
 }  // namespace

@@ -88,6 +88,9 @@ Bytes MailHead(int id) {
 void MailTestLink::RebuildMailInbox() {
   mailwnd::RebuildInbox();
 }
+void MailTestLink::NextMailInboxPage() {
+  mailwnd::NextInboxPage();
+}
 void MailTestLink::UpdateMailInbox() {
   mailwnd::UpdateInbox();
 }
@@ -100,8 +103,8 @@ void MailTestLink::EndMailItemsRequest() {
 void MailTestLink::EndMailMoneyRequest() {
   mailwnd::EndMoneyRequest();
 }
-void MailTestLink::UpdateMailContentsButtons() {
-  mailwnd::UpdateContentsButtons();
+void MailTestLink::MailAttachmentReceived(std::uint8_t flag) {
+  mailwnd::AttachmentReceived(flag);
 }
 void MailTestLink::SetMailRecipient(const std::string& name) {
   mailwnd::SetRecipient(name);
@@ -147,7 +150,15 @@ MailWindowsTest::~MailWindowsTest() {
 }
 
 void MailWindowsTest::FeedList(int box, const std::vector<ListedMail>& mails) {
-  Bytes p = MailHead(0x0A7D);
+  FeedListPacket(0x0A7D, box, mails);
+}
+
+void MailWindowsTest::FeedListPage(int box, const std::vector<ListedMail>& mails) {
+  FeedListPacket(0x09F0, box, mails);
+}
+
+void MailWindowsTest::FeedListPacket(int id, int box, const std::vector<ListedMail>& mails) {
+  Bytes p = MailHead(id);
   PutLe(p, 0, 2);
   PutLe(p, static_cast<std::uint32_t>(box), 1);
   PutLe(p, static_cast<std::uint32_t>(mails.size()), 1);

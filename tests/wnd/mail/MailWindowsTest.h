@@ -31,11 +31,12 @@ class MailTestLink : public IGroupDWindowsLink {
   MailTestLink(const MailTestLink&) = delete;
   MailTestLink& operator=(const MailTestLink&) = delete;
   void RebuildMailInbox() override;
+  void NextMailInboxPage() override;
   void UpdateMailInbox() override;
   void OpenMailContents() override;
   void EndMailItemsRequest() override;
   void EndMailMoneyRequest() override;
-  void UpdateMailContentsButtons() override;
+  void MailAttachmentReceived(std::uint8_t flag) override;
   void SetMailRecipient(const std::string& name) override;
   void ShowMailRecipient(std::uint32_t characterId, const std::string& level, const std::string& job,
                          const std::string& idCode, const std::string& name) override;
@@ -63,9 +64,12 @@ class MailWindowsTest : public ItemsTest {
   // ---- The server's packets, through the connection ----
   // A list refresh (0x0A7D) of a box, complete.
   void FeedList(int box, const std::vector<ListedMail>& mails);
+  // A further page of a box's list (0x09F0), complete.
+  void FeedListPage(int box, const std::vector<ListedMail>& mails);
   // New mails (0x0AC2) of box 0; `complete` sets the list complete.
   void FeedNewMails(const std::vector<ListedMail>& mails, bool complete);
   // A mail's contents (0x09EB): its text, money and items (count, item id).
+  void FeedListPacket(int id, int box, const std::vector<ListedMail>& mails);
   void FeedContents(int box, std::uint64_t id, const std::string& text, std::int64_t money,
                     const std::vector<std::pair<int, int>>& items);
   // A receive result (0x09F4 items, 0x09F2 money).
