@@ -54,10 +54,11 @@ std::string SandboxPath(const char* path) {
 }
 
 // Loads a source file of the sandbox onto the stack (or an error text; the result as luaL_loadfile).
+// Raises no Lua error, so its C++ objects are always destroyed.
 int LoadSandboxFile(lua_State* L, const char* path) {
   std::vector<std::uint8_t> bytes;
   if (!plat::ReadWholeFile(path, bytes)) {
-    lua_pushfstring(L, "cannot open %s", path);
+    PushErrorText(L, (std::string("cannot open ") + path).c_str());
     return LUA_ERRFILE;
   }
   const std::string name = std::string("@") + path;
@@ -266,8 +267,8 @@ int CMercenaryAI::Load(const char* path) {
     m_failed = false;
     return 0;
   }
-  const char* text = lua_tostring(m_luaState, -1);
-  ReportError(text ? text : "?");
+  std::string text;
+  ReportError(ErrorValueText(m_luaState, text) ? text : "?");
   lua_settop(m_luaState, 0);
   NoteFailure();
   return 3;
@@ -308,8 +309,7 @@ int CMercenaryAI::Step(std::uint32_t actorId) {
     ScriptRun run(m_luaState);
     std::uint32_t id = actorId;
     if (lua_cpcall(m_luaState, AiCallEntry, &id) == 0) return 0;
-    const char* text = lua_tostring(m_luaState, -1);
-    error = text ? text : "?";
+    if (!ErrorValueText(m_luaState, error)) error = "?";
   }
   ReportError(error);
   Close();

@@ -26,8 +26,14 @@ int TruncateToInt(double v) {
 }
 
 std::string ErrorText(lua_State* L) {
-  const char* msg = lua_tostring(L, -1);
-  return msg ? msg : "(error object is not a string)";
+  std::string text;
+  return ErrorValueText(L, text) ? text : "(error object is not a string)";
+}
+
+// (text): raises the text as the error of the protected call it runs in.
+int RaiseTextBody(lua_State* L) {
+  lua_pushstring(L, static_cast<const char*>(lua_touserdata(L, 1)));
+  return lua_error(L);
 }
 
 // ---- data libraries ----------------------------------------------------------------------------
@@ -289,10 +295,32 @@ bool IsCompiledChunk(const char* bytes, std::size_t size) {
   return bytes && size > 0 && bytes[0] == LUA_SIGNATURE[0];
 }
 
+bool ErrorValueText(lua_State* L, std::string& text) {
+  switch (lua_type(L, -1)) {
+    case LUA_TSTRING:
+      text = lua_tostring(L, -1);
+      return true;
+    case LUA_TNUMBER: {
+      char number[LUAI_MAXNUMBER2STR + 8];
+      std::snprintf(number, sizeof number, LUA_NUMBER_FMT, lua_tonumber(L, -1));
+      text = number;
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+void PushErrorText(lua_State* L, const char* text) {
+  // The call's error is the text, or the memory message when not even the call had room.
+  lua_cpcall(L, RaiseTextBody, const_cast<char*>(text ? text : ""));
+}
+
 int LoadSourceChunk(lua_State* L, const char* bytes, std::size_t size, const char* chunkName) {
   if (IsCompiledChunk(bytes, size)) {
-    lua_pushfstring(L, "%s: precompiled chunk refused (only source text is loaded)",
-                    chunkName ? chunkName : "?");
+    const std::string text =
+        std::string(chunkName ? chunkName : "?") + ": precompiled chunk refused (only source text is loaded)";
+    PushErrorText(L, text.c_str());
     return LUA_ERRSYNTAX;
   }
   return luaL_loadbuffer(L, bytes, size, chunkName);
@@ -311,15 +339,23 @@ void CLuaBridge::Open() {
   Close();
   state_ = NewBudgetedState();
   if (!state_) return;
-  ScriptRun run(state_);
-  if (lua_cpcall(state_, OpenDataScriptBody, nullptr) != 0) {
-    // Not even the libraries fit in the memory budget: no state.
-    Trace("script host: the libraries could not be opened: " + ErrorText(state_));
+  int rc = 0;
+  {
+    // The run ends before the state may be closed below: it refers to the state's budget.
+    ScriptRun run(state_);
+    rc = lua_cpcall(state_, OpenDataScriptBody, nullptr);
+  }
+  if (rc != 0) Trace("script host: the libraries could not be opened: " + ErrorText(state_));
+  if (rc == 0 && !RegisterScriptFunctions()) {
+    Trace("script host: the script functions could not be installed");
+    rc = LUA_ERRMEM;
+  }
+  if (rc != 0) {
+    // Not even the libraries and functions fit in the memory budget: no state.
     CloseBudgetedState(state_);
     state_ = nullptr;
     return;
   }
-  RegisterScriptFunctions();
   RecordDefinitions(std::string());  // the libraries' tables and the client's functions
 }
 

@@ -189,6 +189,52 @@ TEST_F(AiHostTest, BytecodeFilesAreRefusedAndEndlessScriptsStop) {
   EXPECT_FALSE(loop.IsLoaded());
 }
 
+// Every memory budget from none to a few kilobytes past what a loaded host holds, in steps of 8 bytes,
+// so that each allocation of loading and stepping is the one refused at some budget: a load fails or
+// succeeds, a step that fails drops the state, and none ends the process (an error raised outside a
+// protected call would). The loaders the scripts call raise nothing past their C++ objects either.
+TEST_F(AiHostTest, EveryMemoryBudgetFailsCleanly) {
+  // Each builds a text before it fails, so that at some budget the state is all but full at the error.
+  ASSERT_TRUE(
+      folder_.Write("AI/AI.lua", "function AI(id) local s = string.rep('x', 2000) error(7, 0) end\n"));
+  ASSERT_TRUE(folder_.Write("AI/Number.lua", "local s = string.rep('x', 2000) error(8, 0)\n"));
+  ASSERT_TRUE(folder_.Write("AI/Compiled.lua", std::string("\x1bLuaQ\0junk", 10)));
+  ASSERT_TRUE(folder_.Write("AI/Loader.lua",
+                            "function AI(id) assert(loadfile('AI/Compiled.lua')) end\n"
+                            "local ok = pcall(dofile, 'AI/Missing.lua')\n"));
+  Homunculus(540001);
+  std::size_t loaded = 0;
+  {
+    CMercenaryAI probe(0);
+    ASSERT_EQ(probe.Load("./AI/AI.lua"), 0);
+    loaded = BudgetedStateBytes(probe.State());
+  }
+  ASSERT_GT(loaded, 0u);
+  for (std::size_t limit = 0; limit < loaded + 4096; limit += 8) {
+    SCOPED_TRACE(limit);
+    ScopedValue<std::size_t> budget(ScriptBudgetSettings().memoryBytes, limit);
+    for (const char* path : {"./AI/Number.lua", "./AI/Loader.lua", "./AI/AI.lua"}) {
+      CMercenaryAI ai(0);
+      const int loadResult = ai.Load(path);
+      EXPECT_NE(loadResult, 1) << path;
+      if (loadResult == 0) {
+        EXPECT_EQ(ai.Step(540001), 1) << path;
+        EXPECT_FALSE(ai.IsLoaded());
+      }
+    }
+  }
+  // With room, an error value that is a number reads as Lua writes it.
+  boxes_.shown.clear();
+  CMercenaryAI number(0);
+  EXPECT_EQ(number.Load("./AI/Number.lua"), 3);
+  CMercenaryAI ai(0);
+  ASSERT_EQ(ai.Load("./AI/AI.lua"), 0);
+  EXPECT_EQ(ai.Step(540001), 1);
+  ASSERT_EQ(boxes_.shown.size(), 2u);
+  EXPECT_EQ(boxes_.shown[0].text, "8\n");
+  EXPECT_EQ(boxes_.shown[1].text, "7\n");
+}
+
 TEST_F(AiHostTest, TraceAIAppendsOneLinePerNewText) {
   ASSERT_TRUE(folder_.Write("AI/AI.lua", "function AI(id) end\n"));
   CMercenaryAI ai(0);
