@@ -608,3 +608,29 @@ TEST_F(LuaBridgeTest, EveryMemoryBudgetFailsCleanly) {
   EXPECT_EQ(boxes.shown[1].text, "7\n");
   EXPECT_EQ(boxes.shown[2].text, "8\n");
 }
+
+// A script that grows a table another file defined until the memory budget stops it, after a script
+// that made more texts than the budget holds: the collection after the stop would shrink the state's
+// table of texts into a new one, for which the full state has no room. The stop is the file's failure,
+// not the end of the process, and the bridge goes on.
+TEST_F(LuaBridgeTest, TheCollectionAfterAMemoryStopNeedsNoRoom) {
+  dir.Write("keep.lua", "Keep = {}");
+  dir.Write("texts.lua", "local t = {} for i = 1, 30000 do t[i] = 'k' .. i end");
+  dir.Write("fill.lua", "local n = Keep while true do n[1] = {} n = n[1] end");
+  dir.Write("after.lua", "Keep = nil");
+  for (const std::size_t mib : {1, 2, 3}) {
+    SCOPED_TRACE(mib);
+    ScopedValue<ScriptBudget> budget(ScriptBudgetSettings(), ScriptBudget{20000000, mib << 20});
+    CLuaBridge bridge;
+    bridge.Open();
+    ASSERT_EQ(bridge.LoadScriptFile("keep", false, true), ScriptLoad::kLoaded);
+    bridge.LoadScriptFile("texts", false, true);
+    boxes.shown.clear();
+    EXPECT_EQ(bridge.LoadScriptFile("fill", false, true), ScriptLoad::kFailed);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_NE(boxes.shown[0].text.find("memory"), std::string::npos) << boxes.shown[0].text;
+    EXPECT_TRUE(bridge.IsOpen());
+    bridge.LoadScriptFile("after", false, true);
+    EXPECT_EQ(lua_gettop(bridge.State()), 0);
+  }
+}
