@@ -249,10 +249,30 @@ int TextKeyedBody(lua_State* L) {
   return 0;
 }
 
-// Runs under lua_pcall with a table and a key as its arguments: the table's field, metamethods included.
+// Runs under lua_pcall with a table and a key (a LuaSlot as a light userdata) as its arguments: the
+// table's field, metamethods included. The key's value is made here, where running out of memory is an
+// error of the call. Only the registry holds this function: no script can hand it another pointer.
 int IndexBody(lua_State* L) {
+  const auto* key = static_cast<const LuaSlot*>(lua_touserdata(L, 2));
+  lua_settop(L, 1);
+  if (key->kind() == LuaSlot::kText)
+    lua_pushstring(L, key->Text() ? key->Text() : "");
+  else
+    lua_pushnumber(L, key->Int());
   lua_gettable(L, 1);
   return 1;
+}
+
+// The registry key of IndexBody, made when the bridge opens so that calling it later needs no memory.
+char kIndexBodyKey;
+
+// The data libraries and the kept IndexBody, under lua_cpcall.
+int OpenHostBody(lua_State* L) {
+  OpenDataScriptLibraries(L);
+  lua_pushlightuserdata(L, &kIndexBodyKey);
+  lua_pushcfunction(L, IndexBody);
+  lua_rawset(L, LUA_REGISTRYINDEX);
+  return 0;
 }
 
 struct ThreadContext {
@@ -343,7 +363,7 @@ void CLuaBridge::Open() {
   {
     // The run ends before the state may be closed below: it refers to the state's budget.
     ScriptRun run(state_);
-    rc = lua_cpcall(state_, OpenDataScriptBody, nullptr);
+    rc = lua_cpcall(state_, OpenHostBody, nullptr);
   }
   if (rc != 0) Trace("script host: the libraries could not be opened: " + ErrorText(state_));
   if (rc == 0 && !RegisterScriptFunctions()) {
@@ -657,12 +677,12 @@ bool CLuaBridge::SelectField(const LuaSlot& key) {
     lua_pushnil(state_);
     return false;
   }
-  lua_pushcfunction(state_, IndexBody);
+  // Nothing here allocates: outside a protected call a state whose memory budget is spent would end
+  // the process on it.
+  lua_pushlightuserdata(state_, &kIndexBodyKey);
+  lua_rawget(state_, LUA_REGISTRYINDEX);
   lua_pushvalue(state_, -2);
-  if (key.kind() == LuaSlot::kText)
-    lua_pushstring(state_, key.Text() ? key.Text() : "");
-  else
-    lua_pushnumber(state_, key.Int());
+  lua_pushlightuserdata(state_, const_cast<LuaSlot*>(&key));
   int rc = 0;
   bool stopped = false;
   {

@@ -577,7 +577,7 @@ TEST_F(LuaBridgeTest, EveryMemoryBudgetFailsCleanly) {
   ASSERT_GT(opened, 0u);
   dir.Write("data\\LuaFiles514\\compiled.lub", Compile("x = 1"));
   dir.Write("number.lua", "error(7, 0)");
-  dir.Write("define.lua", "function Fail() error(8, 0) end");
+  dir.Write("define.lua", "function Fail() error(8, 0) end Nested = { inner = { 'x' } }");
   bool closed = false;
   for (std::size_t limit = 0; limit < opened + 4096; limit += 8) {
     SCOPED_TRACE(limit);
@@ -594,6 +594,12 @@ TEST_F(LuaBridgeTest, EveryMemoryBudgetFailsCleanly) {
     bridge.LoadScriptFile("define", false, true);
     EXPECT_FALSE(bridge.CallFunction("Fail", ""));
     EXPECT_EQ(lua_gettop(bridge.State()), 0);
+    lua_pushvalue(bridge.State(), LUA_GLOBALSINDEX);
+    bridge.SelectSubTable("Nested");
+    bridge.SelectSubTable("inner");
+    bridge.SelectSubTable(1);
+    EXPECT_EQ(lua_gettop(bridge.State()), 4);
+    lua_settop(bridge.State(), 0);
   }
   EXPECT_TRUE(closed);
   // With room, each failure's box has its own text; an error value that is a number reads as Lua
