@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -290,6 +291,12 @@ int ThreadBody(lua_State* L) {
   return 0;
 }
 
+// (reference): drops the registry reference NewThread made, under lua_cpcall.
+int ReleaseThreadBody(lua_State* L) {
+  luaL_unref(L, LUA_REGISTRYINDEX, static_cast<int>(reinterpret_cast<std::intptr_t>(lua_touserdata(L, 1))));
+  return 0;
+}
+
 }  // namespace
 
 void OpenDataScriptLibraries(lua_State* L) {
@@ -381,7 +388,8 @@ void CLuaBridge::Open() {
 
 void CLuaBridge::Close() {
   if (state_) {
-    for (int ref : threadRefs_) luaL_unref(state_, LUA_REGISTRYINDEX, ref);
+    // Closing frees the threads with everything else; releasing their references first could need
+    // memory (the registry's list of free references), which a full state would not have.
     CloseBudgetedState(state_);
   }
   threadRefs_.clear();
@@ -743,7 +751,11 @@ void CLuaBridge::ReleaseThread(int ref) {
   for (auto it = threadRefs_.begin(); it != threadRefs_.end(); ++it) {
     if (*it == ref) {
       threadRefs_.erase(it);
-      luaL_unref(state_, LUA_REGISTRYINDEX, ref);
+      // Protected: the registry's list of free references may need memory. Without it the thread stays
+      // until the bridge closes.
+      if (lua_cpcall(state_, ReleaseThreadBody, reinterpret_cast<void*>(static_cast<std::intptr_t>(ref))) !=
+          0)
+        lua_pop(state_, 1);
       return;
     }
   }

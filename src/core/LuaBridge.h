@@ -163,9 +163,9 @@ class CLuaBridge {
   };
 
   lua_State* state_ = nullptr;
-  std::vector<int> threadRefs_;            // registry references made by NewThread, released when closing
-  std::set<std::string> missingReported_;  // global functions reported as not defined since Open
-  ScriptErrorBoxes shownBoxes_;            // the files and functions whose failure was shown in a box
+  std::vector<int> threadRefs_;                  // registry references made by NewThread and not released
+  std::set<std::string> missingReported_;        // global functions reported as not defined since Open
+  ScriptErrorBoxes shownBoxes_;                  // the files and functions whose failure was shown in a box
   std::map<std::string, Definition> definedIn_;  // global function or table -> the file that defined it
 };
 

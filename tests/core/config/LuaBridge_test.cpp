@@ -600,6 +600,11 @@ TEST_F(LuaBridgeTest, EveryMemoryBudgetFailsCleanly) {
     bridge.SelectSubTable(1);
     EXPECT_EQ(lua_gettop(bridge.State()), 4);
     lua_settop(bridge.State(), 0);
+    int first = 0, second = 0;
+    bridge.NewThread(&first);
+    bridge.NewThread(&second);
+    bridge.ReleaseThread(first);
+    EXPECT_EQ(lua_gettop(bridge.State()), 0);
   }
   EXPECT_TRUE(closed);
   // With room, each failure's box has its own text; an error value that is a number reads as Lua
