@@ -12,6 +12,7 @@
 
 #include "core/ConfigFileAccess.h"
 #include "core/ScriptBudget.h"
+#include "core/ScriptLibraryFunctions.h"
 #include "core/ScriptPatterns.h"
 #include "core/Trace.h"
 #include "platform/api/MessageBox.h"
@@ -44,6 +45,8 @@ int TextOnlyLoadString(lua_State* L) {
   std::size_t len = 0;
   const char* s = luaL_checklstring(L, 1, &len);
   const char* chunkname = luaL_optstring(L, 2, s);
+  // Each byte read counts as a step: a text of blanks compiles without allocating anything.
+  ChargeScriptSteps(L, len);
   if (LoadSourceChunk(L, s, len, chunkname) == 0) return 1;
   lua_pushnil(L);
   lua_insert(L, -2);
@@ -305,8 +308,10 @@ void OpenDataScriptLibraries(lua_State* L) {
     lua_pushcfunction(L, open);
     lua_call(L, 0, 0);
   }
-  // Pattern matching that counts against the run's budget (Lua's own may backtrack for hours).
+  // Pattern matching that counts against the run's budget (Lua's own may backtrack for hours), and the
+  // other functions whose loops in C grow with their arguments.
   InstallCountedPatternFunctions(L);
+  InstallCountedLibraryFunctions(L);
   // The base library's file and binary-chunk loaders are not for data scripts, nor newproxy: a
   // finaliser it would let a script attach runs while the state closes, where no budget can stop it.
   for (const char* name : {"dofile", "loadfile", "load", "newproxy"}) {
