@@ -258,7 +258,7 @@ int CMercenaryAI::Load(const char* path) {
   int status = LUA_ERRFILE;
   const std::string file = SandboxPath(path);
   if (file.empty()) {
-    lua_pushfstring(m_luaState, "cannot open %s (not under ./AI/)", path);
+    PushErrorText(m_luaState, (std::string("cannot open ") + path + " (not under ./AI/)").c_str());
   } else {
     status = LoadSandboxFile(m_luaState, file.c_str());
     if (status == 0) status = lua_pcall(m_luaState, 0, 0, 0);
