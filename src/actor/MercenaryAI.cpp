@@ -53,14 +53,16 @@ std::string SandboxPath(const char* path) {
   return p;
 }
 
-// Loads a source file of the sandbox onto the stack (or an error text; the result as luaL_loadfile).
-// Raises no Lua error, so its C++ objects are always destroyed.
-int LoadSandboxFile(lua_State* L, const char* path) {
+// Loads a source file of the sandbox onto the stack (or an error text; the result as luaL_loadfile),
+// with the number of bytes read through `size`. Raises no Lua error, so its C++ objects are always
+// destroyed.
+int LoadSandboxFile(lua_State* L, const char* path, std::size_t* size = nullptr) {
   std::vector<std::uint8_t> bytes;
   if (!plat::ReadWholeFile(path, bytes)) {
     PushErrorText(L, (std::string("cannot open ") + path).c_str());
     return LUA_ERRFILE;
   }
+  if (size) *size = bytes.size();
   const std::string name = std::string("@") + path;
   return LoadSourceChunk(L, reinterpret_cast<const char*>(bytes.data()), bytes.size(), name.c_str());
 }
@@ -89,6 +91,12 @@ bool SandboxPathInto(const char* path, char (&out)[512]) {
   return ok;
 }
 
+// A file a script loads counts a step for each of its bytes, as a text handed to loadstring does: a file
+// of blanks compiles without allocating anything.
+void ChargeSandboxFile(lua_State* L, std::size_t size) {
+  ChargeScriptSteps(L, size);
+}
+
 int AiLoadFile(lua_State* L) {
   char path[512];
   if (!SandboxPathInto(luaL_optstring(L, 1, nullptr), path)) {
@@ -96,7 +104,10 @@ int AiLoadFile(lua_State* L) {
     lua_pushstring(L, "only files under ./AI/ may be loaded");
     return 2;
   }
-  if (LoadSandboxFile(L, path) != 0) {
+  std::size_t size = 0;
+  const int status = LoadSandboxFile(L, path, &size);
+  ChargeSandboxFile(L, size);
+  if (status != 0) {
     lua_pushnil(L);
     lua_insert(L, -2);
     return 2;
@@ -109,7 +120,10 @@ int AiDoFile(lua_State* L) {
   if (!SandboxPathInto(luaL_checkstring(L, 1), path))
     return luaL_error(L, "only files under ./AI/ may be run");
   const int top = lua_gettop(L);
-  if (LoadSandboxFile(L, path) != 0) return lua_error(L);
+  std::size_t size = 0;
+  const int status = LoadSandboxFile(L, path, &size);
+  ChargeSandboxFile(L, size);
+  if (status != 0) return lua_error(L);
   lua_call(L, 0, LUA_MULTRET);
   return lua_gettop(L) - top;
 }
@@ -128,7 +142,10 @@ int AiRequire(lua_State* L) {
   lua_getfield(L, -1, path);
   if (!lua_isnil(L, -1)) return 1;
   lua_pop(L, 1);
-  if (LoadSandboxFile(L, path) != 0) return lua_error(L);
+  std::size_t size = 0;
+  const int status = LoadSandboxFile(L, path, &size);
+  ChargeSandboxFile(L, size);
+  if (status != 0) return lua_error(L);
   lua_pushvalue(L, 1);
   lua_call(L, 1, 1);
   if (lua_isnil(L, -1)) {

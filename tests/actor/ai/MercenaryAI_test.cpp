@@ -187,6 +187,18 @@ TEST_F(AiHostTest, BytecodeFilesAreRefusedAndEndlessScriptsStop) {
   ASSERT_EQ(loop.Load("./AI/Loop.lua"), 0);
   EXPECT_EQ(loop.Step(520001), 1) << "stopped as a script error";
   EXPECT_FALSE(loop.IsLoaded());
+
+  // A file of blanks compiles without allocating: loading it again and again still counts.
+  ASSERT_TRUE(folder_.Write("AI/Blank.lua", std::string(1000000, ' ')));
+  for (const char* loader : {"loadfile", "dofile"}) {
+    SCOPED_TRACE(loader);
+    ASSERT_TRUE(folder_.Write("AI/Reload.lua", std::string("function AI(id) while true do ") + loader +
+                                                   "('AI/Blank.lua') end end\n"));
+    CMercenaryAI reload(0);
+    ASSERT_EQ(reload.Load("./AI/Reload.lua"), 0);
+    EXPECT_EQ(reload.Step(520001), 1) << "stopped as a script error";
+    EXPECT_NE(boxes_.shown.back().text.find("script stopped"), std::string::npos) << boxes_.shown.back().text;
+  }
 }
 
 // Every memory budget from none to a few kilobytes past what a loaded host holds, in steps of 8 bytes,
