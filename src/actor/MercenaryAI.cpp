@@ -240,8 +240,10 @@ void CMercenaryAI::Close() {
   m_luaState = nullptr;
 }
 
-void CMercenaryAI::RegisterFunctions() {
-  lua_cpcall(m_luaState, OpenSandbox, &m_aiIndex);
+bool CMercenaryAI::RegisterFunctions() {
+  if (lua_cpcall(m_luaState, OpenSandbox, &m_aiIndex) == 0) return true;
+  lua_pop(m_luaState, 1);
+  return false;
 }
 
 void CMercenaryAI::ReportError(const std::string& text) {
@@ -270,7 +272,11 @@ int CMercenaryAI::Load(const char* path) {
   Close();
   m_luaState = NewBudgetedState();
   if (!m_luaState) return 2;
-  RegisterFunctions();
+  if (!RegisterFunctions()) {
+    // Not even the sandbox fits in the memory budget: a state without its functions is no host.
+    Close();
+    return 2;
+  }
   ScriptRun run(m_luaState);
   int status = LUA_ERRFILE;
   const std::string file = SandboxPath(path);

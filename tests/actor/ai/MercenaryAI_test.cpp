@@ -205,6 +205,19 @@ TEST_F(AiHostTest, BytecodeFilesAreRefusedAndEndlessScriptsStop) {
 // so that each allocation of loading and stepping is the one refused at some budget: a load fails or
 // succeeds, a step that fails drops the state, and none ends the process (an error raised outside a
 // protected call would). The loaders the scripts call raise nothing past their C++ objects either.
+// Whether the globals hold "TraceValue", the last function the sandbox sets: a raw walk, which
+// allocates nothing in a state that may be full.
+bool HasTraceValue(lua_State* L) {
+  bool found = false;
+  lua_pushnil(L);
+  while (lua_next(L, LUA_GLOBALSINDEX) != 0) {
+    if (lua_type(L, -2) == LUA_TSTRING && std::string(lua_tostring(L, -2)) == "TraceValue")
+      found = lua_iscfunction(L, -1) != 0;
+    lua_pop(L, 1);
+  }
+  return found;
+}
+
 TEST_F(AiHostTest, EveryMemoryBudgetFailsCleanly) {
   // Each builds a text before it fails, so that at some budget the state is all but full at the error.
   ASSERT_TRUE(
@@ -222,6 +235,7 @@ TEST_F(AiHostTest, EveryMemoryBudgetFailsCleanly) {
     loaded = BudgetedStateBytes(probe.State());
   }
   ASSERT_GT(loaded, 0u);
+  bool noHost = false;
   for (std::size_t limit = 0; limit < loaded + 4096; limit += 8) {
     SCOPED_TRACE(limit);
     ScopedValue<std::size_t> budget(ScriptBudgetSettings().memoryBytes, limit);
@@ -229,12 +243,19 @@ TEST_F(AiHostTest, EveryMemoryBudgetFailsCleanly) {
       CMercenaryAI ai(0);
       const int loadResult = ai.Load(path);
       EXPECT_NE(loadResult, 1) << path;
+      // Without room for the sandbox there is no state, rather than one without its functions.
+      EXPECT_EQ(loadResult == 2, !ai.IsLoaded()) << path;
+      noHost = noHost || loadResult == 2;
+      if (ai.IsLoaded()) {
+        EXPECT_TRUE(HasTraceValue(ai.State())) << path;
+      }
       if (loadResult == 0) {
         EXPECT_EQ(ai.Step(540001), 1) << path;
         EXPECT_FALSE(ai.IsLoaded());
       }
     }
   }
+  EXPECT_TRUE(noHost);
   // With room, an error value that is a number reads as Lua writes it.
   boxes_.shown.clear();
   CMercenaryAI number(0);
