@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <lua.hpp>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -177,6 +178,9 @@ int AiOsClock(lua_State* L) {
   return 1;
 }
 
+// Instructions a line "TraceAI" writes counts as.
+constexpr std::uint64_t kTraceLineSteps = 1000;
+
 // The last text "TraceAI" wrote, shared by the hosts.
 std::string& LastTraceText() {
   static std::string text;
@@ -188,8 +192,11 @@ int AiTraceAI(lua_State* L) {
   if (!lua_isstring(L, 1)) return 0;
   std::size_t length = 0;
   const char* s = lua_tolstring(L, 1, &length);
+  if (std::string_view(s, length) == LastTraceText()) return 0;
+  // The line opens and appends to a file: it counts against the budget as the instructions that take
+  // as long would, its bytes as more. Charged before any C++ object is made, as it may stop the run.
+  ChargeScriptSteps(L, kTraceLineSteps + length);
   const std::string text(s, length);
-  if (text == LastTraceText()) return 0;
   LastTraceText() = text;
   Trace(text);
   const plat::LocalDateTime t = plat::LocalNow();

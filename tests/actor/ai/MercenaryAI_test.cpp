@@ -288,6 +288,20 @@ TEST_F(AiHostTest, TraceAIAppendsOneLinePerNewText) {
   // The stamp before the text is in the code page of the scripts' texts: "년" and "초" in code page 949.
   EXPECT_NE(last.find("\xB3\xE2 "), std::string::npos) << last;
   EXPECT_NE(last.find("\xC3\xCA line 10000"), std::string::npos) << last;
+
+  // Each line counts against the budget: a loop of new lines is stopped long before it fills the disk.
+  ScopedValue<std::uint64_t> budget(ScriptBudgetSettings().instructions, 2000000);
+  ASSERT_TRUE(
+      folder_.Write("AI/Flood.lua", "function AI(id) for i = 1, 1e9 do TraceAI('flood ' .. i) end end\n"));
+  CMercenaryAI flood(0);
+  ASSERT_EQ(flood.Load("./AI/Flood.lua"), 0);
+  Homunculus(525001);
+  EXPECT_EQ(flood.Step(525001), 1) << "stopped as a script error";
+  std::ifstream again(folder_.Host("TraceAI.txt"), std::ios::binary);
+  int floodLines = 0;
+  while (std::getline(again, line)) floodLines += line.find("flood ") != std::string::npos ? 1 : 0;
+  EXPECT_GT(floodLines, 0);
+  EXPECT_LE(floodLines, 2000);
 }
 
 TEST_F(AiHostTest, TheHomunculusScriptLoadsOneTickAfterItsHost) {
