@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <lua.hpp>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -53,13 +54,16 @@ std::string SandboxPath(const char* path) {
   return p;
 }
 
-// Loads a source file of the sandbox onto the stack (or an error text; the result as luaL_loadfile).
-int LoadSandboxFile(lua_State* L, const char* path) {
+// Loads a source file of the sandbox onto the stack (or an error text; the result as luaL_loadfile),
+// with the number of bytes read through `size`. Raises no Lua error, so its C++ objects are always
+// destroyed.
+int LoadSandboxFile(lua_State* L, const char* path, std::size_t* size = nullptr) {
   std::vector<std::uint8_t> bytes;
   if (!plat::ReadWholeFile(path, bytes)) {
-    lua_pushfstring(L, "cannot open %s", path);
+    PushErrorText(L, (std::string("cannot open ") + path).c_str());
     return LUA_ERRFILE;
   }
+  if (size) *size = bytes.size();
   const std::string name = std::string("@") + path;
   return LoadSourceChunk(L, reinterpret_cast<const char*>(bytes.data()), bytes.size(), name.c_str());
 }
@@ -88,6 +92,12 @@ bool SandboxPathInto(const char* path, char (&out)[512]) {
   return ok;
 }
 
+// A file a script loads counts a step for each of its bytes, as a text handed to loadstring does: a file
+// of blanks compiles without allocating anything.
+void ChargeSandboxFile(lua_State* L, std::size_t size) {
+  ChargeScriptSteps(L, size);
+}
+
 int AiLoadFile(lua_State* L) {
   char path[512];
   if (!SandboxPathInto(luaL_optstring(L, 1, nullptr), path)) {
@@ -95,7 +105,10 @@ int AiLoadFile(lua_State* L) {
     lua_pushstring(L, "only files under ./AI/ may be loaded");
     return 2;
   }
-  if (LoadSandboxFile(L, path) != 0) {
+  std::size_t size = 0;
+  const int status = LoadSandboxFile(L, path, &size);
+  ChargeSandboxFile(L, size);
+  if (status != 0) {
     lua_pushnil(L);
     lua_insert(L, -2);
     return 2;
@@ -108,7 +121,10 @@ int AiDoFile(lua_State* L) {
   if (!SandboxPathInto(luaL_checkstring(L, 1), path))
     return luaL_error(L, "only files under ./AI/ may be run");
   const int top = lua_gettop(L);
-  if (LoadSandboxFile(L, path) != 0) return lua_error(L);
+  std::size_t size = 0;
+  const int status = LoadSandboxFile(L, path, &size);
+  ChargeSandboxFile(L, size);
+  if (status != 0) return lua_error(L);
   lua_call(L, 0, LUA_MULTRET);
   return lua_gettop(L) - top;
 }
@@ -127,7 +143,10 @@ int AiRequire(lua_State* L) {
   lua_getfield(L, -1, path);
   if (!lua_isnil(L, -1)) return 1;
   lua_pop(L, 1);
-  if (LoadSandboxFile(L, path) != 0) return lua_error(L);
+  std::size_t size = 0;
+  const int status = LoadSandboxFile(L, path, &size);
+  ChargeSandboxFile(L, size);
+  if (status != 0) return lua_error(L);
   lua_pushvalue(L, 1);
   lua_call(L, 1, 1);
   if (lua_isnil(L, -1)) {
@@ -159,6 +178,9 @@ int AiOsClock(lua_State* L) {
   return 1;
 }
 
+// Instructions a line "TraceAI" writes counts as.
+constexpr std::uint64_t kTraceLineSteps = 1000;
+
 // The last text "TraceAI" wrote, shared by the hosts.
 std::string& LastTraceText() {
   static std::string text;
@@ -170,8 +192,11 @@ int AiTraceAI(lua_State* L) {
   if (!lua_isstring(L, 1)) return 0;
   std::size_t length = 0;
   const char* s = lua_tolstring(L, 1, &length);
+  if (std::string_view(s, length) == LastTraceText()) return 0;
+  // The line opens and appends to a file: it counts against the budget as the instructions that take
+  // as long would, its bytes as more. Charged before any C++ object is made, as it may stop the run.
+  ChargeScriptSteps(L, kTraceLineSteps + length);
   const std::string text(s, length);
-  if (text == LastTraceText()) return 0;
   LastTraceText() = text;
   Trace(text);
   const plat::LocalDateTime t = plat::LocalNow();
@@ -222,8 +247,10 @@ void CMercenaryAI::Close() {
   m_luaState = nullptr;
 }
 
-void CMercenaryAI::RegisterFunctions() {
-  lua_cpcall(m_luaState, OpenSandbox, &m_aiIndex);
+bool CMercenaryAI::RegisterFunctions() {
+  if (lua_cpcall(m_luaState, OpenSandbox, &m_aiIndex) == 0) return true;
+  lua_pop(m_luaState, 1);
+  return false;
 }
 
 void CMercenaryAI::ReportError(const std::string& text) {
@@ -252,12 +279,16 @@ int CMercenaryAI::Load(const char* path) {
   Close();
   m_luaState = NewBudgetedState();
   if (!m_luaState) return 2;
-  RegisterFunctions();
+  if (!RegisterFunctions()) {
+    // Not even the sandbox fits in the memory budget: a state without its functions is no host.
+    Close();
+    return 2;
+  }
   ScriptRun run(m_luaState);
   int status = LUA_ERRFILE;
   const std::string file = SandboxPath(path);
   if (file.empty()) {
-    lua_pushfstring(m_luaState, "cannot open %s (not under ./AI/)", path);
+    PushErrorText(m_luaState, (std::string("cannot open ") + path + " (not under ./AI/)").c_str());
   } else {
     status = LoadSandboxFile(m_luaState, file.c_str());
     if (status == 0) status = lua_pcall(m_luaState, 0, 0, 0);
@@ -266,8 +297,8 @@ int CMercenaryAI::Load(const char* path) {
     m_failed = false;
     return 0;
   }
-  const char* text = lua_tostring(m_luaState, -1);
-  ReportError(text ? text : "?");
+  std::string text;
+  ReportError(ErrorValueText(m_luaState, text) ? text : "?");
   lua_settop(m_luaState, 0);
   NoteFailure();
   return 3;
@@ -308,8 +339,7 @@ int CMercenaryAI::Step(std::uint32_t actorId) {
     ScriptRun run(m_luaState);
     std::uint32_t id = actorId;
     if (lua_cpcall(m_luaState, AiCallEntry, &id) == 0) return 0;
-    const char* text = lua_tostring(m_luaState, -1);
-    error = text ? text : "?";
+    if (!ErrorValueText(m_luaState, error)) error = "?";
   }
   ReportError(error);
   Close();

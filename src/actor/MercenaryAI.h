@@ -24,8 +24,8 @@ class CMercenaryAI {
   CMercenaryAI(const CMercenaryAI&) = delete;
   CMercenaryAI& operator=(const CMercenaryAI&) = delete;
 
-  // 0 loaded and run; 1 no path; 2 no state could be made; 3 the file could not be loaded or its
-  // top-level code failed (the state is kept).
+  // 0 loaded and run; 1 no path; 2 no state could be made (or its sandbox did not fit in its memory
+  // budget); 3 the file could not be loaded or its top-level code failed (the state is kept).
   int Load(const char* path);
   // One step of the companion with the id: 1 when "AI" failed (the state is then closed), else 0.
   int Step(std::uint32_t actorId);
@@ -41,7 +41,8 @@ class CMercenaryAI {
   std::uint32_t m_lastStepTime = 0;
 
  private:
-  void RegisterFunctions();
+  // Opens the sandbox's libraries and functions; false when the state has no room for them.
+  bool RegisterFunctions();
   void Close();
   // The box, the chat line and the trace line of a script error, once per distinct text.
   void ReportError(const std::string& text);

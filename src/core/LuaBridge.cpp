@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -11,6 +12,7 @@
 
 #include "core/ConfigFileAccess.h"
 #include "core/ScriptBudget.h"
+#include "core/ScriptLibraryFunctions.h"
 #include "core/ScriptPatterns.h"
 #include "core/Trace.h"
 #include "platform/api/MessageBox.h"
@@ -26,8 +28,14 @@ int TruncateToInt(double v) {
 }
 
 std::string ErrorText(lua_State* L) {
-  const char* msg = lua_tostring(L, -1);
-  return msg ? msg : "(error object is not a string)";
+  std::string text;
+  return ErrorValueText(L, text) ? text : "(error object is not a string)";
+}
+
+// (text): raises the text as the error of the protected call it runs in.
+int RaiseTextBody(lua_State* L) {
+  lua_pushstring(L, static_cast<const char*>(lua_touserdata(L, 1)));
+  return lua_error(L);
 }
 
 // ---- data libraries ----------------------------------------------------------------------------
@@ -37,6 +45,8 @@ int TextOnlyLoadString(lua_State* L) {
   std::size_t len = 0;
   const char* s = luaL_checklstring(L, 1, &len);
   const char* chunkname = luaL_optstring(L, 2, s);
+  // Each byte read counts as a step: a text of blanks compiles without allocating anything.
+  ChargeScriptSteps(L, len);
   if (LoadSourceChunk(L, s, len, chunkname) == 0) return 1;
   lua_pushnil(L);
   lua_insert(L, -2);
@@ -243,10 +253,30 @@ int TextKeyedBody(lua_State* L) {
   return 0;
 }
 
-// Runs under lua_pcall with a table and a key as its arguments: the table's field, metamethods included.
+// Runs under lua_pcall with a table and a key (a LuaSlot as a light userdata) as its arguments: the
+// table's field, metamethods included. The key's value is made here, where running out of memory is an
+// error of the call. Only the registry holds this function: no script can hand it another pointer.
 int IndexBody(lua_State* L) {
+  const auto* key = static_cast<const LuaSlot*>(lua_touserdata(L, 2));
+  lua_settop(L, 1);
+  if (key->kind() == LuaSlot::kText)
+    lua_pushstring(L, key->Text() ? key->Text() : "");
+  else
+    lua_pushnumber(L, key->Int());
   lua_gettable(L, 1);
   return 1;
+}
+
+// The registry key of IndexBody, made when the bridge opens so that calling it later needs no memory.
+char kIndexBodyKey;
+
+// The data libraries and the kept IndexBody, under lua_cpcall.
+int OpenHostBody(lua_State* L) {
+  OpenDataScriptLibraries(L);
+  lua_pushlightuserdata(L, &kIndexBodyKey);
+  lua_pushcfunction(L, IndexBody);
+  lua_rawset(L, LUA_REGISTRYINDEX);
+  return 0;
 }
 
 struct ThreadContext {
@@ -264,6 +294,12 @@ int ThreadBody(lua_State* L) {
   return 0;
 }
 
+// (reference): drops the registry reference NewThread made, under lua_cpcall.
+int ReleaseThreadBody(lua_State* L) {
+  luaL_unref(L, LUA_REGISTRYINDEX, static_cast<int>(reinterpret_cast<std::intptr_t>(lua_touserdata(L, 1))));
+  return 0;
+}
+
 }  // namespace
 
 void OpenDataScriptLibraries(lua_State* L) {
@@ -272,8 +308,10 @@ void OpenDataScriptLibraries(lua_State* L) {
     lua_pushcfunction(L, open);
     lua_call(L, 0, 0);
   }
-  // Pattern matching that counts against the run's budget (Lua's own may backtrack for hours).
+  // Pattern matching that counts against the run's budget (Lua's own may backtrack for hours), and the
+  // other functions whose loops in C grow with their arguments.
   InstallCountedPatternFunctions(L);
+  InstallCountedLibraryFunctions(L);
   // The base library's file and binary-chunk loaders are not for data scripts, nor newproxy: a
   // finaliser it would let a script attach runs while the state closes, where no budget can stop it.
   for (const char* name : {"dofile", "loadfile", "load", "newproxy"}) {
@@ -289,10 +327,32 @@ bool IsCompiledChunk(const char* bytes, std::size_t size) {
   return bytes && size > 0 && bytes[0] == LUA_SIGNATURE[0];
 }
 
+bool ErrorValueText(lua_State* L, std::string& text) {
+  switch (lua_type(L, -1)) {
+    case LUA_TSTRING:
+      text = lua_tostring(L, -1);
+      return true;
+    case LUA_TNUMBER: {
+      char number[LUAI_MAXNUMBER2STR + 8];
+      std::snprintf(number, sizeof number, LUA_NUMBER_FMT, lua_tonumber(L, -1));
+      text = number;
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+void PushErrorText(lua_State* L, const char* text) {
+  // The call's error is the text, or the memory message when not even the call had room.
+  lua_cpcall(L, RaiseTextBody, const_cast<char*>(text ? text : ""));
+}
+
 int LoadSourceChunk(lua_State* L, const char* bytes, std::size_t size, const char* chunkName) {
   if (IsCompiledChunk(bytes, size)) {
-    lua_pushfstring(L, "%s: precompiled chunk refused (only source text is loaded)",
-                    chunkName ? chunkName : "?");
+    const std::string text =
+        std::string(chunkName ? chunkName : "?") + ": precompiled chunk refused (only source text is loaded)";
+    PushErrorText(L, text.c_str());
     return LUA_ERRSYNTAX;
   }
   return luaL_loadbuffer(L, bytes, size, chunkName);
@@ -311,21 +371,30 @@ void CLuaBridge::Open() {
   Close();
   state_ = NewBudgetedState();
   if (!state_) return;
-  ScriptRun run(state_);
-  if (lua_cpcall(state_, OpenDataScriptBody, nullptr) != 0) {
-    // Not even the libraries fit in the memory budget: no state.
-    Trace("script host: the libraries could not be opened: " + ErrorText(state_));
+  int rc = 0;
+  {
+    // The run ends before the state may be closed below: it refers to the state's budget.
+    ScriptRun run(state_);
+    rc = lua_cpcall(state_, OpenHostBody, nullptr);
+  }
+  if (rc != 0) Trace("script host: the libraries could not be opened: " + ErrorText(state_));
+  if (rc == 0 && !RegisterScriptFunctions()) {
+    Trace("script host: the script functions could not be installed");
+    rc = LUA_ERRMEM;
+  }
+  if (rc != 0) {
+    // Not even the libraries and functions fit in the memory budget: no state.
     CloseBudgetedState(state_);
     state_ = nullptr;
     return;
   }
-  RegisterScriptFunctions();
   RecordDefinitions(std::string());  // the libraries' tables and the client's functions
 }
 
 void CLuaBridge::Close() {
   if (state_) {
-    for (int ref : threadRefs_) luaL_unref(state_, LUA_REGISTRYINDEX, ref);
+    // Closing frees the threads with everything else; releasing their references first could need
+    // memory (the registry's list of free references), which a full state would not have.
     CloseBudgetedState(state_);
   }
   threadRefs_.clear();
@@ -621,12 +690,12 @@ bool CLuaBridge::SelectField(const LuaSlot& key) {
     lua_pushnil(state_);
     return false;
   }
-  lua_pushcfunction(state_, IndexBody);
+  // Nothing here allocates: outside a protected call a state whose memory budget is spent would end
+  // the process on it.
+  lua_pushlightuserdata(state_, &kIndexBodyKey);
+  lua_rawget(state_, LUA_REGISTRYINDEX);
   lua_pushvalue(state_, -2);
-  if (key.kind() == LuaSlot::kText)
-    lua_pushstring(state_, key.Text() ? key.Text() : "");
-  else
-    lua_pushnumber(state_, key.Int());
+  lua_pushlightuserdata(state_, const_cast<LuaSlot*>(&key));
   int rc = 0;
   bool stopped = false;
   {
@@ -687,7 +756,11 @@ void CLuaBridge::ReleaseThread(int ref) {
   for (auto it = threadRefs_.begin(); it != threadRefs_.end(); ++it) {
     if (*it == ref) {
       threadRefs_.erase(it);
-      luaL_unref(state_, LUA_REGISTRYINDEX, ref);
+      // Protected: the registry's list of free references may need memory. Without it the thread stays
+      // until the bridge closes.
+      if (lua_cpcall(state_, ReleaseThreadBody, reinterpret_cast<void*>(static_cast<std::intptr_t>(ref))) !=
+          0)
+        lua_pop(state_, 1);
       return;
     }
   }

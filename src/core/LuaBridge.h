@@ -130,8 +130,9 @@ class CLuaBridge {
   // The error box: no owner window, an OK button, the caption as title, at most 499 characters.
   static void ShowError(const std::string& caption, const std::string& text);
 
-  // Installs the client's script functions as globals of the state.
-  void RegisterScriptFunctions();
+  // Installs the client's script functions as globals of the state, protected: false when the state is
+  // closed or has no room for them.
+  bool RegisterScriptFunctions();
   // Sets the global `name` to `function` after scripts have run: a raw set, so that no metamethod the
   // scripts gave the globals runs, and protected, so that running out of memory fails the call instead
   // of ending the process. False when the state is closed or the set failed.
@@ -162,9 +163,9 @@ class CLuaBridge {
   };
 
   lua_State* state_ = nullptr;
-  std::vector<int> threadRefs_;            // registry references made by NewThread, released when closing
-  std::set<std::string> missingReported_;  // global functions reported as not defined since Open
-  ScriptErrorBoxes shownBoxes_;            // the files and functions whose failure was shown in a box
+  std::vector<int> threadRefs_;                  // registry references made by NewThread and not released
+  std::set<std::string> missingReported_;        // global functions reported as not defined since Open
+  ScriptErrorBoxes shownBoxes_;                  // the files and functions whose failure was shown in a box
   std::map<std::string, Definition> definedIn_;  // global function or table -> the file that defined it
 };
 
@@ -181,9 +182,18 @@ inline int OpenDataScriptBody(lua_State* L) {
   OpenDataScriptLibraries(L);
   return 0;
 }
+// The text of the error value on top of the stack: a string's text, or a number as Lua writes it; false
+// for any other value. The value is read where it is, not converted: a conversion allocates, and
+// outside a protected call a state whose memory budget is spent would end the process on it.
+bool ErrorValueText(lua_State* L, std::string& text);
+// Pushes `text` as an error value without raising a Lua error: it is made inside a protected call, and
+// when the state has no memory left for it, Lua's memory message is pushed instead. For callers that
+// hold C++ objects or run outside any protected call.
+void PushErrorText(lua_State* L, const char* text);
 // Whether `bytes` are a precompiled chunk (whatever its header) rather than source text.
 bool IsCompiledChunk(const char* bytes, std::size_t size);
 // Loads a chunk of source text onto the stack as luaL_loadbuffer does. A precompiled chunk is refused
 // whatever its header, with an error message on the stack: Lua 5.1 does not verify bytecode, so a
-// crafted one escapes any sandbox. Every chunk the client loads goes through here.
+// crafted one escapes any sandbox. Every chunk the client loads goes through here. Never raises a Lua
+// error: a failure, running out of memory included, is the result, with its message on the stack.
 int LoadSourceChunk(lua_State* L, const char* bytes, std::size_t size, const char* chunkName);

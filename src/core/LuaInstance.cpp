@@ -113,34 +113,85 @@ int ReadTable(lua_State* L, CLuaTable& tree, std::vector<const void*>& path, std
 }
 
 std::string TopText(lua_State* L) {
-  const char* msg = lua_tostring(L, -1);
-  return msg ? msg : "";
+  std::string text;
+  return ErrorValueText(L, text) ? text : std::string();
 }
 
-// (name) -> the global of that name, metamethods of the globals included.
-int GetGlobalBody(lua_State* L) {
-  lua_gettable(L, LUA_GLOBALSINDEX);
-  return 1;
-}
+// The operations below run their Lua work under lua_cpcall, names and values handed over as plain
+// pointers: pushing a function or a text allocates, and outside a protected call a state whose memory
+// budget is spent would end the process on it.
 
-// (name, value): sets the global, metamethods of the globals included.
+struct GlobalSet {
+  const char* name;
+  LuaCFunction function;
+};
+
+// (GlobalSet): sets the global, metamethods of the globals included.
 int SetGlobalBody(lua_State* L) {
+  const auto* c = static_cast<const GlobalSet*>(lua_touserdata(L, 1));
+  lua_pushstring(L, c->name);
+  lua_pushcfunction(L, c->function);
   lua_settable(L, LUA_GLOBALSINDEX);
   return 0;
 }
 
-// (table, key) -> the table's field, metamethods included.
-int GetFieldBody(lua_State* L) {
-  lua_gettable(L, 1);
-  return 1;
+struct GlobalCall {
+  const char* name;
+  const void* function;  // the value called, once found
+};
+
+// (GlobalCall): calls the global without arguments or results, metamethods of the globals included.
+int CallGlobalBody(lua_State* L) {
+  auto* c = static_cast<GlobalCall*>(lua_touserdata(L, 1));
+  lua_getglobal(L, c->name);
+  c->function = lua_topointer(L, -1);
+  lua_call(L, 0, 0);
+  return 0;
 }
 
-// (name) -> the global; then the stack grows for the deepest path the reader walks, so that the raw
+struct FieldRead {
+  const char* table;
+  const CLuaKey* key;
+  CLuaValue* value;
+};
+
+// (FieldRead): the field of a global table, metamethods included.
+int TableFieldBody(lua_State* L) {
+  auto* c = static_cast<FieldRead*>(lua_touserdata(L, 1));
+  lua_getglobal(L, c->table);
+  if (!lua_istable(L, -1)) return 0;
+  if (!c->key->text.empty())
+    lua_pushlstring(L, c->key->text.data(), c->key->text.size());
+  else
+    lua_pushnumber(L, static_cast<lua_Number>(c->key->number));
+  lua_gettable(L, -2);
+  *c->value = ValueAt(L, -1);  // reads only: raises nothing
+  return 0;
+}
+
+// The registry key under which the table GetGlobalTable reads waits for the reader.
+char kTableToReadKey;
+
+// (name): the global of that name, metamethods of the globals included; a table is kept under
+// kTableToReadKey once the stack has grown for the deepest path the reader walks, so that the raw
 // traversal afterwards needs no memory.
 int TableBody(lua_State* L) {
-  lua_gettable(L, LUA_GLOBALSINDEX);
+  const char* name = static_cast<const char*>(lua_touserdata(L, 1));
+  lua_pushlightuserdata(L, &kTableToReadKey);
+  lua_getglobal(L, name);
+  if (!lua_istable(L, -1)) return 0;
   luaL_checkstack(L, 2 * kMaxDepth + 8, "table too deep");
-  return 1;
+  lua_rawset(L, LUA_REGISTRYINDEX);
+  return 0;
+}
+
+// (lua_State**): a new thread, kept in the registry so that the collector leaves it alone for the life
+// of the state.
+int NewThreadBody(lua_State* L) {
+  auto** thread = static_cast<lua_State**>(lua_touserdata(L, 1));
+  *thread = lua_newthread(L);
+  luaL_ref(L, LUA_REGISTRYINDEX);
+  return 0;
 }
 
 }  // namespace
@@ -156,8 +207,13 @@ CLuaInstance::~CLuaInstance() {
 void CLuaInstance::Open() {
   state_ = NewBudgetedState();
   if (!state_) return;
-  ScriptRun run(state_);
-  if (lua_cpcall(state_, OpenDataScriptBody, nullptr) != 0) {
+  int rc = 0;
+  {
+    // The run ends before the state may be closed below: it refers to the state's budget.
+    ScriptRun run(state_);
+    rc = lua_cpcall(state_, OpenDataScriptBody, nullptr);
+  }
+  if (rc != 0) {
     CloseBudgetedState(state_);
     state_ = nullptr;
     return;
@@ -189,7 +245,7 @@ bool CLuaInstance::RunFile(const std::string& path) {
   ScriptRun run(state_);
   int rc;
   if (!plat::ReadWholeFile(path, bytes)) {
-    lua_pushfstring(state_, "cannot open %s", path.c_str());
+    PushErrorText(state_, ("cannot open " + path).c_str());
     rc = LUA_ERRFILE;
   } else {
     std::string chunkName = "@" + path;
@@ -213,18 +269,14 @@ bool CLuaInstance::RunFile(const std::string& path) {
 bool CLuaInstance::CallGlobal(const std::string& name) {
   if (!state_ || !lua_checkstack(state_, 2)) return false;
   ScriptRun run(state_);
-  lua_pushcfunction(state_, GetGlobalBody);
-  lua_pushstring(state_, name.c_str());
-  int rc = lua_pcall(state_, 1, 1, 0);
-  const void* function = rc == 0 ? lua_topointer(state_, -1) : nullptr;
-  if (rc == 0) rc = lua_pcall(state_, 0, 0, 0);
-  if (rc != 0) {
+  GlobalCall call{name.c_str(), nullptr};
+  if (lua_cpcall(state_, CallGlobalBody, &call) != 0) {
     const std::string text =
         run.Stop() != ScriptStop::kNone
             ? name + (run.Where().empty() ? "" : " (" + run.Where() + ")") + ": " + run.StopText()
             : TopText(state_);
     char identity[32];
-    std::snprintf(identity, sizeof identity, "@%p", function);
+    std::snprintf(identity, sizeof identity, "@%p", call.function);
     ShowError("function:" + name + identity, "Lua Error", text);
     return false;
   }
@@ -232,12 +284,10 @@ bool CLuaInstance::CallGlobal(const std::string& name) {
 }
 
 void CLuaInstance::Register(const std::string& name, LuaCFunction function) {
-  if (!state_ || !lua_checkstack(state_, 3)) return;
+  if (!state_ || !lua_checkstack(state_, 2)) return;
   ScriptRun run(state_);
-  lua_pushcfunction(state_, SetGlobalBody);
-  lua_pushstring(state_, name.c_str());
-  lua_pushcfunction(state_, function);
-  if (lua_pcall(state_, 2, 0, 0) != 0) lua_pop(state_, 1);
+  GlobalSet set{name.c_str(), function};
+  if (lua_cpcall(state_, SetGlobalBody, &set) != 0) lua_pop(state_, 1);
 }
 
 void CLuaInstance::RegisterMessageBox() {
@@ -246,18 +296,24 @@ void CLuaInstance::RegisterMessageBox() {
 
 CLuaTable CLuaInstance::GetGlobalTable(const std::string& name) {
   CLuaTable tree;
-  if (!state_ || !lua_checkstack(state_, 2)) return tree;
+  if (!state_ || !lua_checkstack(state_, 4)) return tree;
   const int top = lua_gettop(state_);
+  int rc = 0;
   {
     ScriptRun run(state_);
-    lua_pushcfunction(state_, TableBody);
-    lua_pushstring(state_, name.c_str());
-    if (lua_pcall(state_, 1, 1, 0) != 0) {
-      lua_settop(state_, top);
-      return tree;
-    }
+    rc = lua_cpcall(state_, TableBody, const_cast<char*>(name.c_str()));
   }
+  if (rc != 0) {
+    lua_settop(state_, top);
+    return tree;
+  }
+  // Reading a key the registry holds, and setting it to nil, allocates nothing.
+  lua_pushlightuserdata(state_, &kTableToReadKey);
+  lua_rawget(state_, LUA_REGISTRYINDEX);
   if (lua_istable(state_, -1)) {
+    lua_pushlightuserdata(state_, &kTableToReadKey);
+    lua_pushnil(state_);
+    lua_rawset(state_, LUA_REGISTRYINDEX);
     std::vector<const void*> path;
     std::size_t entries = 0;
     ReadTable(state_, tree, path, entries);
@@ -269,21 +325,11 @@ CLuaTable CLuaInstance::GetGlobalTable(const std::string& name) {
 
 CLuaValue CLuaInstance::GetTableField(const std::string& tableName, const CLuaKey& key) {
   CLuaValue value;
-  if (!state_ || !key.IsValid() || !lua_checkstack(state_, 4)) return value;
+  if (!state_ || !key.IsValid() || !lua_checkstack(state_, 2)) return value;
   const int top = lua_gettop(state_);
   ScriptRun run(state_);
-  lua_pushcfunction(state_, GetGlobalBody);
-  lua_pushstring(state_, tableName.c_str());
-  if (lua_pcall(state_, 1, 1, 0) == 0 && lua_istable(state_, -1)) {
-    lua_pushcfunction(state_, GetFieldBody);
-    lua_pushvalue(state_, -2);
-    if (!key.text.empty()) {
-      lua_pushlstring(state_, key.text.data(), key.text.size());
-    } else {
-      lua_pushnumber(state_, static_cast<lua_Number>(key.number));
-    }
-    if (lua_pcall(state_, 2, 1, 0) == 0) value = ValueAt(state_, -1);
-  }
+  FieldRead read{tableName.c_str(), &key, &value};
+  if (lua_cpcall(state_, TableFieldBody, &read) != 0) value = CLuaValue();
   lua_settop(state_, top);
   return value;
 }
@@ -315,9 +361,12 @@ NLuaThread::NLuaThread(NLuaState& state) {
 
 bool NLuaThread::Create(NLuaState& state) {
   if (thread_ || !state.Get()) return false;
-  thread_ = lua_newthread(state.Get());
-  // Kept in the registry so that the collector leaves it alone for the life of the state.
-  luaL_ref(state.Get(), LUA_REGISTRYINDEX);
+  lua_State* thread = nullptr;
+  if (lua_cpcall(state.Get(), NewThreadBody, &thread) != 0) {
+    lua_pop(state.Get(), 1);  // no room for it
+    thread = nullptr;
+  }
+  thread_ = thread;
   created_ = thread_ != nullptr;
   return created_;
 }

@@ -25,6 +25,7 @@ struct StateBudget {
   char where[160] = {};
   char instructionText[160] = {};
   char memoryText[160] = {};
+  int collector = LUA_NOREF;  // registry reference of the function that runs a full collection
 };
 
 namespace {
@@ -102,6 +103,22 @@ void CountHook(lua_State* L, lua_Debug* ar) {
   RaiseStop(L, b, ar);
 }
 
+// A full collection, called protected: a collection can allocate (it shrinks the table of texts into a
+// new one), and with the state's memory spent that raises a memory error.
+int CollectBody(lua_State* L) {
+  lua_gc(L, LUA_GCCOLLECT, 0);
+  return 0;
+}
+
+// (budget): keeps CollectBody in the registry, made while the new state has room, so that calling it
+// later needs no memory.
+int KeepCollectorBody(lua_State* L) {
+  auto* b = static_cast<StateBudget*>(lua_touserdata(L, 1));
+  lua_pushcfunction(L, CollectBody);
+  b->collector = luaL_ref(L, LUA_REGISTRYINDEX);
+  return 0;
+}
+
 int Panic(lua_State* L) {
   const char* message = lua_tostring(L, -1);
   std::fprintf(stderr, "unprotected error in a script state: %s\n", message ? message : "?");
@@ -145,6 +162,7 @@ lua_State* NewBudgetedState() {
   b->main = L;
   lua_atpanic(L, Panic);
   lua_sethook(L, CountHook, LUA_MASKCOUNT, kHookStep);
+  if (lua_cpcall(L, KeepCollectorBody, b) != 0) lua_pop(L, 1);
   return L;
 }
 
@@ -190,8 +208,13 @@ ScriptRun::~ScriptRun() {
   if (!budget_ || --budget_->depth > 0) return;
   if (budget_->stop != ScriptStop::kNone) {
     lua_sethook(budget_->main, CountHook, LUA_MASKCOUNT, kHookStep);
-    // What the stopped script built and no longer reaches goes now, not at some later step.
-    lua_gc(budget_->main, LUA_GCCOLLECT, 0);
+    // What the stopped script built and no longer reaches goes now, not at some later step. Without
+    // room to finish, the collection is left to the state's later runs.
+    lua_State* L = budget_->main;
+    if (budget_->collector != LUA_NOREF) {
+      lua_rawgeti(L, LUA_REGISTRYINDEX, budget_->collector);  // allocates nothing
+      if (lua_pcall(L, 0, 0, 0) != 0) lua_pop(L, 1);
+    }
   }
 }
 

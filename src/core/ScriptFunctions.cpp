@@ -10,6 +10,7 @@
 #include "core/Mode.h"
 #include "core/ModeController.h"
 #include "core/MsgStringTable.h"
+#include "core/ScriptBudget.h"
 #include "platform/api/FileSystem.h"
 #include "platform/api/MessageBox.h"
 #include "res/TextUtils.h"
@@ -205,10 +206,26 @@ bool IsSafeRelativeDataPath(const std::string& path) {
   return true;
 }
 
-void CLuaBridge::RegisterScriptFunctions() {
-  if (!state_) return;
-  for (const ScriptFunctionEntry& e : ScriptFunctionTable()) {
-    lua_pushcfunction(state_, e.function);
-    lua_setglobal(state_, e.name);
+namespace {
+
+// (entries): sets each entry of the table as a global. Runs under lua_cpcall; the table is the caller's.
+int RegisterBody(lua_State* L) {
+  const auto* table = static_cast<const std::vector<ScriptFunctionEntry>*>(lua_touserdata(L, 1));
+  for (const ScriptFunctionEntry& e : *table) {
+    lua_pushcfunction(L, e.function);
+    lua_setglobal(L, e.name);
   }
+  return 0;
+}
+
+}  // namespace
+
+bool CLuaBridge::RegisterScriptFunctions() {
+  if (!state_) return false;
+  const std::vector<ScriptFunctionEntry> table = ScriptFunctionTable();
+  ScriptRun run(state_);
+  if (lua_cpcall(state_, RegisterBody, const_cast<std::vector<ScriptFunctionEntry>*>(&table)) == 0)
+    return true;
+  lua_pop(state_, 1);
+  return false;
 }

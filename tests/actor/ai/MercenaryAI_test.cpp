@@ -187,6 +187,85 @@ TEST_F(AiHostTest, BytecodeFilesAreRefusedAndEndlessScriptsStop) {
   ASSERT_EQ(loop.Load("./AI/Loop.lua"), 0);
   EXPECT_EQ(loop.Step(520001), 1) << "stopped as a script error";
   EXPECT_FALSE(loop.IsLoaded());
+
+  // A file of blanks compiles without allocating: loading it again and again still counts.
+  ASSERT_TRUE(folder_.Write("AI/Blank.lua", std::string(1000000, ' ')));
+  for (const char* loader : {"loadfile", "dofile"}) {
+    SCOPED_TRACE(loader);
+    ASSERT_TRUE(folder_.Write("AI/Reload.lua", std::string("function AI(id) while true do ") + loader +
+                                                   "('AI/Blank.lua') end end\n"));
+    CMercenaryAI reload(0);
+    ASSERT_EQ(reload.Load("./AI/Reload.lua"), 0);
+    EXPECT_EQ(reload.Step(520001), 1) << "stopped as a script error";
+    EXPECT_NE(boxes_.shown.back().text.find("script stopped"), std::string::npos) << boxes_.shown.back().text;
+  }
+}
+
+// Every memory budget from none to a few kilobytes past what a loaded host holds, in steps of 8 bytes,
+// so that each allocation of loading and stepping is the one refused at some budget: a load fails or
+// succeeds, a step that fails drops the state, and none ends the process (an error raised outside a
+// protected call would). The loaders the scripts call raise nothing past their C++ objects either.
+// Whether the globals hold "TraceValue", the last function the sandbox sets: a raw walk, which
+// allocates nothing in a state that may be full.
+bool HasTraceValue(lua_State* L) {
+  bool found = false;
+  lua_pushnil(L);
+  while (lua_next(L, LUA_GLOBALSINDEX) != 0) {
+    if (lua_type(L, -2) == LUA_TSTRING && std::string(lua_tostring(L, -2)) == "TraceValue")
+      found = lua_iscfunction(L, -1) != 0;
+    lua_pop(L, 1);
+  }
+  return found;
+}
+
+TEST_F(AiHostTest, EveryMemoryBudgetFailsCleanly) {
+  // Each builds a text before it fails, so that at some budget the state is all but full at the error.
+  ASSERT_TRUE(
+      folder_.Write("AI/AI.lua", "function AI(id) local s = string.rep('x', 2000) error(7, 0) end\n"));
+  ASSERT_TRUE(folder_.Write("AI/Number.lua", "local s = string.rep('x', 2000) error(8, 0)\n"));
+  ASSERT_TRUE(folder_.Write("AI/Compiled.lua", std::string("\x1bLuaQ\0junk", 10)));
+  ASSERT_TRUE(folder_.Write("AI/Loader.lua",
+                            "function AI(id) assert(loadfile('AI/Compiled.lua')) end\n"
+                            "local ok = pcall(dofile, 'AI/Missing.lua')\n"));
+  Homunculus(540001);
+  std::size_t loaded = 0;
+  {
+    CMercenaryAI probe(0);
+    ASSERT_EQ(probe.Load("./AI/AI.lua"), 0);
+    loaded = BudgetedStateBytes(probe.State());
+  }
+  ASSERT_GT(loaded, 0u);
+  bool noHost = false;
+  for (std::size_t limit = 0; limit < loaded + 4096; limit += 8) {
+    SCOPED_TRACE(limit);
+    ScopedValue<std::size_t> budget(ScriptBudgetSettings().memoryBytes, limit);
+    for (const char* path : {"./AI/Number.lua", "./AI/Loader.lua", "./AI/AI.lua"}) {
+      CMercenaryAI ai(0);
+      const int loadResult = ai.Load(path);
+      EXPECT_NE(loadResult, 1) << path;
+      // Without room for the sandbox there is no state, rather than one without its functions.
+      EXPECT_EQ(loadResult == 2, !ai.IsLoaded()) << path;
+      noHost = noHost || loadResult == 2;
+      if (ai.IsLoaded()) {
+        EXPECT_TRUE(HasTraceValue(ai.State())) << path;
+      }
+      if (loadResult == 0) {
+        EXPECT_EQ(ai.Step(540001), 1) << path;
+        EXPECT_FALSE(ai.IsLoaded());
+      }
+    }
+  }
+  EXPECT_TRUE(noHost);
+  // With room, an error value that is a number reads as Lua writes it.
+  boxes_.shown.clear();
+  CMercenaryAI number(0);
+  EXPECT_EQ(number.Load("./AI/Number.lua"), 3);
+  CMercenaryAI ai(0);
+  ASSERT_EQ(ai.Load("./AI/AI.lua"), 0);
+  EXPECT_EQ(ai.Step(540001), 1);
+  ASSERT_EQ(boxes_.shown.size(), 2u);
+  EXPECT_EQ(boxes_.shown[0].text, "8\n");
+  EXPECT_EQ(boxes_.shown[1].text, "7\n");
 }
 
 TEST_F(AiHostTest, TraceAIAppendsOneLinePerNewText) {
@@ -209,6 +288,20 @@ TEST_F(AiHostTest, TraceAIAppendsOneLinePerNewText) {
   // The stamp before the text is in the code page of the scripts' texts: "년" and "초" in code page 949.
   EXPECT_NE(last.find("\xB3\xE2 "), std::string::npos) << last;
   EXPECT_NE(last.find("\xC3\xCA line 10000"), std::string::npos) << last;
+
+  // Each line counts against the budget: a loop of new lines is stopped long before it fills the disk.
+  ScopedValue<std::uint64_t> budget(ScriptBudgetSettings().instructions, 2000000);
+  ASSERT_TRUE(
+      folder_.Write("AI/Flood.lua", "function AI(id) for i = 1, 1e9 do TraceAI('flood ' .. i) end end\n"));
+  CMercenaryAI flood(0);
+  ASSERT_EQ(flood.Load("./AI/Flood.lua"), 0);
+  Homunculus(525001);
+  EXPECT_EQ(flood.Step(525001), 1) << "stopped as a script error";
+  std::ifstream again(folder_.Host("TraceAI.txt"), std::ios::binary);
+  int floodLines = 0;
+  while (std::getline(again, line)) floodLines += line.find("flood ") != std::string::npos ? 1 : 0;
+  EXPECT_GT(floodLines, 0);
+  EXPECT_LE(floodLines, 2000);
 }
 
 TEST_F(AiHostTest, TheHomunculusScriptLoadsOneTickAfterItsHost) {

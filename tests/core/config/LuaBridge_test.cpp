@@ -11,6 +11,7 @@
 #include "ScratchDir.h"
 #include "core/ScriptBudget.h"
 #include "core/ScriptErrorBoxes.h"
+#include "core/ScriptFileGrant.h"
 #include "platform/api/MessageBox.h"
 #include "platform/headless/RecordingMessageBoxPort.h"
 #include "support/ScopedValue.h"
@@ -560,4 +561,87 @@ TEST_F(LuaBridgeTest, FailureBoxesAreBounded) {
   // The same content failing again is traced, not boxed, as before.
   EXPECT_FALSE(lua.LoadScript("again", false, true));
   EXPECT_EQ(boxes.shown.size(), ScriptErrorBoxes::kMaxShown);
+}
+
+// Every memory budget from none to a few kilobytes past what an opened bridge holds, in steps of 8
+// bytes, so that each allocation of opening, loading and calling is the one refused at some budget:
+// the bridge opens or stays closed, a load or call that runs out fails with its box, and none of them
+// ends the process (an error raised outside a protected call would) or touches a closed state.
+TEST_F(LuaBridgeTest, EveryMemoryBudgetFailsCleanly) {
+  std::size_t opened = 0;
+  {
+    CLuaBridge probe;
+    probe.Open();
+    opened = BudgetedStateBytes(probe.State());
+  }
+  ASSERT_GT(opened, 0u);
+  dir.Write("data\\LuaFiles514\\compiled.lub", Compile("x = 1"));
+  dir.Write("number.lua", "error(7, 0)");
+  dir.Write("define.lua", "function Fail() error(8, 0) end Nested = { inner = { 'x' } }");
+  bool closed = false;
+  for (std::size_t limit = 0; limit < opened + 4096; limit += 8) {
+    SCOPED_TRACE(limit);
+    ScopedValue<ScriptBudget> budget(ScriptBudgetSettings(), ScriptBudget{2000000, limit});
+    CLuaBridge bridge;
+    bridge.Open();
+    if (!bridge.IsOpen()) {
+      closed = true;
+      EXPECT_EQ(bridge.LoadScriptFile("number", false, true), ScriptLoad::kFailed);
+      continue;
+    }
+    EXPECT_EQ(bridge.LoadScriptFile("compiled", true, false), ScriptLoad::kFailed);
+    EXPECT_EQ(bridge.LoadScriptFile("number", false, true), ScriptLoad::kFailed);
+    bridge.LoadScriptFile("define", false, true);
+    EXPECT_FALSE(bridge.CallFunction("Fail", ""));
+    EXPECT_EQ(lua_gettop(bridge.State()), 0);
+    lua_pushvalue(bridge.State(), LUA_GLOBALSINDEX);
+    bridge.SelectSubTable("Nested");
+    bridge.SelectSubTable("inner");
+    bridge.SelectSubTable(1);
+    EXPECT_EQ(lua_gettop(bridge.State()), 4);
+    lua_settop(bridge.State(), 0);
+    int first = 0, second = 0;
+    bridge.NewThread(&first);
+    bridge.NewThread(&second);
+    bridge.ReleaseThread(first);
+    EXPECT_EQ(lua_gettop(bridge.State()), 0);
+  }
+  EXPECT_TRUE(closed);
+  // With room, each failure's box has its own text; an error value that is a number reads as Lua
+  // writes it.
+  boxes.shown.clear();
+  EXPECT_EQ(lua.LoadScriptFile("compiled", true, false), ScriptLoad::kFailed);
+  EXPECT_EQ(lua.LoadScriptFile("number", false, true), ScriptLoad::kFailed);
+  ASSERT_EQ(lua.LoadScriptFile("define", false, true), ScriptLoad::kLoaded);
+  EXPECT_FALSE(lua.CallFunction("Fail", ""));
+  ASSERT_EQ(boxes.shown.size(), 3u);
+  EXPECT_EQ(boxes.shown[0].text, "buf: precompiled chunk refused (only source text is loaded)\n");
+  EXPECT_EQ(boxes.shown[1].text, "7\n");
+  EXPECT_EQ(boxes.shown[2].text, "8\n");
+}
+
+// A script that grows a table another file defined until the memory budget stops it, after a script
+// that made more texts than the budget holds: the collection after the stop would shrink the state's
+// table of texts into a new one, for which the full state has no room. The stop is the file's failure,
+// not the end of the process, and the bridge goes on.
+TEST_F(LuaBridgeTest, TheCollectionAfterAMemoryStopNeedsNoRoom) {
+  dir.Write("keep.lua", "Keep = {}");
+  dir.Write("texts.lua", "local t = {} for i = 1, 30000 do t[i] = 'k' .. i end");
+  dir.Write("fill.lua", "local n = Keep while true do n[1] = {} n = n[1] end");
+  dir.Write("after.lua", "Keep = nil");
+  for (const std::size_t mib : {1, 2, 3}) {
+    SCOPED_TRACE(mib);
+    ScopedValue<ScriptBudget> budget(ScriptBudgetSettings(), ScriptBudget{20000000, mib << 20});
+    CLuaBridge bridge;
+    bridge.Open();
+    ASSERT_EQ(bridge.LoadScriptFile("keep", false, true), ScriptLoad::kLoaded);
+    bridge.LoadScriptFile("texts", false, true);
+    boxes.shown.clear();
+    EXPECT_EQ(bridge.LoadScriptFile("fill", false, true), ScriptLoad::kFailed);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_NE(boxes.shown[0].text.find("memory"), std::string::npos) << boxes.shown[0].text;
+    EXPECT_TRUE(bridge.IsOpen());
+    bridge.LoadScriptFile("after", false, true);
+    EXPECT_EQ(lua_gettop(bridge.State()), 0);
+  }
 }

@@ -290,4 +290,51 @@ TEST(NLuaStateTest, HoldersOfAStateAndAThread) {
   EXPECT_TRUE(state.Create());
 }
 
+// Every memory budget from none to a few kilobytes past what an opened instance holds, in steps of 8
+// bytes, so that each allocation of opening, running, calling and reading is the one refused at some
+// budget: each operation fails or succeeds, and none ends the process (an error raised outside a
+// protected call would) or touches a closed state.
+TEST(LuaInstanceBudgetTest, EveryMemoryBudgetFailsCleanly) {
+  TempWorkFolder dir;
+  plat::ScopedMessageBoxRecorder boxes;
+  std::size_t opened = 0;
+  {
+    CLuaInstance probe;
+    opened = BudgetedStateBytes(probe.State());
+  }
+  ASSERT_GT(opened, 0u);
+  dir.Write("define.lua", std::string("function Fail() error(8, 0) end T = { 1, x = 2, { 3 } }"));
+  dir.Write("number.lua", std::string("error(7, 0)"));
+  dir.Write("compiled.lua", std::string("\x1bLuaQ\0junk", 10));
+  bool closed = false;
+  for (std::size_t limit = 0; limit < opened + 4096; limit += 8) {
+    SCOPED_TRACE(limit);
+    ScopedValue<ScriptBudget> budget(ScriptBudgetSettings(), ScriptBudget{2000000, limit});
+    CLuaInstance lua;
+    closed = closed || !lua.IsOpen();
+    EXPECT_FALSE(lua.RunFile("missing.lua"));
+    EXPECT_FALSE(lua.RunFile("compiled.lua"));
+    EXPECT_FALSE(lua.RunFile("number.lua"));
+    lua.RunFile("define.lua");
+    EXPECT_FALSE(lua.CallGlobal("Fail"));
+    lua.Register("Extra", [](lua_State*) { return 0; });
+    lua.GetGlobalTable("T");
+    lua.GetTableField("T", CLuaKey("x"));
+    NLuaState state;
+    NLuaThread thread(state);
+  }
+  EXPECT_TRUE(closed);
+  // With room, an error value that is a number reads as Lua writes it.
+  CLuaInstance lua;
+  boxes.shown.clear();
+  EXPECT_FALSE(lua.RunFile("number.lua"));
+  ASSERT_TRUE(lua.RunFile("define.lua"));
+  EXPECT_FALSE(lua.CallGlobal("Fail"));
+  ASSERT_EQ(boxes.shown.size(), 2u);
+  EXPECT_EQ(boxes.shown[0].text, "7");
+  EXPECT_EQ(boxes.shown[1].text, "8");
+  EXPECT_EQ(lua.GetTableField("T", CLuaKey("x")).number, 2);
+  EXPECT_EQ(lua.GetGlobalTable("T").Maps().size(), 2u);
+}
+
 }  // namespace
