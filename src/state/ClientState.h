@@ -150,7 +150,7 @@ struct QuestRecord {
   std::uint8_t huntCount = 0;  // 0 to 3
   std::uint8_t reserved3[3] = {};
   std::int32_t huntMonsterIds[3] = {};
-  std::uint16_t huntCounts[3] = {};
+  std::int16_t huntCounts[3] = {};  // signed, as the hunt records bring them
   QuestHuntEntry hunts[3];
   std::uint8_t reserved4 = 0;
 };

@@ -75,7 +75,7 @@ void SetQuestHunts(QuestRecord& quest, const PacketView& packet, int at) {
     quest.huntCounts[i] = 0;
     if (i >= count) continue;
     quest.huntMonsterIds[i] = packet.I32(hunt);
-    quest.huntCounts[i] = static_cast<std::uint16_t>(packet.I16(hunt + 4));
+    quest.huntCounts[i] = packet.I16(hunt + 4);
     const std::string name = packet.Text(hunt + 6, kQuestMonsterNameWidth);
     std::memcpy(entry.monsterName, name.data(), name.size());
   }
@@ -126,7 +126,7 @@ void CGameMode::OnQuestHuntCounts(const PacketView& packet) {
     for (int i = 0; i < quest->huntCount && i < kQuestMaxHunts; ++i) {
       if (quest->huntMonsterIds[i] != monster) continue;
       const std::int16_t current = packet.I16(at + 10);
-      quest->huntCounts[i] = static_cast<std::uint16_t>(current);
+      quest->huntCounts[i] = current;
       const char* field = quest->hunts[i].monsterName;
       const std::string name(field, std::find(field, field + kQuestMonsterNameWidth, '\0'));
       QuestLine(FormatMessageText(kTextQuestHunted,

@@ -33,7 +33,7 @@ QuestRecord Quest(std::int32_t id, std::uint8_t hunts) {
   q.huntCount = hunts;
   for (int i = 0; i < hunts; ++i) {
     q.huntMonsterIds[i] = 1000 + i;
-    q.huntCounts[i] = static_cast<std::uint16_t>(10 * (i + 1));
+    q.huntCounts[i] = static_cast<std::int16_t>(10 * (i + 1));
     std::snprintf(q.hunts[i].monsterName, sizeof q.hunts[i].monsterName, "monster %d", i);
     q.hunts[i].value = static_cast<std::uint16_t>(i + 7);
     q.hunts[i].flag = static_cast<std::uint8_t>(i);

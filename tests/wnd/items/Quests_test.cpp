@@ -2,6 +2,8 @@
 // under the three tabs, a click selecting one, a double click or the view button opening it in the
 // detail window, a right click switching it on or off through request 0x02B6, the rows' bounds, the
 // resize steps, and the detail window's targets and counts.
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -270,6 +272,38 @@ TEST_F(QuestWindows, TheDetailShowsTheTargetsAndFollowsTheCounts) {
   detail->SendMsg(nullptr, kWndMsgReadDataAgain);
   EXPECT_EQ(detail->Counts(), (std::vector<std::int32_t>{1, 3}));
   EXPECT_EQ(detail->TargetCount(), 2);
+}
+
+// The hunt counts come as signed 16-bit values and the detail shows them so: a count below zero reads
+// as itself (as the count's chat line writes it), not as a number past 32767.
+TEST_F(QuestWindows, TheDetailShowsSignedHuntCountsAsTheyCame) {
+  FeedQuestAdded(kHunt, {{1002, -1, "Poring"}, {1113, 32767, "Lunatic"}});
+  UIQuestWnd* w = OpenQuests();
+  ASSERT_NE(w, nullptr);
+  int x = 0, y = 0;
+  RowPoint(w, 0, x, y);
+  DoubleClick(x, y);
+  UIQuestDetailWnd* detail = Detail();
+  ASSERT_NE(detail, nullptr);
+  EXPECT_EQ(detail->Counts(), (std::vector<std::int32_t>{-1, 32767}));
+  const auto drawn = [detail](const char* text) {
+    detail->Invalidate();
+    detail->UpdateSurface();
+    const std::vector<std::string>& texts = detail->DrawnTexts();
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+  };
+  EXPECT_TRUE(drawn("-1"));
+  // A count update (0x02B5) of the second target to -2.
+  Bytes counts = Make(0x02B5, 18, true);
+  Put(counts, 6, 4, kHunt);
+  Put(counts, 10, 4, 1113);
+  Put(counts, 14, 2, 5);
+  Put(counts, 16, 2, -2);
+  FeedAndPass(counts);
+  EXPECT_EQ(detail->Counts(), (std::vector<std::int32_t>{-1, -2}));
+  detail->SendMsg(nullptr, kWndMsgChoice, 1);
+  EXPECT_TRUE(drawn("-2"));
+  EXPECT_FALSE(drawn("65534"));
 }
 
 }  // namespace
