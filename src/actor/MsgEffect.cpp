@@ -232,6 +232,8 @@ bool CMsgEffect::OnProcess() {
   if (m_removeRequested) {
     if (m_kind != 18 || !m_flying) return false;
     if (m_counter > 35) {
+      // The flight is over: a follower again, unless its owner went meanwhile (nobody to follow).
+      if (!m_owner) return false;
       m_flying = 0;
       m_removeRequested = 0;
     }

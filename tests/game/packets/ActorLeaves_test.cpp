@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "actor/MsgEffect.h"
 #include "game/packets/ActorPacketsTest.h"
 #include "ui/UIWindowMgr.h"
 
@@ -32,6 +33,13 @@ class ActorLeavesTest : public ActorPacketsTest {
     Bytes p = Make(0x00C0, 7, false);
     Put(p, 2, 4, id);
     Put(p, 6, 1, emotion);
+    return p;
+  }
+  // The option word of a character (0x0229): bit 4 its falcon.
+  static Bytes Option(std::uint32_t id, std::uint32_t option) {
+    Bytes p = Make(0x0229, 15, false);
+    Put(p, 2, 4, id);
+    Put(p, 10, 4, option);
     return p;
   }
   bool InWorld(const CGameObject* object) const {
@@ -81,6 +89,35 @@ TEST_F(ActorLeavesTest, EveryWayButDeathEndsTheActorAndItsWindows) {
     EXPECT_FALSE(Listed(title));
     EXPECT_FALSE(Listed(balloon));
   }
+}
+
+// A falcon sent on its swoop (skill 131 on a skill object) whose hunter leaves while it flies goes once
+// its flight is over: with nobody to follow it would stay where it climbed to until the map changes.
+TEST_F(ActorLeavesTest, AFalconWhoseHunterLeftInItsFlightGoesAfterIt) {
+  StartOnGrid();
+  const std::uint32_t hunter = 3100000;
+  CGameActor* pc = StandPc(hunter, 21, 21);
+  ASSERT_NE(pc, nullptr);
+  FeedAndPass(Option(hunter, 0x10));
+  auto* falcon = dynamic_cast<CMsgEffect*>(pc->m_attachedSlots[0]);
+  ASSERT_NE(falcon, nullptr);
+  Bytes trap = Make(0x011F, 16, false);
+  Put(trap, 2, 4, 901);
+  Put(trap, 6, 4, hunter);
+  Put(trap, 10, 2, 25), Put(trap, 12, 2, 21), Put(trap, 14, 1, 45);
+  FeedAndPass(trap);
+  Bytes used = Make(0x011A, 15, false);
+  Put(used, 2, 2, 131);
+  Put(used, 4, 2, 1);
+  Put(used, 6, 4, 901);
+  Put(used, 10, 4, hunter);
+  Put(used, 14, 1, 1);
+  FeedAndPass(used);
+  ASSERT_TRUE(falcon->IsFlying());
+  FeedAndPass(Vanish(hunter, 0));
+  Frames(200, 20);
+  EXPECT_FALSE(InWorld(pc));
+  EXPECT_FALSE(InWorld(falcon));
 }
 
 }  // namespace
