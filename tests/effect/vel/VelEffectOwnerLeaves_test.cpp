@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "actor/Pc.h"
 #include "effect/vel/VelFixture.h"
 
 namespace {
@@ -30,7 +31,8 @@ TEST_F(VelOwnerLeavesTest, EveryIdEndsWithItsOwnerAndItsPrimitivesFollow) {
   owner_.reset();
   for (int id = 0; id <= CVelEffect::kDurationTableSize; ++id) {
     SCOPED_TRACE(id);
-    auto made = std::make_unique<CGameActor>();
+    auto made = std::make_unique<CPc>();
+    made->SetJob(7);
     made->m_actorId = 5000;
     made->m_pos = Vector3(10.0f, 0.0f, 20.0f);
     auto* owner = static_cast<CGameActor*>(world_.AddActor(std::move(made)));
