@@ -91,33 +91,44 @@ TEST_F(ActorLeavesTest, EveryWayButDeathEndsTheActorAndItsWindows) {
   }
 }
 
-// A falcon sent on its swoop (skill 131 on a skill object) whose hunter leaves while it flies goes once
-// its flight is over: with nobody to follow it would stay where it climbed to until the map changes.
-TEST_F(ActorLeavesTest, AFalconWhoseHunterLeftInItsFlightGoesAfterIt) {
+// A falcon sent on its swoop (skill 131 on a skill object) that is told to go while it flies (its
+// hunter leaves, or takes it off) goes once its flight is over: turned back into a follower it would
+// stay, ownerless where it climbed to, or following a hunter that no longer counts it as its falcon.
+TEST_F(ActorLeavesTest, AFalconToldToGoInItsFlightGoesWhenTheFlightEnds) {
+  struct Case {
+    const char* how;
+    bool hunterLeaves;  // else the falcon is taken off (its option bit cleared)
+  };
+  const Case cases[] = {{"the hunter leaves", true}, {"the falcon is taken off", false}};
   StartOnGrid();
-  const std::uint32_t hunter = 3100000;
-  CGameActor* pc = StandPc(hunter, 21, 21);
-  ASSERT_NE(pc, nullptr);
-  FeedAndPass(Option(hunter, 0x10));
-  auto* falcon = dynamic_cast<CMsgEffect*>(pc->m_attachedSlots[0]);
-  ASSERT_NE(falcon, nullptr);
-  Bytes trap = Make(0x011F, 16, false);
-  Put(trap, 2, 4, 901);
-  Put(trap, 6, 4, hunter);
-  Put(trap, 10, 2, 25), Put(trap, 12, 2, 21), Put(trap, 14, 1, 45);
-  FeedAndPass(trap);
-  Bytes used = Make(0x011A, 15, false);
-  Put(used, 2, 2, 131);
-  Put(used, 4, 2, 1);
-  Put(used, 6, 4, 901);
-  Put(used, 10, 4, hunter);
-  Put(used, 14, 1, 1);
-  FeedAndPass(used);
-  ASSERT_TRUE(falcon->IsFlying());
-  FeedAndPass(Vanish(hunter, 0));
-  Frames(200, 20);
-  EXPECT_FALSE(InWorld(pc));
-  EXPECT_FALSE(InWorld(falcon));
+  std::uint32_t hunter = 3100000, trapId = 901;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    ++hunter, ++trapId;
+    CGameActor* pc = StandPc(hunter, 21, 21);
+    ASSERT_NE(pc, nullptr);
+    FeedAndPass(Option(hunter, 0x10));
+    auto* falcon = dynamic_cast<CMsgEffect*>(pc->m_attachedSlots[0]);
+    ASSERT_NE(falcon, nullptr);
+    Bytes trap = Make(0x011F, 16, false);
+    Put(trap, 2, 4, trapId);
+    Put(trap, 6, 4, hunter);
+    Put(trap, 10, 2, 25), Put(trap, 12, 2, 21), Put(trap, 14, 1, 45);
+    FeedAndPass(trap);
+    Bytes used = Make(0x011A, 15, false);
+    Put(used, 2, 2, 131);
+    Put(used, 4, 2, 1);
+    Put(used, 6, 4, trapId);
+    Put(used, 10, 4, hunter);
+    Put(used, 14, 1, 1);
+    FeedAndPass(used);
+    ASSERT_TRUE(falcon->IsFlying());
+    FeedAndPass(c.hunterLeaves ? Vanish(hunter, 0) : Option(hunter, 0));
+    Frames(200, 20);
+    EXPECT_EQ(InWorld(pc), !c.hunterLeaves);
+    EXPECT_FALSE(InWorld(falcon));
+    if (!c.hunterLeaves) FeedAndPass(Vanish(hunter, 0));
+  }
 }
 
 }  // namespace
