@@ -214,10 +214,14 @@ std::int64_t CMsgEffect::SendMsg(CGameObject* sender, std::int64_t message, std:
     }
     case kMsgOwnerGone:
       m_owner = nullptr;
-      if (!OutlivesOwner(m_kind)) m_removeRequested = 1;
+      if (!OutlivesOwner(m_kind)) {
+        m_removeRequested = 1;
+        m_endRequested = true;
+      }
       return 0;
     case kMsgEnd:
       m_removeRequested = 1;
+      m_endRequested = true;
       return 0;
     default:
       return CAbleToMakeEffect::SendMsg(sender, message, a1, a2, a3, a4);
@@ -232,6 +236,9 @@ bool CMsgEffect::OnProcess() {
   if (m_removeRequested) {
     if (m_kind != 18 || !m_flying) return false;
     if (m_counter > 35) {
+      // The flight is over: a follower again, unless it was told to go meanwhile or its owner went
+      // (nobody to follow).
+      if (m_endRequested || !m_owner) return false;
       m_flying = 0;
       m_removeRequested = 0;
     }

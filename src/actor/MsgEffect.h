@@ -69,6 +69,9 @@ class CMsgEffect : public CAbleToMakeEffect {
 
   CRenderObject* m_owner = nullptr;
   std::uint32_t m_removeRequested = 0;
+  // Set when the object was told to go (its end, or its owner gone): the falcon's swoop, which asks
+  // to go itself for its climb, then still goes when the flight is over.
+  bool m_endRequested = false;
   std::int32_t m_counter = 0;
   float m_baseY = 0.0f;
   float m_startScale = 1.0f;

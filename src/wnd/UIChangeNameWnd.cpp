@@ -83,7 +83,9 @@ void UIChangeNameWnd::OnOk() {
   }
   char name[kMaxNameBytes] = {};
   std::memcpy(name, typed.data(), typed.size());
-  if (m_record) m_copy.Assign(m_record->Bytes());
+  // The record lies in the login mode's list, whose later records move up when a character is
+  // deleted: it is read again only while it still holds the character the window was opened for.
+  if (m_record && m_record->CharId() == m_copy.CharId()) m_copy.Assign(m_record->Bytes());
   std::memcpy(m_copy.Bytes() + CharacterRecord::kNameAt, name, sizeof name);
   if (IsReservedName(typed)) return;
   UIWindowMgr* mgr = UIWindowMgr::GetInstance();

@@ -189,6 +189,13 @@ bool CWorld::RemoveSkillObject(std::uint32_t id) {
   return false;
 }
 
+bool CWorld::CancelSkillRemoval(std::uint32_t id) {
+  const auto at = std::find(pendingSkillRemovals_.begin(), pendingSkillRemovals_.end(), id);
+  if (at == pendingSkillRemovals_.end()) return false;
+  pendingSkillRemovals_.erase(at);
+  return true;
+}
+
 void CWorld::ForgetTyped(const CGameObject* object) {
   ForgetIndexed(object);
   EraseFirst(actors_, object);

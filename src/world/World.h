@@ -101,6 +101,8 @@ class CWorld {
   // Deletes the skill object at once when no delayed message is queued for it (true); otherwise
   // defers the removal to the ticks (false).
   bool RemoveSkillObject(std::uint32_t id);
+  // Calls off the deferred removal of the id (its object was shown again); false when none waits.
+  bool CancelSkillRemoval(std::uint32_t id);
   // Deletes every object, empties every list, ends every effect.
   void ClearObjects();
   // Unloads the map: waits for the loader, frees the tree, the objects, the instances and the ground,

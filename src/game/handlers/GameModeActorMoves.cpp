@@ -148,6 +148,10 @@ void CGameMode::OnActorVanish(const PacketView& packet) {
       break;
   }
   if (m_world->UnlistActor(id)) SendMsg(kModeMsgUnlisted, id);
+  // An actor that logged out, teleported away or left in another way fades out as one out of sight
+  // does (told once it is unlisted): only unlisted, it would stay drawn, pickable under its id and
+  // with its titles and balloon over it until the map changes.
+  if (actor && type != kVanishOutOfSight) SendActorMsg(actor, kActorMsgRemove);
   if ((type == kVanishOutOfSight || type == kVanishTeleported) &&
       WindowMgrLink().IsWindowOpen(kMessengerGroupWnd))
     WindowMgrLink().SendToWindow(kMessengerGroupWnd, kWndMsgNotice, kMessengerGroupWnd, id);

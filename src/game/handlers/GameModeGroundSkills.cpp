@@ -186,6 +186,8 @@ void CGameMode::AppearSkillObject(const SkillObjectInfo& info, bool storeCreator
     if (it != m_visibleSkillObjects.end()) m_visibleSkillObjects.erase(it);
   }
   CGameObject* object = m_world->GetSkillObject(id);
+  // Shown again while its removal waits for its queued hits: the object stays.
+  if (object) m_world->CancelSkillRemoval(id);
   if (!object && IsSkillObjectKind(info.unitId))
     object = m_world->AddSkillObject(std::make_unique<CSkill>(makeId));
   if (!object) return;
@@ -201,6 +203,7 @@ void CGameMode::AppearGraffiti(std::uint32_t objectId, const std::string& text, 
   // An id already shown (the appear sent again) keeps its object: a second one would stay drawn on the
   // ground after the removal of the id takes the first.
   if (m_world->GetSkillObject(objectId)) {
+    m_world->CancelSkillRemoval(objectId);
     Trace("graffiti: object " + std::to_string(objectId) + " appears again; kept as it is");
     return;
   }

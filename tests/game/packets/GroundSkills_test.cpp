@@ -272,4 +272,42 @@ TEST_F(GroundSkillsTest, ChangeAndTextReachExistingObjectsOnly) {
   EXPECT_EQ(said[0].text, std::string(21, 'w'));
 }
 
+// A skill object taken away (0x0120) while its queued hits still play waits for them; shown again by
+// the server meanwhile, it stays: the waiting removal no longer applies to it.
+TEST_F(GroundSkillsTest, AnObjectShownAgainWhileItsRemovalWaitsStays) {
+  struct Case {
+    const char* what;
+    bool shownAgain;
+  } const cases[] = {{"taken away only", false}, {"shown again", true}};
+  Start();
+  StandMonster(kGroundMonster, 23, 22);
+  std::uint32_t id = 720;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ++id;
+    FeedAndPass(Appear(0x011F, id, kGroundOther, 45));
+    ASSERT_NE(mode->m_world->GetSkillObject(id), nullptr);
+    // The monster hits the object (an ice wall, say): the hit waits on the object for its delays.
+    Bytes hit = Make(0x008A, 29, false);
+    Put(hit, 2, 4, kGroundMonster);
+    Put(hit, 6, 4, id);
+    Put(hit, 14, 4, 400);
+    Put(hit, 18, 4, 300);
+    Put(hit, 22, 2, 10);
+    Put(hit, 24, 2, 1);
+    FeedAndPass(hit);
+    ASSERT_TRUE(mode->m_world->GetSkillObject(id)->HasDelayedMsgs());
+    Bytes gone = Make(0x0120, 6, false);
+    Put(gone, 2, 4, id);
+    FeedAndPass(gone);
+    ASSERT_NE(mode->m_world->GetSkillObject(id), nullptr) << "its hits still play";
+    if (c.shownAgain) FeedAndPass(Appear(0x011F, id, kGroundOther, 45));
+    for (int i = 0; i < 40; ++i) {
+      clock.Advance(50);
+      mode->OnUpdate();
+    }
+    EXPECT_EQ(mode->m_world->GetSkillObject(id) != nullptr, c.shownAgain);
+  }
+}
+
 }  // namespace

@@ -136,4 +136,46 @@ TEST_F(ChangeNameTest, AConfirmedRenameSendsTheRequestAndClosesTheWindow) {
   CVelConnection::GetInstance()->Disconnect();
 }
 
+// The window is handed the record in the login mode's list by address; a deletion of another
+// character moves the later records up (or clears the last): the rename still names the character the
+// window was opened for, never whichever record now stands at that address.
+TEST_F(ChangeNameTest, ARecordMovedUnderTheWindowStillRenamesItsCharacter) {
+  struct Case {
+    const char* what;
+    bool cleared;  // else the next character moved up into the record
+  } const cases[] = {{"another character moved in", false}, {"the record cleared", true}};
+  support::ScriptedPeer peer;
+  ASSERT_TRUE(peer.Listening());
+  ServerAddress a;
+  std::strncpy(a.ip, "127.0.0.1", sizeof a.ip - 1);
+  a.port = peer.Port();
+  ASSERT_TRUE(CVelConnection::GetInstance()->Connect(a));
+  ASSERT_TRUE(peer.Accept());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::uint8_t bytes[CharacterRecord::kSize] = {0x04, 0x03, 0x02, 0x01};
+    std::memcpy(bytes + CharacterRecord::kNameAt, "Aldric", 6);
+    record.Assign(bytes);
+    UIChangeNameWnd* w = OpenRename();
+    ASSERT_NE(w, nullptr);
+    std::uint8_t other[CharacterRecord::kSize] = {0x08, 0x07, 0x06, 0x05};
+    std::memcpy(other + CharacterRecord::kNameAt, "Other", 5);
+    if (c.cleared)
+      record.Clear();
+    else
+      record.Assign(other);
+    g_clientState.m_changedNameCharId = 0;
+    answers.push_back(kIdYes);
+    Submit(*w, "Bertram");
+    CVelConnection::GetInstance()->Poll();
+    Bytes out;
+    ASSERT_TRUE(peer.ReadExactly(30, &out));
+    EXPECT_EQ((Bytes{out[2], out[3], out[4], out[5]}), (Bytes{0x04, 0x03, 0x02, 0x01}));
+    EXPECT_EQ(g_clientState.m_changedNameCharId, 0x01020304);
+    mouse.Idle();
+    Process();
+  }
+  CVelConnection::GetInstance()->Disconnect();
+}
+
 }  // namespace

@@ -145,6 +145,19 @@ TEST_F(WorldObjects, ASkillObjectWithQueuedMessagesGoesTheTickAfterTheQueueDrain
   EXPECT_EQ(deletions, 1);
 }
 
+TEST_F(WorldObjects, ADeferredSkillRemovalCanBeCalledOff) {
+  TestObject* skill = Add(Kind::kSkill, 46);
+  EXPECT_FALSE(world.CancelSkillRemoval(46)) << "none waits";
+  skill->delayedMsgs = 1;
+  EXPECT_FALSE(world.RemoveSkillObject(46));
+  EXPECT_TRUE(world.CancelSkillRemoval(46));
+  EXPECT_TRUE(world.PendingSkillRemovals().empty());
+  skill->delayedMsgs = 0;
+  world.Process();
+  EXPECT_EQ(world.GetSkillObject(46), skill) << "the object stays";
+  EXPECT_EQ(deletions, 0);
+}
+
 TEST_F(WorldObjects, ADeferredSkillRemovalEndsWhenItsObjectGoesAnotherWay) {
   TestObject* skill = Add(Kind::kSkill, 45);
   skill->delayedMsgs = 1;
