@@ -1,5 +1,7 @@
 // Ground clicks (the held-button repeat, drags, the tinted ground cursor), following another character,
-// the camera under the right button and the wheel, and the timed chores of the input pass.
+// the camera under the right button and the wheel, and the timed chores of the input pass; what the
+// layers below read of them through the game mode (the camera distance, the hovered-cell mark, the
+// shake of a skill hit).
 #include <gtest/gtest.h>
 
 #include <algorithm>
