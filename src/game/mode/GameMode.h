@@ -855,6 +855,22 @@ class CGameMode : public CMode, public IGameModeLink {
   int GetTicksInFrame() override;
   CView* GetView() override;
   CWorld* GetWorld() override;
+  // The working camera distance: the view's requested distance, which the map's camera set-up, the
+  // wheel and the right-button drag write (300 without a view). The view scales its sprite depths by
+  // it and the player character's drawing compares it with 320 (GameModeCamera.cpp).
+  float GetCameraDistance() override;
+  // The hovered-cell mark is the tinted ground cursor of the ground handling, shown while the
+  // ground-cursor option is on and once the cursor took a cell; no walk-destination mark is kept
+  // (GameModeGroundInput.cpp).
+  CellMarks GetCellMarks() override;
+  // Mode message 122 with code 0 (a 650 ms shake): the skill presentation's shake (GameModePopup.cpp).
+  void ShakeView() override;
+  // The item-use wait is m_useItemPending: the actors release it when the player stands up alive or
+  // leaves a stone, frozen, stunned or sleeping state (requests/GameModeItemRequests.cpp).
+  bool ItemUsePending() override;
+  void SetItemUsePending(bool pending) override;
+  // Empties the player's status list (requests/GameModeChat.cpp).
+  void ClearActiveStatuses() override;
 
   // ---- What the mode makes and keeps for the actors (GameModeActors.cpp) ----
   // The actor of a non-player job: a C3dGrannyGameActor when the job's model name holds ".gr2", else

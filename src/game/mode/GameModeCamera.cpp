@@ -152,3 +152,7 @@ void CGameMode::ProcessMouseWheel(int windowResult) {
   }
   m_view->requestedDistance = CameraClampDistance(distance, *this);
 }
+
+float CGameMode::GetCameraDistance() {
+  return m_view ? m_view->requestedDistance : kCameraDefaultDistance;
+}

@@ -1,6 +1,7 @@
 // What reaches the ground once no window, object or chosen target claimed the click: companion moves,
-// ground skills, the ground cursor's tint, the held-button repeat, turning and walking; following
-// another character; and the chores the input pass repeats on fixed intervals.
+// ground skills, the ground cursor's tint (the hovered-cell mark the view draws), the held-button
+// repeat, turning and walking; following another character; and the chores the input pass repeats on
+// fixed intervals.
 #include <cstdint>
 
 #include "actor/GameActor.h"
@@ -92,6 +93,16 @@ int CGameMode::ProcessGroundClick(int result) {
                     GroundPlayerState(m_world) == kActorSitting;
   WalkOrTurnToward(x, y, turn);
   return result;
+}
+
+CellMarks CGameMode::GetCellMarks() {
+  CellMarks marks;
+  // A tint of 0 is the cursor's start value: no pass has given it a cell yet.
+  marks.hoverHidden = g_clientState.m_isGroundCursorOn == 0 || g_groundCursorColor == 0;
+  marks.hoverX = g_groundCursorX;
+  marks.hoverY = g_groundCursorY;
+  marks.hoverColour = g_groundCursorColor;
+  return marks;
 }
 
 bool CGameMode::WalkOrTurnToward(int cellX, int cellY, bool turn) {

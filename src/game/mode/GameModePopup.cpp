@@ -67,6 +67,7 @@ enum : int {
   kPopupMsgSearchName = 269,
   kPopupMsgBanShorter = 151,
   kPopupMsgBanLonger = 152,
+  kPopupMsgCameraShake = 122,
 };
 constexpr int kPopupCmdRefuse = 18, kPopupCmdAccept = 19;
 constexpr int kPopupMercAiCommand = 9;
@@ -422,6 +423,10 @@ int CGameMode::ShakeDuration(std::int64_t code) {
 std::int64_t CGameMode::MsgCameraShake(const GameMessage& message) {
   if (m_view) m_view->StartShake(1, ShakeDuration(message.v[0]), 1.0f, 0.24f, 0.2f);
   return 0;
+}
+
+void CGameMode::ShakeView() {
+  SendMsg(kPopupMsgCameraShake, 0);
 }
 
 std::int64_t CGameMode::MsgShakeAmplitudes(const GameMessage& message) {

@@ -407,6 +407,10 @@ bool CGameMode::HasStatus(int statusId) {
   });
 }
 
+void CGameMode::ClearActiveStatuses() {
+  m_playerStatuses.clear();
+}
+
 std::vector<IGameModeLink::ActiveStatus> CGameMode::ActiveStatuses() {
   std::vector<ActiveStatus> out;
   out.reserve(m_playerStatuses.size());

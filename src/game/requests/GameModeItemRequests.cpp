@@ -159,6 +159,14 @@ void CGameMode::ItemRefusal(int text, bool showChat) {
   windows.AddChatLine(GetMessageText(text), kItemRefusalColour, kItemRefusalKind);
 }
 
+bool CGameMode::ItemUsePending() {
+  return m_useItemPending != 0;
+}
+
+void CGameMode::SetItemUsePending(bool pending) {
+  m_useItemPending = pending ? 1 : 0;
+}
+
 std::int64_t CGameMode::MsgUseItem(const GameMessage& message) {
   if (ItemWindowOpen(kExchangeWnd)) {
     ItemRefusal(kTextExchangeOpen, false);

@@ -1,5 +1,7 @@
 // Ground clicks (the held-button repeat, drags, the tinted ground cursor), following another character,
-// the camera under the right button and the wheel, and the timed chores of the input pass.
+// the camera under the right button and the wheel, and the timed chores of the input pass; what the
+// layers below read of them through the game mode (the camera distance, the hovered-cell mark, the
+// shake of a skill hit).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,11 +9,14 @@
 #include <vector>
 
 #include "core/WindowIds.h"
+#include "game/GameGlobals.h"
 #include "game/input/InputTest.h"
+#include "ui/GameModeLink.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/WindowFactory.h"
 #include "world/View.h"
 #include "world/World.h"
+#include "world/WorldGlobals.h"
 
 namespace {
 
@@ -492,6 +497,100 @@ TEST_F(InputCameraTest, ARightDoubleClickWithShiftLooksDownAt50) {
   Pass();
   Keys({});
   EXPECT_FLOAT_EQ(m.m_view->requestedLatitude, -50);
+}
+
+// ---- What the layers below read of the camera and the ground cursor ----
+
+TEST_F(InputCameraTest, TheZoomedDistanceIsTheCameraDistanceTheViewAndTheActorsRead) {
+  const unsigned ctrl = plat::kVkControl;
+  struct Case {
+    const char* name;
+    int wheel;       // a wheel turn (0: none)
+    int dragY;       // a right-button drag with Ctrl (0: none)
+    float distance;  // the requested distance after it, from 300
+  };
+  const std::vector<Case> cases = {{"as the map starts", 0, 0, 300},
+                                   {"wheel out", 120, 0, 324.3f},
+                                   {"wheel in", -120, 0, 275.7f},
+                                   {"ctrl drag in", 0, 41, 280}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    InputGameMode& m = StartOnGrid();
+    m.m_isOutdoorMap = 1;
+    m.m_view->distance = m.m_view->requestedDistance = 300;
+    if (c.wheel != 0) {
+      Wheel(c.wheel);
+      Pass();
+    }
+    if (c.dragY != 0) {
+      Keys({ctrl});
+      Mouse(plat::kWmRButtonDown);
+      Pass();
+      Move(kInputX, kInputY + c.dragY);
+      Pass();
+      Keys({});
+    }
+    ASSERT_FLOAT_EQ(m.m_view->requestedDistance, c.distance);
+    // The actors ask through the link, the view through its world's game mode.
+    EXPECT_FLOAT_EQ(GameModeLink().GetCameraDistance(), c.distance);
+    ASSERT_EQ(m.m_world->gameMode, &m);
+    EXPECT_FLOAT_EQ(m.m_world->gameMode->GetCameraDistance(), c.distance);
+    // One tick of the view: its depth factors scale by the camera distance over the gliding distance.
+    m.m_view->Process();
+    const float gliding = 300 + (c.distance - 300) / 10;
+    EXPECT_FLOAT_EQ(m.m_view->distance, gliding);
+    EXPECT_NEAR(SpriteDepthBiasScale, c.distance / gliding * 0.000036f, 1e-9f);
+    Stop();
+  }
+}
+
+TEST_F(InputGroundTest, TheTintedGroundCursorIsTheHoveredCellMarkTheViewDraws) {
+  struct Case {
+    const char* name;
+    bool option;    // the ground-cursor option
+    bool overCell;  // a pass with the cursor over the ground
+    int type;       // the cell's walk type
+    bool shown;
+    std::uint32_t colour;
+  };
+  const Case cases[] = {{"option off", false, true, 0, false, 0},
+                        {"option on, no pass over the ground yet", true, false, 0, false, 0},
+                        {"option on, an open cell", true, true, 0, true, 0x6600FFAAu},
+                        {"option on, a blocked cell", true, true, 1, true, 0xFEFF0000u}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetGameGlobals();
+    InputGameMode& m = StartOnGrid();
+    g_clientState.m_isGroundCursorOn = c.option ? 1 : 0;
+    grid.GetCell(25, 22)->type = c.type;
+    NothingPicked();
+    if (c.overCell) Pass();
+    const CellMarks marks = m.m_world->gameMode->GetCellMarks();
+    EXPECT_EQ(!marks.hoverHidden, c.shown);
+    if (c.shown) {
+      EXPECT_EQ(marks.hoverX, 25);
+      EXPECT_EQ(marks.hoverY, 22);
+      EXPECT_EQ(marks.hoverColour, c.colour);
+    }
+    EXPECT_FALSE(marks.destinationShown) << "no walk-destination mark is kept";
+    grid.GetCell(25, 22)->type = 0;
+    g_clientState.m_isGroundCursorOn = 0;
+    Stop();
+  }
+  ResetGameGlobals();
+}
+
+TEST_F(InputCameraTest, ASkillHitsShakeIsModeMessage122) {
+  InputGameMode& m = StartOnGrid();
+  CGameActor* source = Add(7, 3200, 21, 20);
+  CGameActor* target = Add(1002, 3201, 22, 20);
+  ASSERT_EQ(m.m_view->shaking, 0);
+  // Skill 2257's presentation: a shake and a sound.
+  g_clientState.PlaySkillHitEffects(2257, 1, source, target);
+  EXPECT_TRUE(ModeSent("122 0"));
+  EXPECT_EQ(m.m_view->shaking, 1);
+  EXPECT_EQ(m.m_view->shakeDuration, 650u);
+  Stop();
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "state/ItemTables.h"
 #include "state/SkillQueries.h"
 #include "support/ScopedValue.h"
+#include "support/ScriptedPeer.h"
+#include "ui/GameModeLink.h"
 #include "world/World.h"
 
 namespace {
@@ -73,6 +75,48 @@ TEST_F(ItemRequestsTest, UseSendsTheIndexAndTheAccountAndWaitsForItsReply) {
   EXPECT_EQ(mode->m_useItemPending, 1);
   Msg(27, 2);
   EXPECT_EQ(connection.sent.size(), 1u) << "the first use has no reply yet";
+}
+
+TEST_F(ItemRequestsTest, ThePlayerRisingOrLeavingABodyStateEndsTheUseWait) {
+  // Packets about the player that end a wait for the use reply the server may never send.
+  const auto bodyState = [](int state) {
+    Bytes p = Packet(0x0229, 15);
+    Put32(p, 2, 2000001);
+    support::PutU16(p, 6, static_cast<std::uint16_t>(state));
+    return p;
+  };
+  Bytes rise = Packet(0x0148, 8);
+  Put32(rise, 2, 2000001);
+  struct Case {
+    const char* name;
+    std::vector<Bytes> packets;
+    bool released;
+  };
+  const std::vector<Case> cases = {
+      {"stands up alive", {rise}, true},
+      {"stone broken", {bodyState(1), bodyState(0)}, true},
+      {"thawed", {bodyState(2), bodyState(0)}, true},
+      {"stun ended", {bodyState(3), bodyState(0)}, true},
+      {"woke up", {bodyState(4), bodyState(0)}, true},
+      {"still frozen", {bodyState(2)}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartWithPlayer();
+    Hold(2, 501, 5);
+    Msg(27, 2);
+    ASSERT_EQ(connection.sent.size(), 1u);
+    ASSERT_TRUE(GameModeLink().ItemUsePending()) << "the actors see the wait";
+    for (const Bytes& packet : c.packets) FeedAndPass(packet);
+    EXPECT_EQ(GameModeLink().ItemUsePending(), !c.released);
+    EXPECT_EQ(mode->m_useItemPending, c.released ? 0 : 1);
+    // Once released the next use goes out without a reply to the first.
+    connection.sent.clear();
+    FeedAndPass(bodyState(0));
+    Msg(27, 2);
+    EXPECT_EQ(connection.sent.size(), 1u);
+    Stop();
+  }
 }
 
 TEST_F(ItemRequestsTest, TheGuardsOfAUse) {

@@ -15,6 +15,7 @@
 #include "game/packets/ActorPacketsTest.h"
 #include "state/ClientState.h"
 #include "support/ScopedValue.h"
+#include "ui/GameModeLink.h"
 #include "ui/WindowFactory.h"
 
 namespace {
@@ -163,6 +164,18 @@ TEST_F(StatusTest, PlainPacketsKeepThePlayersListAndShowLines) {
   ASSERT_EQ(mode->m_playerStatuses.size(), 1u);
   EXPECT_EQ(mode->m_playerStatuses[0].endTime, CGameMode::kStatusNoEnd);
   EXPECT_TRUE(mode->HasStatus(10));
+}
+
+TEST_F(StatusTest, AFullResetOfTheClientStateEmptiesThePlayersList) {
+  Begin();
+  FeedAndPass(Plain(10, kStatusOwnId, true));
+  FeedAndPass(Plain(12, kStatusOwnId, true));
+  ASSERT_EQ(mode->m_playerStatuses.size(), 2u);
+  ASSERT_TRUE(g_clientState.HasPlayerStatus(10));
+  g_clientState.ResetAll();
+  EXPECT_TRUE(mode->m_playerStatuses.empty());
+  EXPECT_FALSE(g_clientState.HasPlayerStatus(10));
+  EXPECT_TRUE(GameModeLink().ActiveStatuses().empty());
 }
 
 TEST_F(StatusTest, OtherActorsAndPartyMembers) {
