@@ -12,6 +12,7 @@
 #include "render/TextureMgr.h"
 #include "state/ClientState.h"
 #include "ui/GameModeLink.h"
+#include "ui/UIWindowMgr.h"
 
 namespace {
 
@@ -194,6 +195,18 @@ void CVelEffect::ProcessEffect164() {
   // At most 99 statuses are recorded (and counted for the column); later icons still show.
   constexpr int kVelIconRecordLimit = 99;
   std::vector<int> recorded;
+  // The recorded ids, in the order their icons stand, are the window manager's icon list that the
+  // status tooltip looks up under the cursor; the flag lets the input pass show that tooltip.
+  struct PublishIcons {
+    const std::vector<int>& ids;
+    ~PublishIcons() {
+      g_clientState.m_isStatusTooltip = 1;
+      UIWindowMgr* windows = UIWindowMgr::GetInstance();
+      if (!windows) return;
+      windows->statusIcons.clear();
+      for (const int id : ids) windows->statusIcons.push_back({id, {}});
+    }
+  } publish{recorded};
   int column = 0, inColumn = 0, lastY = 0;
   for (int group = 0; group <= 4; ++group) {
     for (const IGameModeLink::ActiveStatus& status : statuses) {

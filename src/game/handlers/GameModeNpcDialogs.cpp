@@ -211,6 +211,10 @@ void CGameMode::OnNpcQuestMark(const PacketView& packet) {
   marker.x = placed ? packet.I16(6) : -1;
   marker.y = placed ? packet.I16(8) : -1;
   marker.value = packet.I16(12);
+  // The same icon is the mark the NPC shows over its head (9999: none).
+  NpcMark& mark = m_npcMarks[packet.U32(2)];
+  mark.type = packet.I16(10);
+  mark.value = packet.U16(12);
 }
 
 void CGameMode::OnNpcDialogSignal(const PacketView&) {

@@ -1443,8 +1443,6 @@ class CGameMode : public CMode, public IGameModeLink {
   WindowSlot<UIWindow> m_playerGauge = MakeWindowSlot<UIWindow>();
   std::vector<int> m_popupMenuEntries;
   std::string m_popupTargetName;
-  // The player's guild rights the character menu reads (kept by the guild packets).
-  std::uint8_t m_guildInviteRight = 0, m_guildAllianceRight = 0;
   // Message 12's table: the cells the move planning treats as occupied, by actor id.
   std::map<std::uint32_t, std::pair<std::int32_t, std::int32_t>> m_occupiedByActor;
   // The screen overlays, queued as quads and act frames each drawn frame and handed to the renderer

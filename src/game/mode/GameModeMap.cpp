@@ -412,6 +412,7 @@ void CGameMode::EnterMap() {
   m_partyMemberMap.clear();
   m_blinkMarks.clear();
   m_questMarkers.clear();
+  m_npcMarks.clear();
   m_visibleSkillObjects.clear();
   // The ground items asked for: an id on this map may name another item.
   m_pickUpRequests.clear();

@@ -28,6 +28,7 @@
 #include "res/ResGlobals.h"
 #include "state/ChatBanLog.h"
 #include "state/ClientState.h"
+#include "state/GuildInfo.h"
 #include "state/InventoryItem.h"
 #include "state/PartyMemberInfo.h"
 #include "ui/UIPlayerGage.h"
@@ -150,8 +151,11 @@ bool CGameMode::ShowPopupMenu(std::uint32_t id, int pickKind) {
     if (state.m_baseLevel > 69 && !(riding >= 4023 && riding <= 4045) && state.m_partyFlags[1] && inParty &&
         (job <= 6 || job == 23))
       line(36, PopupText(887, name));
-    if (playerGuild != 0 && m_guildInviteRight && actor->m_guildId == 0) line(22, GetMessageText(382));
-    if (playerGuild != 0 && m_guildAllianceRight && actor->m_guildId != playerGuild) {
+    // The guild lines follow the player's own position in the guild record (packet 0x016C): its
+    // invitation right, and the master's standing for alliances and hostility.
+    if (playerGuild != 0 && g_guildInfo.m_ownPositionValues[0] && actor->m_guildId == 0)
+      line(22, GetMessageText(382));
+    if (playerGuild != 0 && g_guildInfo.m_isMaster && actor->m_guildId != playerGuild) {
       line(-1, "");
       line(25, GetMessageText(399));
       line(26, GetMessageText(403));

@@ -29,6 +29,7 @@
 #include "state/GuildInfo.h"
 #include "state/OptionBits.h"
 #include "state/StateRandom.h"
+#include "ui/UITransBalloonText.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
 #include "world/World.h"
@@ -688,9 +689,13 @@ void CGameMode::CloseChatLogFile() {
 
 void CGameMode::ToggleStatusIcons(bool on) {
   auto* player = m_world ? dynamic_cast<CPlayer*>(m_world->player) : nullptr;
-  if (!player) return;
-  if (on)
-    player->LaunchStatusIconEffect();
-  else
-    player->SendMsg(player, CAbleToMakeEffect::kMsgStopEffect, 164, 0, 0, 0);
+  if (on) {
+    if (player) player->LaunchStatusIconEffect();
+    return;
+  }
+  if (player) player->SendMsg(player, CAbleToMakeEffect::kMsgStopEffect, 164, 0, 0, 0);
+  // The icons are gone: no tooltip names them any more.
+  g_clientState.m_isStatusTooltip = 0;
+  if (UIWindowMgr* windows = UIWindowMgr::GetInstance()) windows->statusIcons.clear();
+  if (UITransBalloonText* tooltip = *m_statusTooltip) tooltip->SetShow(false);
 }

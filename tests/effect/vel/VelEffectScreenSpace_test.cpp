@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "effect/vel/VelFixture.h"
+#include "state/ClientState.h"
+#include "ui/UIWindowMgr.h"
 
 namespace {
 
@@ -231,6 +233,43 @@ TEST_F(VelStatusIconTest, ColumnsOfTwelveOnAScreen600High) {
   EXPECT_FLOAT_EQ(icons[12]->m_anchorOffset.x, 723.0f) << "the next column 45 to the left";
   EXPECT_FLOAT_EQ(icons[12]->m_anchorOffset.y, 185.0f);
   EXPECT_FLOAT_EQ(icons[13]->m_anchorOffset.y, 220.0f);
+}
+
+// Every build hands the ids of its icons, in the order they stand, to the window manager's icon list
+// and lets the input pass show their tooltip.
+TEST_F(VelStatusIconTest, BuildsListTheShownIconsForTheirTooltip) {
+  ASSERT_TRUE(UIWindowMgr::CreateInstance());
+  const struct {
+    std::vector<int> statuses;
+    std::vector<int> listed;
+  } cases[] = {
+      {{12, 8, 42, 9999, 13, 0}, {8, 13, 0, 12}},  // by group, 12 and 42 once, 9999 has no icon
+      {{13}, {13}},
+      {{9999}, {}},
+      {{}, {}},
+  };
+  for (const auto& c : cases) {
+    statusMode_.statuses.clear();
+    for (const int id : c.statuses) statusMode_.statuses.push_back({id, 0});
+    g_clientState.m_isStatusTooltip = 0;
+    UIWindowMgr::GetInstance()->statusIcons.assign(3, UIWindowMgr::StatusIconEntry{201, {}});
+    CVelEffect* e = Launch(164);
+    ASSERT_NE(e, nullptr);
+    e->OnProcess();
+    std::vector<int> listed;
+    for (const UIWindowMgr::StatusIconEntry& entry : UIWindowMgr::GetInstance()->statusIcons)
+      listed.push_back(entry.kind);
+    EXPECT_EQ(listed, c.listed) << c.statuses.size();
+    EXPECT_EQ(g_clientState.m_isStatusTooltip, 1);
+  }
+  // No window manager: the icons still stand.
+  UIWindowMgr::DestroyInstance();
+  SetStatuses({8});
+  CVelEffect* e = Launch(164);
+  ASSERT_NE(e, nullptr);
+  e->OnProcess();
+  EXPECT_EQ(OfKind(e, 0).size(), 1u);
+  g_clientState.m_isStatusTooltip = 0;
 }
 
 TEST_F(VelStatusIconTest, NeverEndsByItself) {

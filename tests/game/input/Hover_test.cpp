@@ -293,4 +293,44 @@ TEST_F(HoverTooltipTest, CountdownIsRewrittenEveryPass) {
   EXPECT_FALSE(tooltip->IsShown());
 }
 
+// The input pass shows the tooltip of the icon under the cursor while the status icons ask for it (their
+// build lists them and sets the client state's flag) and leaves it hidden otherwise.
+TEST_F(HoverTooltipTest, InputPassShowsTheTooltipWhileTheIconsAskForIt) {
+  RunScript(
+      "function GetTimeLimitInfo(id) return 0, -1 end\n"
+      "function GetStateIconDescript(id, line)\n"
+      "  if line == 1 then return 'Icon ' .. id, 255, 0, 0 end\n"
+      "  return '', 0, 0, 0\n"
+      "end\n");
+  StartOnGrid();
+  struct Case {
+    int flag;
+    std::vector<int> icons;
+    int x, y;
+    bool shown;
+    int id;  // the tooltip's status when shown
+  } cases[] = {
+      {1, {30, 31}, 1000, 170, true, 30}, {1, {30, 31}, 1000, 205, true, 31},
+      {1, {30, 31}, 1000, 240, false, 0},  // below the last icon
+      {0, {30, 31}, 1000, 170, false, 0},  // the icons do not ask
+      {1, {}, 1000, 170, false, 0},
+  };
+  for (const Case& c : cases) {
+    g_clientState.m_isStatusTooltip = c.flag;
+    Windows().statusIcons.clear();
+    for (const int id : c.icons) Windows().statusIcons.push_back({id, {}});
+    if (UITransBalloonText* old = *mode->m_statusTooltip) old->SetShow(false);
+    g_mouse.SetX(c.x);
+    g_mouse.SetY(c.y);
+    mode->ProcessInput();
+    UITransBalloonText* tooltip = *mode->m_statusTooltip;
+    EXPECT_EQ(tooltip != nullptr && tooltip->IsShown(), c.shown) << c.flag << " " << c.y;
+    if (c.shown && tooltip) {
+      EXPECT_EQ(mode->m_statusTooltipId, c.id);
+      EXPECT_EQ(tooltip->GetLine(0), "Icon " + std::to_string(c.id));
+    }
+  }
+  g_clientState.m_isStatusTooltip = 0;
+}
+
 }  // namespace

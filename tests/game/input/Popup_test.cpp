@@ -1,11 +1,13 @@
 // The popup menu a right click opens, what its entries do when the menu sends message 24, and the
 // messages that only touch windows, the camera and the mode's tables.
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "actor/MousePointer.h"
 #include "actor/Pc.h"
+#include "actor/Player.h"
 #include "core/ClientInfo.h"
 #include "core/Mouse.h"
 #include "game/input/HoverTest.h"
@@ -94,6 +96,45 @@ TEST_F(PopupTest, CharacterMenuLines) {
   RightClickAt(300, 200);
   ASSERT_TRUE(mode->ShowPopupMenu(3001, 1));
   EXPECT_EQ(AddedLines().front(), "Follow Cora");
+}
+
+// The guild lines follow the player's own position that packet 0x016C reports: the invitation line with
+// the invitation right (bit 0x01) for a character without a guild, the alliance and hostility lines for
+// the guild master toward a character of another guild.
+TEST_F(PopupTest, GuildLinesFollowThePlayersOwnPosition) {
+  StartOnGrid();
+  auto made = std::make_unique<CPlayer>();
+  CPlayer* me = made.get();
+  mode->m_world->AddObject(std::move(made));
+  mode->m_world->player = me;
+  CGameActor* cora = Stand(3001, 7, "Cora");
+  ASSERT_NE(cora, nullptr);
+  struct Case {
+    std::uint32_t guild, rights;
+    int master, targetGuild;
+    bool invite, alliance;
+  } cases[] = {
+      {0, 0x01, 1, 0, false, false},  // the player has no guild (a guild id of 0 leaves the actor's)
+      {55, 0x00, 0, 0, false, false},  {55, 0x01, 0, 0, true, false},   {55, 0x10, 0, 0, false, false},
+      {55, 0x01, 0, 77, false, false}, {55, 0x00, 1, 0, false, true},   {55, 0x01, 1, 0, true, true},
+      {55, 0x01, 1, 77, false, true},  {55, 0x01, 1, 55, false, false},  // the player's own guild
+  };
+  for (const Case& c : cases) {
+    Bytes p = Make(0x016C, 43, false);
+    Put(p, 2, 4, c.guild);
+    Put(p, 10, 4, c.rights);
+    Put(p, 14, 1, c.master);
+    FeedAndPass(p);
+    cora->m_guildId = c.targetGuild;
+    RightClickAt(300, 200);
+    ASSERT_TRUE(mode->ShowPopupMenu(3001, 1));
+    const std::vector<int>& e = mode->m_popupMenuEntries;
+    const auto has = [&e](int code) { return std::find(e.begin(), e.end(), code) != e.end(); };
+    EXPECT_EQ(has(22), c.invite) << c.guild << " " << c.rights << " " << c.master << " " << c.targetGuild;
+    EXPECT_EQ(has(25), c.alliance) << c.guild << " " << c.rights << " " << c.master << " " << c.targetGuild;
+    EXPECT_EQ(has(26), c.alliance);
+    Windows().DeleteWindow(kMenuWnd);
+  }
 }
 
 TEST_F(PopupTest, WhoGetsNoMenu) {

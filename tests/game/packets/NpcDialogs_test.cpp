@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "actor/Npc.h"
 #include "game/packets/NpcTest.h"
 #include "res/ServiceSettings.h"
 #include "ui/Language.h"
@@ -257,6 +258,49 @@ TEST_F(NpcDialogsTest, AQuestMarkIsFoundByItsNpcAndIconNineNineNineNineHasNoPlac
   EXPECT_EQ(found->icon, 9999);
   EXPECT_EQ(found->value, -2);
   EXPECT_EQ(mode->FindQuestMarker(56), nullptr);
+}
+
+// The quest mark's icon is also the mark its NPC shows over its head: a mark sprite for the icons that
+// have one, none for 9999 or an icon without a sprite, and none after a map change.
+TEST_F(NpcDialogsTest, AQuestMarkPutsItsIconOverTheNpc) {
+  StartOnGrid();
+  Bytes appear = Make(0x0078, 55, false);
+  Put(appear, 3, 4, 150001);
+  Put(appear, 15, 2, 60);  // an NPC job
+  PutPosition(appear, 47, 22, 22, 0);
+  FeedAndPass(appear);
+  auto* npc = dynamic_cast<CNpc*>(Actor(150001));
+  ASSERT_NE(npc, nullptr);
+  struct Step {
+    int icon, value;
+    bool marked;
+    bool newSprite;  // a sprite other than the step before's
+  } steps[] = {
+      {0, 1, true, true},      {0, 1, true, false}, {2, 1, true, true},   {2, 3, true, true},
+      {9999, 0, false, false}, {5, 0, true, true},  {6, 0, false, false},  // no sprite for icon 6
+  };
+  CGameObject* before = nullptr;
+  for (const Step& c : steps) {
+    Bytes p = Make(0x0446, 14, false);
+    Put(p, 2, 4, 150001);
+    Put(p, 10, 2, c.icon);
+    Put(p, 12, 2, c.value);
+    FeedAndPass(p);
+    mode->m_world->Process();
+    CGameObject* shown = npc->MarkEffect();
+    EXPECT_EQ(shown != nullptr, c.marked) << c.icon << " " << c.value;
+    if (c.marked && before) {
+      EXPECT_EQ(shown != before, c.newSprite) << c.icon << " " << c.value;
+    }
+    before = shown;
+  }
+  Bytes p = Make(0x0446, 14, false);
+  Put(p, 2, 4, 150001);
+  Put(p, 10, 2, 1);
+  FeedAndPass(p);
+  mode->EnterMap();
+  IGameModeLink::NpcMark mark;
+  EXPECT_FALSE(mode->GetNpcMark(150001, mark)) << "marks belong to their map";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "support/ScopedValue.h"
 #include "support/TempWorkFolder.h"
 #include "support/state/SavedOptions.h"
+#include "ui/UIWindowMgr.h"
 
 namespace {
 
@@ -524,9 +525,14 @@ TEST_F(ChatCommandsTest, StateInfoSwitchesThePlayersStatusIcons) {
   g_clientState.m_isStateInfo = 1;
   if (!player.OwnEffect()) player.LaunchStatusIconEffect();
   ASSERT_NE(player.OwnEffect(), nullptr);
+  // What the effect's last build listed for the status tooltip goes with the icons.
+  UIWindowMgr::GetInstance()->statusIcons = {{30, {}}, {12, {}}};
+  g_clientState.m_isStatusTooltip = 1;
   Type("/stateinfo");
   EXPECT_EQ(g_clientState.m_isStateInfo, 0);
   EXPECT_EQ(player.OwnEffect(), nullptr);
+  EXPECT_TRUE(UIWindowMgr::GetInstance()->statusIcons.empty());
+  EXPECT_EQ(g_clientState.m_isStatusTooltip, 0);
   Type("/stateinfo");
   EXPECT_EQ(g_clientState.m_isStateInfo, 1);
   EXPECT_NE(player.OwnEffect(), nullptr);
