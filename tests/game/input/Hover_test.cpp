@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Mouse.h"
 #include "game/input/HoverTest.h"
 #include "ui/UINameBalloonText.h"
 #include "ui/UITransBalloonText.h"

@@ -174,6 +174,7 @@ TEST_F(ChangeNameTest, ARecordMovedUnderTheWindowStillRenamesItsCharacter) {
     EXPECT_EQ(g_clientState.m_changedNameCharId, 0x01020304);
     mouse.Idle();
     Process();
+    Stop();  // each case starts the mode again
   }
   CVelConnection::GetInstance()->Disconnect();
 }
