@@ -40,6 +40,16 @@ class UIChatMemberList : public UIMemberListBox {
     line.colour = colour;
     AddLine(std::move(line));
   }
+  // Gives the line of a name a new colour; false when no line holds the name.
+  bool Recolour(const std::string& name, std::uint32_t colour) {
+    for (ListLine& line : lines_)
+      if (line.text == name) {
+        line.colour = colour;
+        Invalidate();
+        return true;
+      }
+    return false;
+  }
 };
 
 namespace {
@@ -564,12 +574,16 @@ std::int64_t UIChatRoomWnd::SendMsg(UIWindow* sender, int message, std::int64_t 
     case kMsgAddMember: {
       if (!v1) return 0;
       const std::string name = TextOf(v1);
+      const bool known = m_members.count(name) != 0;
       m_members[name] = static_cast<int>(v2);
       if (v2 != 0) {
         if (CSoundMgr* sound = GetSoundMgr())
           sound->PlayWave(kClickWaveName, 0, 0, 0, kSoundFar, kSoundNear, 1.0f);
       }
-      if (m_memberList) m_memberList->AddColoured(name, v2 == 0 ? kOwnerColour : kMemberColour);
+      // A name the server sends again keeps its one line, in the colour of its new role.
+      const std::uint32_t colour = v2 == 0 ? kOwnerColour : kMemberColour;
+      if (m_memberList && !(known && m_memberList->Recolour(name, colour)))
+        m_memberList->AddColoured(name, colour);
       return 0;
     }
     case kMsgRemoveMember:
