@@ -41,6 +41,8 @@ constexpr int kCashTextAsk = 1253;
 constexpr int kCashTextFree = 1857, kCashTextOwned = 1858, kCashTextTotal = 3076;
 constexpr int kCashTextBonus = 1306, kCashTextBonusUnit = 3023, kCashTextTotalUnit = 3024;
 constexpr int kCashTextLabels[3] = {kCashTextBonus, kCashTextBonusUnit, kCashTextTotalUnit};
+// The rows' labels: the price, the count and the count's unit.
+constexpr int kCashTextPriceLabel = 1854, kCashTextCountLabel = 1855, kCashTextCountUnit = 1856;
 constexpr std::uint32_t kCashRed = 0x0000FF;
 constexpr std::uint32_t kCashBlack = 0x000000, kCashWhite = 0xFFFFFF;
 constexpr int kCashSearchX = 20, kCashSearchLabelY = 26, kCashSearchY = 22;
@@ -54,6 +56,9 @@ constexpr int kCashLeftColumnEnd = 251, kCashRightColumnEnd = 443;
 constexpr int kCashProductX[2] = {71, 257};
 constexpr int kCashCartX = 453;
 constexpr int kCashRowsPerColumn = 4;
+// A row's name is centred 82 pixels right of the row's left edge, as wide as leaves the icon clear.
+constexpr int kCashNameCentre = 82;
+constexpr int kCashNameWidth = 2 * (kCashNameCentre - UIItemBaseWnd::kCell - 4);
 
 // The seventeen buttons: tabs 0-8, first, previous, next and last page, buy, empty cart, close, find;
 // each bitmap is the base name with the state's suffix (normal, hover, pressed, disabled). The tabs'
@@ -101,6 +106,11 @@ std::string CashLower(std::string text) {
 std::string CashGrouped(std::int64_t value) {
   char buffer[40];
   return FormatInt64WithCommas(value, buffer, sizeof buffer);
+}
+
+// A price as the rows show it: " 1,234 P".
+std::string CashPriceText(std::int64_t price) {
+  return " " + CashGrouped(price) + " P";
 }
 
 std::int32_t CashSaturated(std::int64_t value) {
@@ -539,28 +549,41 @@ void UIzCashWnd::OnDraw() {
   PrintText(260, h - 36, GetMessageText(kCashTextLabels[0]), 0, 0, kDefaultFontHeight, kCashBlack);
   PrintText(427, h - 36, GetMessageText(kCashTextLabels[1]), 0, 0, kDefaultFontHeight, kCashBlack);
   PrintText(427, h - 17, GetMessageText(kCashTextLabels[2]), 0, 0, kDefaultFontHeight, kCashBlack);
-  // The page's goods in two columns of four, then up to four cart rows: icon, name, and the price or
-  // the count.
-  const auto drawRow = [this](int x, int y, const InventoryItem& item, const std::string& detail) {
+  // The page's goods in two columns of four, then up to four cart rows: icon and name, then the labelled
+  // price (and, in the cart, the labelled count).
+  const auto drawHead = [this](int x, int y, const InventoryItem& item) {
     DrawItemSlotBack(*this, x, y);
     DrawItemIcon(*this, x + kIconInset, y + kIconInset, item, true);
-    const std::string name = FitTextWithEllipsis(item.GetDisplayName().c_str(), 140);
-    PrintText(x + kCell + 4, y + 4, name.c_str(), 0, 0, kDefaultFontHeight, kCashBlack);
-    PrintText(x + kCell + 4, y + 20, detail.c_str(), 0, 0, kDefaultFontHeight, kCashBlack);
+    const std::string name = FitTextWithEllipsis(item.GetDisplayName().c_str(), kCashNameWidth);
+    const int nameWidth = GetTextWidth(name.c_str());
+    PrintText(x + kCashNameCentre - nameWidth / 2, y + 4, name.c_str(), 0, 0, kDefaultFontHeight, kCashBlack);
   };
+  const char* priceLabel = GetMessageText(kCashTextPriceLabel);
   for (int place = 0; place < kPerPage; ++place) {
     const int position = (m_page - 1) * kPerPage + place;
     if (position < 0 || static_cast<std::size_t>(position) >= m_items.size()) break;
     const InventoryItem item = GetItemAt(position);
-    drawRow(kCashProductX[place / kCashRowsPerColumn], m_gridTop + m_rowPitch * (place % kCashRowsPerColumn),
-            item, CashGrouped(item.price) + " C");
+    const int x = kCashProductX[place / kCashRowsPerColumn];
+    const int y = m_gridTop + m_rowPitch * (place % kCashRowsPerColumn);
+    drawHead(x, y, item);
+    PrintText(x + 112, y + 64, priceLabel, 0, 0, kDefaultFontHeight, kCashBlack);
+    const std::string price = CashPriceText(item.price);
+    PrintTextRightAligned(x + 152, y + 84, price.c_str(), 0, 0, kDefaultFontHeight, kCashBlack);
   }
   int row = 0;
   for (auto it = m_cartItems.begin(); it != m_cartItems.end(); ++it) {
     const int at = static_cast<int>(std::distance(m_cartItems.begin(), it));
     if (at < m_cartTop) continue;
     if (row >= kCartRowsShown) break;
-    drawRow(kCashCartX, m_gridTop + m_rowPitch * row++, *it, "x " + std::to_string(it->count));
+    const int y = m_gridTop + m_rowPitch * row++;
+    drawHead(kCashCartX, y, *it);
+    PrintText(kCashCartX + 112, y + 24, priceLabel, 0, 0, kDefaultFontHeight, kCashBlack);
+    const std::string price = CashPriceText(it->price);
+    PrintText(kCashCartX + 97, y + 42, price.c_str(), 0, 0, kDefaultFontHeight, kCashBlack);
+    PrintText(kCashCartX + 112, y + 66, GetMessageText(kCashTextCountLabel), 0, 0, kDefaultFontHeight,
+              kCashBlack);
+    const std::string count = " " + std::to_string(it->count) + " " + GetMessageText(kCashTextCountUnit);
+    PrintTextRightAligned(kCashCartX + 137, y + 84, count.c_str(), 0, 0, kDefaultFontHeight, kCashBlack);
   }
 }
 

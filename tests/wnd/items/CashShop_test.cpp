@@ -163,6 +163,31 @@ TEST_F(CashShop, TabsAndPagesShowTheCategorysGoods) {
   EXPECT_EQ(shop->HitTest(100, 170).kind, UIzCashWnd::Hit::Kind::kNone);
 }
 
+TEST_F(CashShop, RowsShowTheLabelledPriceAndTheCartsCount) {
+  FeedTab(0, {{kPotion, 1500}, {kApple, 7}});
+  StoreCategory(0);
+  UIzCashWnd* shop = OpenShop(100000, 0);
+  ASSERT_NE(shop, nullptr);
+  const auto shown = [shop](const std::string& text) {
+    shop->UpdateSurface();
+    const std::vector<std::string>& texts = shop->DrawnTexts();
+    return static_cast<int>(std::count(texts.begin(), texts.end(), text));
+  };
+  struct Case {
+    const char* text;
+    int goodsOnly, withCart;
+  };
+  // 1854: the price label, 1855: the count label, 1856: the count's unit.
+  const Case cases[] = {
+      {" 1,500 P", 1, 2}, {" 7 P", 1, 1},    {"M1854", 2, 3}, {"M1855", 0, 1},
+      {" 3 M1856", 0, 1}, {"1,500 C", 0, 0}, {"x 3", 0, 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(shown(c.text), c.goodsOnly) << c.text;
+  PutInCart(shop, 0, "3");
+  ASSERT_EQ(shop->CartItems().size(), 1u);
+  for (const Case& c : cases) EXPECT_EQ(shown(c.text), c.withCart) << c.text;
+}
+
 TEST_F(CashShop, GoodsGoIntoTheCartThroughTheAmountWindowUpToEightEntries) {
   std::vector<Good> goods;
   for (int i = 0; i < 9; ++i) goods.push_back({7100 + i, 5 + i});
