@@ -35,8 +35,8 @@ TEST(MessageNumbers, RangesLieInTheTable) {
   EXPECT_FALSE(IsClientMessageNumber(-1));
   EXPECT_FALSE(IsClientMessageNumber(3831));
   EXPECT_TRUE(IsClientMessageNumber(0)) << "message 0 is the notice confirmation's question";
-  // The list as it stands (1520 numbers), printed for whoever writes a message table for the client.
-  EXPECT_EQ(numbers.size(), 1520u) << listed;
+  // The list as it stands (1523 numbers), printed for whoever writes a message table for the client.
+  EXPECT_EQ(numbers.size(), 1523u) << listed;
 }
 
 struct Pattern {
