@@ -62,8 +62,9 @@ void UIItemListRequestWnd::Press(int control, std::int64_t v2, std::int64_t v3, 
   RecordReplayWindowEvent(control, static_cast<int>(v2), static_cast<int>(v3), m_listBox->GetSelected());
   if (control == kIdOk) {
     if (ReplayPlayback) {
-      // Playback repeats the recorded choice, whatever row is selected now.
-      m_listBox->SetSelected(static_cast<int>(std::clamp<std::int64_t>(v4, -1, m_listBox->GetCount() - 1)));
+      // Playback repeats the recorded choice, whatever row is selected now; a recorded row the list
+      // does not have (a damaged file) is no row, so nothing is chosen for it.
+      m_listBox->SetSelected(v4 >= 0 && v4 < m_listBox->GetCount() ? static_cast<int>(v4) : -1);
       m_listBox->Invalidate();
     }
     if (m_itemIds.empty()) {

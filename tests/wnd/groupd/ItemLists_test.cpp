@@ -287,4 +287,22 @@ TEST_F(ItemListsTest, PlaybackPicksTheRecordedRow) {
   EXPECT_EQ(mode->modeMessages, std::vector<std::string>{"183 23"});
 }
 
+// A recorded row the list does not have (a damaged replay file) is no row: OK does nothing and the
+// window stays, rather than acting on the last or the first row.
+TEST_F(ItemListsTest, PlaybackOfARowPastTheListPicksNoRow) {
+  Begin();
+  EntryList(0x0221, {ListEntry(21, 1101, 0), ListEntry(22, 1102, 0), ListEntry(23, 1103, 0)});
+  ScopedValue<bool> playing(ReplayPlayback, true);
+  for (const std::int64_t recorded : {std::int64_t{3}, std::int64_t{1} << 40, std::int64_t{-7}}) {
+    auto* refine = List<UIWeaponRefineWnd>(kWeaponRefineWnd);
+    ASSERT_NE(refine, nullptr);
+    refine->List()->SetSelected(1);
+    mode->modeMessages.clear();
+    refine->SendMsg(nullptr, kWndMsgNotice, kIdOk, 0, 0, recorded);
+    EXPECT_TRUE(mode->modeMessages.empty()) << recorded;
+    EXPECT_EQ(refine->List()->GetSelected(), -1) << recorded;
+    EXPECT_EQ(List<UIWeaponRefineWnd>(kWeaponRefineWnd), refine) << "the window stays open";
+  }
+}
+
 }  // namespace
