@@ -9,48 +9,12 @@
 
 #include "core/LuaBridge.h"
 #include "core/ScriptBudget.h"
-#include "support/core/LuaResultText.h"
+#include "support/core/LuaCompareState.h"
 
 namespace {
 
-// A function that runs an expression protected and describes everything it gave back.
-constexpr char kHarness[] =
-    "function describe(expression)\n"
-    "  local f, err = loadstring('return ' .. expression)\n"
-    "  if not f then return 'syntax:' .. err end\n"
-    "  return show(pcall(f))\n"
-    "end\n";
-
-struct PatternState {
-  explicit PatternState(bool counted) : L(luaL_newstate()) {
-    for (lua_CFunction open : {luaopen_base, luaopen_string, luaopen_table}) {
-      lua_pushcfunction(L, open);
-      lua_call(L, 0, 0);
-    }
-    if (counted) InstallCountedPatternFunctions(L);
-    lua_settop(L, 0);
-    EXPECT_EQ(luaL_dostring(L, (std::string(kLuaShowResults) + kHarness).c_str()), 0);
-  }
-  ~PatternState() { lua_close(L); }
-  PatternState(const PatternState&) = delete;
-  PatternState& operator=(const PatternState&) = delete;
-
-  std::string Describe(const std::string& expression) {
-    lua_getglobal(L, "describe");
-    lua_pushlstring(L, expression.data(), expression.size());
-    if (lua_pcall(L, 1, 1, 0) != 0) return std::string("harness:") + lua_tostring(L, -1);
-    std::size_t n = 0;
-    const char* s = lua_tolstring(L, -1, &n);
-    std::string out(s ? s : "", n);
-    lua_pop(L, 1);
-    return out;
-  }
-
-  lua_State* L;
-};
-
 TEST(ScriptPatternsTest, AnswersAsLuasOwnFunctions) {
-  PatternState lua(false), counted(true);
+  LuaCompareState lua(nullptr), counted(InstallCountedPatternFunctions);
   const char* const cases[] = {
       // find: plain text, specials, positions, the plain flag, captures
       "string.find('hello world', 'o w')",
