@@ -7,6 +7,7 @@
 #include "net/VelConnection.h"
 #include "res/TimeStamp.h"
 #include "support/ScriptedPeer.h"
+#include "support/net/DialPeer.h"
 #include "support/wnd/CharSelectTest.h"
 #include "ui/UIBitmapButton.h"
 #include "ui/UIFrameWnd.h"
@@ -306,14 +307,7 @@ TEST_F(CharSelectTest, OtherWindowsSilenceTheWindow) {
 
 class CharSelectPacketsTest : public CharSelectTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(peer_.Listening());
-    ServerAddress a;
-    std::strncpy(a.ip, "127.0.0.1", sizeof a.ip - 1);
-    a.port = peer_.Port();
-    ASSERT_TRUE(CVelConnection::GetInstance()->Connect(a));
-    ASSERT_TRUE(peer_.Accept());
-  }
+  void SetUp() override { ASSERT_TRUE(support::DialVelConnection(peer_)); }
   void TearDown() override { CVelConnection::GetInstance()->Disconnect(); }
   support::Bytes Sent(std::size_t count) {
     CVelConnection::GetInstance()->Poll();

@@ -20,6 +20,7 @@
 #include "state/ClientState.h"
 #include "state/GroupDWindowsLink.h"
 #include "support/ScriptedPeer.h"
+#include "support/net/DialPeer.h"
 #include "support/res/ScopedEmptyResources.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/UiResources.h"
@@ -91,14 +92,7 @@ class EntryQueueTest : public GamePacketsTest {
   CEntryQueueMgr& Queue() { return *CEntryQueueMgr::GetInstance(); }
 
   // The program's connection dialled to the peer, so that requests can be read there.
-  void Dial() {
-    ASSERT_TRUE(peer.Listening());
-    ServerAddress a;
-    std::strncpy(a.ip, "127.0.0.1", sizeof a.ip - 1);
-    a.port = peer.Port();
-    ASSERT_TRUE(CVelConnection::GetInstance()->Connect(a));
-    ASSERT_TRUE(peer.Accept());
-  }
+  void Dial() { ASSERT_TRUE(support::DialVelConnection(peer)); }
   // Every byte sent since the last call.
   Bytes Sent() {
     CVelConnection::GetInstance()->Poll();

@@ -14,6 +14,7 @@
 #include "net/VelConnection.h"
 #include "render/DCBitmap.h"
 #include "support/ScriptedPeer.h"
+#include "support/net/DialPeer.h"
 #include "support/wnd/LoginWindowsTest.h"
 #include "ui/UIBitmapButton.h"
 #include "ui/UiState.h"
@@ -44,12 +45,7 @@ class PasswordKeypads : public LoginWindowsTest {
     if (connected_) CVelConnection::GetInstance()->Disconnect();
   }
   void Connect() {
-    ASSERT_TRUE(peer_.Listening());
-    ServerAddress a;
-    std::strncpy(a.ip, "127.0.0.1", sizeof a.ip - 1);
-    a.port = peer_.Port();
-    ASSERT_TRUE(CVelConnection::GetInstance()->Connect(a));
-    ASSERT_TRUE(peer_.Accept());
+    ASSERT_TRUE(support::DialVelConnection(peer_));
     connected_ = true;
   }
   Bytes Sent(std::size_t count) {

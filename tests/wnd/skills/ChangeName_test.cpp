@@ -9,6 +9,7 @@
 #include "res/ServiceSettings.h"
 #include "support/ScopedValue.h"
 #include "support/ScriptedPeer.h"
+#include "support/net/DialPeer.h"
 #include "ui/Language.h"
 #include "ui/UIBitmapEditCtrl.h"
 #include "wnd/UIChangeNameWnd.h"
@@ -99,12 +100,7 @@ TEST_F(ChangeNameTest, ATypedKoreanNameIsCheckedInItsCodePageAndNothingIsSent) {
 
 TEST_F(ChangeNameTest, AConfirmedRenameSendsTheRequestAndClosesTheWindow) {
   support::ScriptedPeer peer;
-  ASSERT_TRUE(peer.Listening());
-  ServerAddress a;
-  std::strncpy(a.ip, "127.0.0.1", sizeof a.ip - 1);
-  a.port = peer.Port();
-  ASSERT_TRUE(CVelConnection::GetInstance()->Connect(a));
-  ASSERT_TRUE(peer.Accept());
+  ASSERT_TRUE(support::DialVelConnection(peer));
   UIChangeNameWnd* w = OpenRename();
   ASSERT_NE(w, nullptr);
   // Refused at the confirmation: nothing goes out and the window stays.
@@ -145,12 +141,7 @@ TEST_F(ChangeNameTest, ARecordMovedUnderTheWindowStillRenamesItsCharacter) {
     bool cleared;  // else the next character moved up into the record
   } const cases[] = {{"another character moved in", false}, {"the record cleared", true}};
   support::ScriptedPeer peer;
-  ASSERT_TRUE(peer.Listening());
-  ServerAddress a;
-  std::strncpy(a.ip, "127.0.0.1", sizeof a.ip - 1);
-  a.port = peer.Port();
-  ASSERT_TRUE(CVelConnection::GetInstance()->Connect(a));
-  ASSERT_TRUE(peer.Accept());
+  ASSERT_TRUE(support::DialVelConnection(peer));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::uint8_t bytes[CharacterRecord::kSize] = {0x04, 0x03, 0x02, 0x01};

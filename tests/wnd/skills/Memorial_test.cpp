@@ -6,6 +6,7 @@
 #include "SkillWindowTest.h"
 #include "net/VelConnection.h"
 #include "support/ScriptedPeer.h"
+#include "support/net/DialPeer.h"
 #include "wnd/UIMemorialDunWnd.h"
 
 namespace {
@@ -103,12 +104,7 @@ TEST_F(MemorialTest, ADragOrAShortScreenKeepsItOnTheScreen) {
 
 TEST_F(MemorialTest, LeavingSendsTheCommandOfTheStateThroughTheConnection) {
   support::ScriptedPeer peer;
-  ASSERT_TRUE(peer.Listening());
-  ServerAddress a;
-  std::strncpy(a.ip, "127.0.0.1", sizeof a.ip - 1);
-  a.port = peer.Port();
-  ASSERT_TRUE(CVelConnection::GetInstance()->Connect(a));
-  ASSERT_TRUE(peer.Accept());
+  ASSERT_TRUE(support::DialVelConnection(peer));
   Open(true);
   struct Case {
     Bytes packet;
