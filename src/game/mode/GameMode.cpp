@@ -451,6 +451,13 @@ bool CGameMode::ClientOption229() {
   return Option229 != 0;
 }
 
+// Statuses 149 and 160 darken the map: the weather's night tint fades the models toward half light
+// while set and back when cleared.
+void CGameMode::SetMapDarkness(bool dark) {
+  m_mapDarkness = dark;
+  g_mapWeather.SetNight(dark);
+}
+
 std::string CGameMode::GetWorldFileName() {
   return m_worldName;
 }

@@ -147,12 +147,13 @@ class CGameMode : public CMode, public IGameModeLink {
   std::int32_t m_attackLock = 0;          // set by message 26
   std::uint32_t m_hoverPlayerId = 0, m_hoverMonsterId = 0;
   // The actors' request-wait flag, whether the player's statuses were restored on this map, and the
-  // darkness the player's statuses ask of the map.
+  // darkness the player's statuses ask of the map (kept here and passed to the map weather's night
+  // tint, which model drawing reads).
   bool RequestWait() override { return m_requestWait; }
   void SetRequestWait(bool waiting) override { m_requestWait = waiting; }
   bool StatusesRestored() override { return m_statusesRestored; }
   void SetStatusesRestored(bool restored) override { m_statusesRestored = restored; }
-  void SetMapDarkness(bool dark) override { m_mapDarkness = dark; }
+  void SetMapDarkness(bool dark) override;
   bool m_requestWait = false;
   bool m_statusesRestored = false;
   bool m_mapDarkness = false;

@@ -12,6 +12,7 @@
 #include "actor/Player.h"
 #include "core/Mode.h"
 #include "game/handlers/BaseJob.h"
+#include "game/mode/MapWeather.h"
 #include "game/packets/GamePacketsTest.h"
 #include "net/Connection.h"
 #include "support/platform/InjectingSockets.h"
@@ -652,6 +653,38 @@ TEST_F(GameTransitionsTest, MapTypeReappliesThePlayersStatusesUnlessTheGuardIsSe
     EXPECT_EQ(mode->m_statusesRestored, reapplied);
     EXPECT_EQ(mode->m_mapDarkness, !reapplied);
     g_clientState.m_statusRefreshGuard = 0;
+    Stop();
+  }
+}
+
+TEST_F(GameTransitionsTest, MapTypeDarkensTheMapForTheDarkeningStatuses) {
+  // Re-applying the player's statuses passes each status's darkness to the map weather's night tint.
+  struct Case {
+    std::uint32_t status;  // 0: none
+    std::uint8_t nightBefore;
+    std::uint8_t night;
+  };
+  const Case cases[] = {{149, 0, 1}, {160, 0, 1}, {2, 1, 0}, {0, 1, 0}};
+  ScopedValue<std::uint8_t> night{g_mapWeather.nightFlag, 0};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.status);
+    StartLoop();
+    auto player = std::make_unique<CPlayer>();
+    CPlayer* raw = player.get();
+    mode->m_world->AddObject(std::move(player));
+    mode->m_world->player = raw;
+    mode->m_statusesRestored = false;
+    if (c.status != 0) {
+      CGameMode::PlayerStatus status;
+      status.id = c.status;
+      mode->m_playerStatuses.push_back(status);
+    }
+    g_mapWeather.nightFlag = c.nightBefore;
+    Bytes p = Packet(0x01D6, 4);
+    support::PutU16(p, 2, 2);
+    FeedAndPass(p);
+    EXPECT_EQ(g_mapWeather.nightFlag, c.night);
+    mode->m_playerStatuses.clear();
     Stop();
   }
 }
