@@ -387,6 +387,7 @@ bool CLoginMode::DispatchPacket(const std::uint8_t* p, int length) {
 }
 
 void CLoginMode::Refuse(int code, const std::string& packetText) {
+  Trace("login refused: code " + std::to_string(code));
   if (code != 18) Disconnect();
   std::string text;
   if (const int message = MessageOf(kRefusalMessages, code, -1); message >= 0) {

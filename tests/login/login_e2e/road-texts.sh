@@ -72,11 +72,11 @@ for _ in $(seq 1 600); do grep -q '^map port' server.log && break; sleep 0.05; d
 port=$(awk '/^account port/ {print $3}' server.log)
 [[ -n "$port" ]] || fail "the refusing server printed no account port"
 write_clientinfo road.xml america passwordencrypt local
-# The refusal leaves no trace line to wait for (its box is the first sign): the shot comes a long
-# while after the password, for a server slow to answer.
+# The shot waits for the refusal's trace line: its box opens with it.
 run wrongpw "$(login Pw-7f3a91)
-400 key 44
-410 key 13" 420
+76 until login refused: code 1
+100 key 44
+110 key 13" 120
 joined wrongpw | grep -q 'The password is wrong.(1)' || fail "wrong password: no box says so: $(joined wrongpw)"
 kill "$spid" 2>/dev/null || true
 wait "$spid" 2>/dev/null || true
