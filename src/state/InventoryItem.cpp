@@ -1,5 +1,6 @@
 #include "state/InventoryItem.h"
 
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 
@@ -51,9 +52,17 @@ std::uint32_t ReadLe(const std::uint8_t* data, std::size_t size) {
   return v;
 }
 
-// A record's data copied into a field of `width` bytes: at most the width, the rest zero.
+// A record's data as a number of `width` bytes: at most the width, the rest zero.
 std::uint32_t FieldValue(const std::uint8_t* data, std::size_t length, std::size_t width) {
   return ReadLe(data, length < width ? length : width);
+}
+
+// A record's data copied over a field's bytes: a short record replaces only its leading bytes and the
+// rest keep what the field held; a long one gives the field's width.
+static_assert(std::endian::native == std::endian::little, "records hold little-endian values");
+template <typename T>
+void CopyIntoField(T& field, const std::uint8_t* data, std::size_t length) {
+  std::memcpy(&field, data, length < sizeof field ? length : sizeof field);
 }
 
 }  // namespace
@@ -244,29 +253,28 @@ int InventoryItem::ReadRecords(const std::uint8_t* data, std::size_t size) {
       case kItemRecEnd:
         return static_cast<int>(at);
       case kItemRecType:
-        type = static_cast<std::int32_t>(FieldValue(d, length, 4));
+        CopyIntoField(type, d, length);
         break;
       case kItemRecLocation:
-        location = FieldValue(d, length, 4);
+        CopyIntoField(location, d, length);
         break;
       case kItemRecIndex:
-        index = static_cast<std::int32_t>(FieldValue(d, length, 4));
+        CopyIntoField(index, d, length);
         break;
       case kItemRecWearLocation:
-        wearLocation = FieldValue(d, length, 4);
+        CopyIntoField(wearLocation, d, length);
         break;
       case kItemRecCount:
-        count = static_cast<std::int32_t>(FieldValue(d, length, 4));
+        CopyIntoField(count, d, length);
         break;
       case kItemRecPrice:
-        price = static_cast<std::int32_t>(FieldValue(d, length, 4));
+        CopyIntoField(price, d, length);
         break;
       case kItemRecPrice2:
-        price2 = static_cast<std::int32_t>(FieldValue(d, length, 4));
+        CopyIntoField(price2, d, length);
         break;
       case kItemRecCards:
-        for (std::size_t i = 0; i < 4; ++i)
-          card[i] = length > i * 4 ? FieldValue(d + i * 4, length - i * 4, 4) : 0;
+        CopyIntoField(card, d, length);
         break;
       case kItemRecItemId:
         SetItemId(static_cast<std::int32_t>(FieldValue(d, length, 4)));
@@ -277,22 +285,22 @@ int InventoryItem::ReadRecords(const std::uint8_t* data, std::size_t size) {
         break;
       }
       case kItemRecIdentified:
-        identified = static_cast<std::uint8_t>(FieldValue(d, length, 1));
+        CopyIntoField(identified, d, length);
         break;
       case kItemRecDamaged:
-        damaged = static_cast<std::uint8_t>(FieldValue(d, length, 1));
+        CopyIntoField(damaged, d, length);
         break;
       case kItemRecRefine:
-        refine = static_cast<std::int32_t>(FieldValue(d, length, 4));
+        CopyIntoField(refine, d, length);
         break;
       case kItemRecBindType:
-        bindType = static_cast<std::int16_t>(FieldValue(d, length, 2));
+        CopyIntoField(bindType, d, length);
         break;
       case kItemRecExpireTime:
-        expireTime = FieldValue(d, length, 4);
+        CopyIntoField(expireTime, d, length);
         break;
       case kItemRecViewSprite:
-        viewSprite = FieldValue(d, length, 4);
+        CopyIntoField(viewSprite, d, length);
         break;
       default:
         break;  // record 281 and unknown records: skipped by their length

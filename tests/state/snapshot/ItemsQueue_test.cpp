@@ -206,6 +206,54 @@ TEST(SnapshotEdges, DamagedItemRecords) {
   }
 }
 
+// A field record shorter than its field replaces only the field's leading bytes; the rest keep what
+// the array's work item held from the slot before. A longer one gives the field's width.
+TEST(SnapshotEdges, ShortItemFieldRecords) {
+  InventoryItem first = Item(30);
+  first.refine = 0x11223344;
+  first.count = 0x01020304;
+  first.card[0] = 5, first.card[1] = 6, first.card[2] = 7, first.card[3] = 8;
+  first.bindType = 0x0102;
+  first.expireTime = 0xAABBCCDDu;
+  const struct {
+    const char* name;
+    Bytes record;
+    std::function<bool(const InventoryItem&)> check;
+  } rows[] = {
+      {"two bytes of refine", Record(295, Bytes{5, 0}),
+       [](const InventoryItem& i) { return i.refine == 0x11220005; }},
+      {"one byte of count", Record(287, Bytes{9}),
+       [](const InventoryItem& i) { return i.count == 0x01020309; }},
+      {"two of the four cards", Record(290, Join({U32(0x10), U32(0x20)})),
+       [](const InventoryItem& i) {
+         return i.card[0] == 0x10u && i.card[1] == 0x20u && i.card[2] == 7u && i.card[3] == 8u;
+       }},
+      {"half a card", Record(290, Bytes{0x44, 0x33}),
+       [](const InventoryItem& i) { return i.card[0] == 0x3344u && i.card[1] == 6u; }},
+      {"one byte of the 16-bit value", Record(296, Bytes{7}),
+       [](const InventoryItem& i) { return i.bindType == 0x0107; }},
+      {"three bytes of the expiry", Record(297, Bytes{1, 2, 3}),
+       [](const InventoryItem& i) { return i.expireTime == 0xAA030201u; }},
+      {"an empty refine record", Record(295), [](const InventoryItem& i) { return i.refine == 0x11223344; }},
+      {"a refine record longer than its field", Record(295, Bytes{1, 0, 0, 0, 9, 9}),
+       [](const InventoryItem& i) { return i.refine == 1; }},
+      {"two bytes of the item id read as a number", Record(291, Bytes{0x39, 0x30}),
+       [](const InventoryItem& i) { return i.itemId == "12345"; }},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    Bytes groups;
+    first.MakeRecords(groups);
+    const Bytes second = Join({Record(281), r.record, Record(282)});
+    groups.insert(groups.end(), second.begin(), second.end());
+    SnapshotFixture f;
+    const Bytes chunk = Join({Record(4500), Record(4602, groups), Record(4501)});
+    EXPECT_EQ(f.b.RestoreItemSnapshot(chunk), static_cast<int>(chunk.size()));
+    EXPECT_EQ(f.b.m_viewedEquipSlots[0].refine, 0x11223344);
+    EXPECT_TRUE(r.check(f.b.m_viewedEquipSlots[1]));
+  }
+}
+
 TEST(SnapshotEdges, Companions) {
   SnapshotFixture f;
   f.a.m_petJob = -1;

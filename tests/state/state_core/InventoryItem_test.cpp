@@ -169,7 +169,8 @@ TEST(InventoryItemSnapshot, MalformedBlocks) {
   EXPECT_EQ(item.ReadRecords(nullptr, 10), -1);
 }
 
-// A record longer than its field gives the field's width; a shorter one its own bytes.
+// A record longer than its field gives the field's width; a shorter one replaces the field's leading
+// bytes and the rest keep their value.
 TEST(InventoryItemSnapshot, RecordLengthsOtherThanTheFieldWidth) {
   std::vector<std::uint8_t> bytes;
   PutRecord(bytes, kItemRecBegin, {});
@@ -186,13 +187,13 @@ TEST(InventoryItemSnapshot, RecordLengthsOtherThanTheFieldWidth) {
   ASSERT_EQ(item.ReadRecords(bytes.data(), bytes.size()), static_cast<int>(bytes.size()));
   EXPECT_EQ(item.name, std::string(259, 'n'));
   EXPECT_EQ(item.type, 5);
-  EXPECT_EQ(item.refine, 7);
+  EXPECT_EQ(item.refine, 0x7F7F7F07);
   EXPECT_EQ(item.identified, 1);
   EXPECT_EQ(item.bindType, 2);
   EXPECT_EQ(item.card[0], 1u);
   EXPECT_EQ(item.card[1], 2u);
   EXPECT_EQ(item.card[2], 3u);
-  EXPECT_EQ(item.card[3], 0u);
+  EXPECT_EQ(item.card[3], 4u);
 
   // A name with a zero byte ends there.
   std::vector<std::uint8_t> zero;
