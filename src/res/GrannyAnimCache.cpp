@@ -43,7 +43,11 @@ int CGrannyAnimCache::KindJob(int kind) {
 }
 
 void CGrannyAnimCache::SetKindModelName(int kind, const std::string& name) {
-  if (kind >= 0 && kind < kKinds) kindModelNames_[static_cast<std::size_t>(kind)] = name;
+  if (kind < 0 || kind >= kKinds) return;
+  std::string& current = kindModelNames_[static_cast<std::size_t>(kind)];
+  if (current == name) return;
+  current = name;
+  failed_[static_cast<std::size_t>(kind)][0] = false;  // another stand file: it may load
 }
 
 std::string CGrannyAnimCache::SlotPath(int kind, int slot) const {
@@ -112,9 +116,11 @@ const GrannyAnimation* CGrannyAnimCache::GetAnimation(int kind, int slot) {
   if (kind >= kKinds || slot >= kSlots) return nullptr;
   // A kind whose job has no model name has no stand file (the path would name the folder only).
   if (slot == 0 && kindModelNames_[static_cast<std::size_t>(kind)].empty()) return nullptr;
+  bool& failed = failed_[static_cast<std::size_t>(kind)][static_cast<std::size_t>(slot)];
+  if (failed) return nullptr;
   const std::string path = SlotPath(kind, slot);
   if (!FileExists(path.c_str())) return nullptr;
-  if (kind != 1) LoadFile(path.c_str(), kind, slot);
+  if (kind != 1 && !LoadFile(path.c_str(), kind, slot)) failed = true;
   return table_[static_cast<std::size_t>(kind)][static_cast<std::size_t>(slot)].get();
 }
 
@@ -123,6 +129,7 @@ void CGrannyAnimCache::Release() {
   for (auto& row : table_) {
     for (auto& entry : row) entry.reset();
   }
+  failed_ = {};
   for (OwnedFile& f : animationFiles_) FreeOwned(f);
   animationFiles_.clear();
   localPose_.bones.clear();

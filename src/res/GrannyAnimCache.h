@@ -3,7 +3,9 @@
 // name) and action slot (0 stand, 1 move, 2 attack, 3 dead, 4 damage). Each entry is loaded from its
 // own ".gr2" file on first use and stays until the cache is released at exit. The stand animation of
 // a kind comes from the model file of the job listed for that kind; the client state writes those
-// file names (SetKindModelName) once it has its job tables.
+// file names (SetKindModelName) once it has its job tables. An entry whose file is there but does not
+// load is not read again until Release: the actors ask at every change of action, and a damaged file
+// would be parsed, and its error box shown, each time.
 #include <array>
 #include <cstddef>
 #include <memory>
@@ -36,11 +38,11 @@ class CGrannyAnimCache {
   // sample only supports single-animation files").
   bool LoadFile(const char* path, int kind, int slot);
   // The entry (kind, slot), loading it from its file the first time. Null for a negative kind or
-  // slot, beyond kind 9 or slot 4 unless already filled, for a missing file, and for kind 1, which is
-  // only ever filled by LoadFile.
+  // slot, beyond kind 9 or slot 4 unless already filled, for a missing file, for a file whose load
+  // failed before (until Release), and for kind 1, which is only ever filled by LoadFile.
   const GrannyAnimation* GetAnimation(int kind, int slot);
   // Frees the model record, every animation's file, the local pose and the last file; the table is
-  // empty afterwards.
+  // empty afterwards, and the entries whose load failed may be tried again.
   void Release();
 
   // The job whose model file holds a kind's stand animation (-1 beyond the kinds).
@@ -76,6 +78,8 @@ class CGrannyAnimCache {
   std::vector<OwnedFile> animationFiles_;  // the files the table's animations live in
   std::array<std::array<std::unique_ptr<GrannyAnimation>, kColumns>, kRows> table_{};
   std::array<std::string, kKinds> kindModelNames_{};
+  // The entries whose file exists but failed to load on demand.
+  std::array<std::array<bool, kSlots>, kKinds> failed_{};
 };
 
 // The process's cache.

@@ -381,6 +381,51 @@ TEST_F(GrannyRes, AnimationFilesOtherThanOneAnimationFail) {
   EXPECT_EQ(GetGrannyAnimCache().GetAnimation(2, 1), nullptr);
 }
 
+// The actors ask for an animation at every change of action: a file that is there but does not load
+// is read (and its box shown) once, not again until the cache is released.
+TEST_F(GrannyRes, AnimationThatFailedIsNotReadAgainUntilRelease) {
+  const fixtures::Bytes garbage{1, 2, 3, 4, 5, 6, 7, 8};
+  struct Case {
+    int slot;
+    const char* path;
+    fixtures::Bytes bytes;
+    std::vector<std::string> boxes;
+  };
+  const std::vector<Case> cases = {
+      {1,
+       "model\\3dmob_bone\\2_move.gr2",
+       FigureWithAnimations(2),
+       {"This sample only supports single-animation files"}},
+      {2, "model\\3dmob_bone\\2_attack.gr2", FigureWithAnimations(0), {}},
+      {3, "model\\3dmob_bone\\2_dead.gr2", garbage, {}},
+  };
+  std::vector<std::pair<std::string, fixtures::Bytes>> damaged, sound;
+  for (const Case& c : cases) {
+    damaged.emplace_back(c.path, c.bytes);
+    sound.emplace_back(c.path, fixtures::WriteGlb(fixtures::TwoBoneFigure()));
+  }
+  damaged.emplace_back("model\\3dmob\\bad_6.gr2", garbage);
+  sound.emplace_back("model\\3dmob\\stand_6.gr2", fixtures::WriteGlb(fixtures::TwoBoneFigure()));
+  AddFiles(damaged);
+  CGrannyAnimCache& cache = GetGrannyAnimCache();
+  cache.SetKindModelName(6, "bad_6.gr2");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    boxes.texts.clear();
+    for (int ask = 0; ask < 3; ++ask) EXPECT_EQ(cache.GetAnimation(2, c.slot), nullptr);
+    EXPECT_EQ(boxes.texts, c.boxes) << "one read, one box";
+  }
+  EXPECT_EQ(cache.GetAnimation(6, 0), nullptr);
+  // Sound files in front of the damaged ones are not read while the failures stand.
+  AddFiles(sound);
+  for (const Case& c : cases) EXPECT_EQ(cache.GetAnimation(2, c.slot), nullptr) << c.path;
+  // Another stand file for the kind is tried at once.
+  cache.SetKindModelName(6, "stand_6.gr2");
+  EXPECT_NE(cache.GetAnimation(6, 0), nullptr);
+  cache.Release();
+  for (const Case& c : cases) EXPECT_NE(cache.GetAnimation(2, c.slot), nullptr) << c.path;
+}
+
 TEST_F(GrannyRes, NullRuntimeLoadsNothing) {
   AddFiles({{"model\\3dmob\\fig_3.gr2", fixtures::WriteGlb(fixtures::TwoBoneFigure())}});
   std::unique_ptr<plat::IModelRuntime> null = plat::MakeNullModelRuntime();
