@@ -86,16 +86,19 @@ std::size_t CSpriteAtlas::HintIndex(const AtlasKey& key) {
 CAtlasTexture* CSpriteAtlas::Find(const AtlasKey& key, int width, int height, AtlasRect& out,
                                   std::uint32_t now) {
   const int bucket = BucketOf(std::max(width, 0), std::max(height, 0));
+  // A use time of 0 marks a free slot: a look-up at the clock's 0 stamps 1, as Create does, so the slot
+  // is not taken over while its image is still to be drawn.
+  const std::uint32_t stamp = now ? now : 1;
   Hint& hint = hints_[HintIndex(key)];
   if (hint.epoch == epoch_ && hint.bucket == bucket && hint.slot->lastUse != 0 && hint.slot->key == key) {
-    hint.slot->lastUse = hint.page->lastUse = now;
+    hint.slot->lastUse = hint.page->lastUse = stamp;
     out = hint.slot->rect;
     return hint.page->texture.get();
   }
   for (Page& page : buckets_[bucket]) {
     for (Slot& slot : page.slots) {
       if (slot.lastUse == 0 || !(slot.key == key)) continue;
-      slot.lastUse = page.lastUse = now;
+      slot.lastUse = page.lastUse = stamp;
       out = slot.rect;
       hint = Hint{&page, &slot, bucket, epoch_};
       return page.texture.get();

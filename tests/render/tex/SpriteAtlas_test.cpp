@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -193,6 +194,32 @@ TEST_F(AtlasTest, FreshEntriesStayNearTheClocksStart) {
   ASSERT_TRUE(atlas_.Locate(a.Key(), ia));
   ASSERT_TRUE(atlas_.Locate(b.Key(), ib));
   EXPECT_NE(ia.x, ib.x);
+}
+
+// A slot used 0 ms ago is not free, whether the look-up comes through the table of where keys were
+// last found or through the scan, at any time of the clock, its 0 included.
+TEST_F(AtlasTest, SlotFoundAtTheClocksZeroKeepsItsImage) {
+  struct Case {
+    std::uint32_t created, found;
+    bool twice;  // found a second time (through the table rather than the scan)
+  };
+  for (const Case c : {Case{0, 0, false}, Case{0, 0, true}, Case{0xFFFFF000u, 0, false},
+                       Case{0xFFFFF000u, 0, true}, Case{5000, 5000, false}}) {
+    SCOPED_TRACE(std::to_string(c.created) + " / " + std::to_string(c.found) + (c.twice ? " twice" : ""));
+    atlas_.ReleaseAll();
+    Image a(32, 32), b(32, 32);
+    AtlasRect r;
+    clock_.Set(c.created);
+    ASSERT_NE(Draw(a, r), nullptr);
+    clock_.Set(c.found);
+    ASSERT_NE(atlas_.Find(a.Key(), 32, 32, r), nullptr);
+    if (c.twice) ASSERT_NE(atlas_.Find(a.Key(), 32, 32, r, c.found), nullptr);
+    ASSERT_NE(Draw(b, r), nullptr);
+    CSpriteAtlas::SlotInfo ia, ib;
+    ASSERT_TRUE(atlas_.Locate(a.Key(), ia)) << "the image drawn this frame lost its slot";
+    ASSERT_TRUE(atlas_.Locate(b.Key(), ib));
+    EXPECT_NE(ia.x, ib.x);
+  }
 }
 
 TEST_F(AtlasTest, OversizeImagesGetSlotsTheyFit) {
