@@ -6,10 +6,12 @@
 #include <stdio.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <mutex>
 #include <unordered_map>
 
@@ -71,22 +73,37 @@ bool HostToGameName(const std::string& host, std::string& game) {
   return ok;
 }
 
-// Lower-cased name -> real name, per folder, refreshed when the folder's change time moves.
+// Lower-cased name -> real name, per folder, refreshed when the folder's change time moves. A change
+// time is a coarse clock's (a tick of the kernel on most file systems, two seconds on some): an entry
+// added within the tick the folder was listed in leaves the time as it was. So a listing read within
+// kSettledNs of the folder's change time is read again at the next look-up, until one is read further
+// from it; any change after such a listing gives the folder another time.
 struct FolderIndex {
   timespec mtime{};
+  bool settled = false;
   std::unordered_map<std::string, std::string> byLower;
 };
 std::unordered_map<std::string, FolderIndex> g_folders;
+constexpr std::int64_t kSettledNs = 2'000'000'000;
+
+std::int64_t Nanoseconds(const timespec& t) {
+  return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
 
 bool FindCaseInsensitive(const std::string& folder, const std::string& name, std::string& real) {
   struct stat st {};
   if (stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
   std::lock_guard<std::mutex> lock(g_mutex);
   FolderIndex& idx = g_folders[folder];
-  if (idx.mtime.tv_sec != st.st_mtim.tv_sec || idx.mtime.tv_nsec != st.st_mtim.tv_nsec ||
+  if (idx.mtime.tv_sec != st.st_mtim.tv_sec || idx.mtime.tv_nsec != st.st_mtim.tv_nsec || !idx.settled ||
       idx.byLower.empty()) {
     idx.byLower.clear();
     idx.mtime = st.st_mtim;
+    // The time before the listing: whatever changes after it gives the folder a change time near it.
+    timespec listed{};
+    clock_gettime(CLOCK_REALTIME, &listed);
+    const std::int64_t apart = Nanoseconds(listed) - Nanoseconds(st.st_mtim);
+    idx.settled = apart > kSettledNs || apart < -kSettledNs;
     if (DIR* d = opendir(folder.c_str())) {
       while (dirent* e = readdir(d)) {
         std::string n = e->d_name;

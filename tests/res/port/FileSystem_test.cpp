@@ -2,12 +2,14 @@
 // resolve inside the working folder, and nothing reaches outside it.
 #include "platform/api/FileSystem.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -144,6 +146,37 @@ TEST(FilesPort, WholeFileWriteReplacesInOneStep) {
   ASSERT_TRUE(std::filesystem::create_directory(dir.Host("SaveData/folder.lua")));
   EXPECT_FALSE(plat::WriteWholeFileReplacing("SaveData\\folder.lua", "x", 1)) << "never over a folder";
   EXPECT_FALSE(HostExists(dir.Host("SaveData/folder.lua.tmp")));
+}
+
+// A folder's change time comes from a coarse clock: a file added or renamed within the tick its folder
+// was listed in leaves the time as it was (done here by setting the time back). A name looked up in
+// another letter case is found all the same, and one renamed away is not found under its old name.
+TEST(FilesPort, FolderChangedWithinTheTickOfItsListingIsListedAgain) {
+  struct Case {
+    const char* change;  // "add" Second_2.ebm, or "rename" First_1.ebm to FIRST_9.ebm
+    std::vector<std::pair<const char*, bool>> found;
+  };
+  const Case cases[] = {
+      {"add", {{"emblem\\second_2.ebm", true}, {"emblem\\first_1.ebm", true}}},
+      {"rename", {{"emblem\\first_9.ebm", true}, {"emblem\\first_1.ebm", false}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    TempWorkFolder dir;
+    dir.Write("Emblem/First_1.ebm", "a");
+    ASSERT_TRUE(plat::Exists("emblem\\first_1.ebm"));  // the folder is listed
+    struct stat before {};
+    ASSERT_EQ(stat(dir.Host("Emblem").c_str(), &before), 0);
+    if (std::string(c.change) == "add") {
+      dir.Write("Emblem/Second_2.ebm", "b");
+    } else {
+      ASSERT_EQ(std::rename(dir.Host("Emblem/First_1.ebm").c_str(), dir.Host("Emblem/FIRST_9.ebm").c_str()),
+                0);
+    }
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(utimensat(AT_FDCWD, dir.Host("Emblem").c_str(), times, 0), 0);
+    for (const auto& [game, found] : c.found) EXPECT_EQ(plat::Exists(game), found) << game;
+  }
 }
 
 TEST(FilesPort, DeleteTreeRemovesLinksNotTheirTargets) {
