@@ -440,6 +440,7 @@ CTexture* CreateTextureFromPixels(int width, int height, const std::uint32_t* pi
                                   bool black) {
   const int d = std::max(TextureQualityDivisor, 1);
   auto* t = new CTexture(std::max(width / d, 1), std::max(height / d, 1), format);
+  t->qualityDivisor = d;
   t->UploadPixels(0, 0, width, height, pixels, black, 0);
   return t;
 }
@@ -448,5 +449,6 @@ void RecreateTexture(CTexture* t, int width, int height, const std::uint32_t* pi
   if (!t) return;
   const int d = std::max(TextureQualityDivisor, 1);
   t->Create(std::max(width / d, 1), std::max(height / d, 1), t->format);
+  t->qualityDivisor = d;
   t->UploadPixels(0, 0, width, height, pixels, false, 0);
 }

@@ -95,6 +95,8 @@ class CTexture : public CSurface, public CAtlasTexture {
   int imageHeight = 0;
   std::uint32_t serial = 0;  // creation order, from 1
   int format = 0;
+  // The quality divisor a file texture was last made at (CreateTextureFromPixels, RecreateTexture).
+  int qualityDivisor = 1;
   bool blackIsTransparent = false;
   std::string name;
   // Taken and stamped by the model loader thread (its models' textures) as well as the main thread.
@@ -126,6 +128,7 @@ CTexture* CreateTexture(int width, int height, int format, CSurface* existing = 
 // A texture of the size divided by the quality divisor, filled from the full-size pixels.
 CTexture* CreateTextureFromPixels(int width, int height, const std::uint32_t* pixels, int format,
                                   bool blackIsTransparent);
+// The texture made again from full-size pixels at the quality divisor now in force.
 void RecreateTexture(CTexture* texture, int width, int height, const std::uint32_t* pixels);
 
 // The back buffer of the display device in use as 0xAARRGGBB pixels, top row first, at the display

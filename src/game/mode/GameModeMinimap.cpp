@@ -179,8 +179,14 @@ void CGameMode::DrawMinimap() {
   const MinimapWindow window = MinimapTextureWindow(cellX, cellY, w, h, zoom);
   if (!(window.uR > window.uL) || !(window.vB > window.vT)) return;
   // The map's bitmap always loads at full size, whatever the texture detail: the divisor is 1 for this
-  // load only.
-  if (!g_texMgr.FindTexture(m_minimapBitmapName)) {
+  // load only. A change of detail makes every texture again at the new divisor, this one too: it is
+  // then given up and loaded again at full size.
+  CTexture* loaded = g_texMgr.FindTexture(m_minimapBitmapName);
+  if (loaded && loaded->qualityDivisor != 1) {
+    g_texMgr.ReleaseTexture(loaded);
+    loaded = g_texMgr.FindTexture(m_minimapBitmapName);
+  }
+  if (!loaded) {
     const int divisor = TextureQualityDivisor;
     TextureQualityDivisor = 1;
     g_texMgr.GetTexture(m_minimapBitmapName);

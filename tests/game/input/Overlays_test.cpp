@@ -114,6 +114,19 @@ TEST_F(OverlaysTest, TheMapBitmapLoadsAtFullSizeWhateverTheTextureDetail) {
   EXPECT_EQ(TextureQualityDivisor, 4);
   // Other textures keep the detail.
   EXPECT_EQ(g_texMgr.GetTexture("other.bmp")->imageWidth, 16);
+  // A change of detail makes every texture again at its divisor; the map's bitmap is back at full size
+  // by the next frame, at any divisor.
+  for (int next : {2, 4, 1}) {
+    SCOPED_TRACE(next);
+    TextureQualityDivisor = next;
+    g_texMgr.ReloadAll();
+    Frame();
+    map = g_texMgr.FindTexture(mode->m_minimapBitmapName);
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->imageWidth, 64);
+    EXPECT_EQ(map->imageHeight, 32);
+    EXPECT_EQ(g_texMgr.GetTexture("other.bmp")->imageWidth, 64 / next);
+  }
   g_texMgr.ReleaseAll();
   GetResourceCache().UnloadAll();
   GetFileStore().Clear();
