@@ -6,12 +6,10 @@
 #include <stdio.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdint>
 #include <mutex>
 #include <unordered_map>
 
@@ -74,20 +72,22 @@ bool HostToGameName(const std::string& host, std::string& game) {
 }
 
 // Lower-cased name -> real name, per folder, refreshed when the folder's change time moves. A change
-// time is a coarse clock's (a tick of the kernel on most file systems, two seconds on some): an entry
-// added within the tick the folder was listed in leaves the time as it was. So a listing read within
-// kSettledNs of the folder's change time is read again at the next look-up, until one is read further
-// from it; any change after such a listing gives the folder another time.
+// time comes from a coarse clock (a tick of the kernel on most file systems): a name added within the
+// tick the folder was listed in leaves the time as it was. So every change this port makes to a folder
+// also drops its listing (ForgetListing), and a name the client wrote is found at once in any case.
 struct FolderIndex {
   timespec mtime{};
-  bool settled = false;
   std::unordered_map<std::string, std::string> byLower;
 };
 std::unordered_map<std::string, FolderIndex> g_folders;
-constexpr std::int64_t kSettledNs = 2'000'000'000;
 
-std::int64_t Nanoseconds(const timespec& t) {
-  return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+// Drops the listing of the folder holding a host path (the one FindCaseInsensitive keeps under that
+// folder's host path), and the path's own listing when it is a folder.
+void ForgetListing(const std::string& hostPath) {
+  const std::size_t slash = hostPath.find_last_of('/');
+  std::lock_guard<std::mutex> lock(g_mutex);
+  g_folders.erase(hostPath);
+  if (slash != std::string::npos) g_folders.erase(slash == 0 ? std::string("/") : hostPath.substr(0, slash));
 }
 
 bool FindCaseInsensitive(const std::string& folder, const std::string& name, std::string& real) {
@@ -95,15 +95,10 @@ bool FindCaseInsensitive(const std::string& folder, const std::string& name, std
   if (stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
   std::lock_guard<std::mutex> lock(g_mutex);
   FolderIndex& idx = g_folders[folder];
-  if (idx.mtime.tv_sec != st.st_mtim.tv_sec || idx.mtime.tv_nsec != st.st_mtim.tv_nsec || !idx.settled ||
+  if (idx.mtime.tv_sec != st.st_mtim.tv_sec || idx.mtime.tv_nsec != st.st_mtim.tv_nsec ||
       idx.byLower.empty()) {
     idx.byLower.clear();
     idx.mtime = st.st_mtim;
-    // The time before the listing: whatever changes after it gives the folder a change time near it.
-    timespec listed{};
-    clock_gettime(CLOCK_REALTIME, &listed);
-    const std::int64_t apart = Nanoseconds(listed) - Nanoseconds(st.st_mtim);
-    idx.settled = apart > kSettledNs || apart < -kSettledNs;
     if (DIR* d = opendir(folder.c_str())) {
       while (dirent* e = readdir(d)) {
         std::string n = e->d_name;
@@ -294,7 +289,9 @@ std::unique_ptr<IFile> OpenForReadHost(const std::string& hostPath) {
 std::unique_ptr<IFile> CreateForWrite(const std::string& gamePath) {
   std::string host;
   if (!ResolvePath(gamePath, host, false)) return nullptr;
-  return OpenHostFd(host, O_RDWR | O_CREAT | O_TRUNC);
+  auto file = OpenHostFd(host, O_RDWR | O_CREAT | O_TRUNC);
+  ForgetListing(host);
+  return file;
 }
 
 std::unique_ptr<IFile> CreateForWriteHost(const std::string& hostPath) {
@@ -304,13 +301,17 @@ std::unique_ptr<IFile> CreateForWriteHost(const std::string& hostPath) {
 std::unique_ptr<IFile> CreateNewForWrite(const std::string& gamePath) {
   std::string host;
   if (!ResolvePath(gamePath, host, false)) return nullptr;
-  return OpenHostFd(host, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW);
+  auto file = OpenHostFd(host, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW);
+  ForgetListing(host);
+  return file;
 }
 
 std::unique_ptr<IFile> OpenForAppend(const std::string& gamePath) {
   std::string host;
   if (!ResolvePath(gamePath, host, false)) return nullptr;
-  return OpenHostFd(host, O_WRONLY | O_CREAT | O_APPEND);
+  auto file = OpenHostFd(host, O_WRONLY | O_CREAT | O_APPEND);
+  ForgetListing(host);
+  return file;
 }
 
 bool ReadWholeFile(const std::string& gamePath, std::vector<std::uint8_t>& bytes) {
@@ -350,18 +351,23 @@ bool IsFolder(const std::string& gamePath) {
 bool CreateFolder(const std::string& gamePath) {
   std::string host;
   if (!ResolvePath(gamePath, host, false)) return false;
-  return mkdir(host.c_str(), 0755) == 0;
+  const bool made = mkdir(host.c_str(), 0755) == 0;
+  ForgetListing(host);
+  return made;
 }
 
 bool MoveFile(const std::string& fromGamePath, const std::string& toGamePath) {
   std::string from, to;
   if (!ResolvePath(fromGamePath, from, true) || !ResolvePath(toGamePath, to, false)) return false;
-  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
-  if (errno != EINVAL && errno != ENOSYS) return false;
-  // A file system without no-replace renames: test first.
-  struct stat st {};
-  if (lstat(to.c_str(), &st) == 0) return false;
-  return rename(from.c_str(), to.c_str()) == 0;
+  bool moved = renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0;
+  if (!moved && (errno == EINVAL || errno == ENOSYS)) {
+    // A file system without no-replace renames: test first.
+    struct stat st {};
+    moved = lstat(to.c_str(), &st) != 0 && rename(from.c_str(), to.c_str()) == 0;
+  }
+  ForgetListing(from);
+  ForgetListing(to);
+  return moved;
 }
 
 bool ReplaceFile(const std::string& fromGamePath, const std::string& toGamePath) {
@@ -370,7 +376,10 @@ bool ReplaceFile(const std::string& fromGamePath, const std::string& toGamePath)
   struct stat st {};
   if (lstat(from.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
   if (lstat(to.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return false;
-  return rename(from.c_str(), to.c_str()) == 0;
+  const bool moved = rename(from.c_str(), to.c_str()) == 0;
+  ForgetListing(from);
+  ForgetListing(to);
+  return moved;
 }
 
 bool DeleteFile(const std::string& gamePath) {
@@ -378,7 +387,9 @@ bool DeleteFile(const std::string& gamePath) {
   if (!ResolvePath(gamePath, host, true)) return false;
   struct stat st {};
   if (lstat(host.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
-  return unlink(host.c_str()) == 0;
+  const bool deleted = unlink(host.c_str()) == 0;
+  ForgetListing(host);
+  return deleted;
 }
 
 bool RemoveFolder(const std::string& gamePath) {
@@ -387,7 +398,9 @@ bool RemoveFolder(const std::string& gamePath) {
   if (host == WorkingFolder()) return false;
   struct stat st {};
   if (lstat(host.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
-  return rmdir(host.c_str()) == 0;
+  const bool removed = rmdir(host.c_str()) == 0;
+  ForgetListing(host);
+  return removed;
 }
 
 bool MakeWritable(const std::string& gamePath) {

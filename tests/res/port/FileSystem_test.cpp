@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -148,31 +149,42 @@ TEST(FilesPort, WholeFileWriteReplacesInOneStep) {
   EXPECT_FALSE(HostExists(dir.Host("SaveData/folder.lua.tmp")));
 }
 
-// A folder's change time comes from a coarse clock: a file added or renamed within the tick its folder
-// was listed in leaves the time as it was (done here by setting the time back). A name looked up in
-// another letter case is found all the same, and one renamed away is not found under its old name.
-TEST(FilesPort, FolderChangedWithinTheTickOfItsListingIsListedAgain) {
+// A folder's change time comes from a coarse clock: a change made within the tick the folder was listed
+// in leaves the time as it was (done here by setting the time back after the change). A change the
+// port made is seen all the same when a name is looked up in another letter case.
+TEST(FilesPort, ChangesThePortMadeAreSeenWithinTheTickOfTheListing) {
   struct Case {
-    const char* change;  // "add" Second_2.ebm, or "rename" First_1.ebm to FIRST_9.ebm
+    const char* what;
+    std::function<bool()> change;
     std::vector<std::pair<const char*, bool>> found;
   };
   const Case cases[] = {
-      {"add", {{"emblem\\second_2.ebm", true}, {"emblem\\first_1.ebm", true}}},
-      {"rename", {{"emblem\\first_9.ebm", true}, {"emblem\\first_1.ebm", false}}},
+      {"create",
+       [] { return plat::CreateForWrite("Emblem\\Second_2.ebm") != nullptr; },
+       {{"emblem\\second_2.ebm", true}, {"emblem\\first_1.ebm", true}}},
+      {"append",
+       [] { return plat::OpenForAppend("Emblem\\Log_3.txt") != nullptr; },
+       {{"emblem\\log_3.TXT", true}}},
+      {"new",
+       [] { return plat::CreateNewForWrite("Emblem\\New_4.ebm") != nullptr; },
+       {{"EMBLEM\\new_4.ebm", true}}},
+      {"move",
+       [] { return plat::MoveFile("Emblem\\First_1.ebm", "Emblem\\FIRST_9.ebm"); },
+       {{"emblem\\first_9.ebm", true}, {"emblem\\first_1.ebm", false}}},
+      {"replace",
+       [] { return plat::ReplaceFile("Emblem\\First_1.ebm", "Emblem\\Other_5.ebm"); },
+       {{"emblem\\other_5.ebm", true}, {"emblem\\first_1.ebm", false}}},
+      {"delete", [] { return plat::DeleteFile("Emblem\\First_1.ebm"); }, {{"emblem\\first_1.ebm", false}}},
+      {"folder", [] { return plat::CreateFolder("Emblem\\Sub"); }, {{"emblem\\sub", true}}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.change);
+    SCOPED_TRACE(c.what);
     TempWorkFolder dir;
     dir.Write("Emblem/First_1.ebm", "a");
     ASSERT_TRUE(plat::Exists("emblem\\first_1.ebm"));  // the folder is listed
     struct stat before {};
     ASSERT_EQ(stat(dir.Host("Emblem").c_str(), &before), 0);
-    if (std::string(c.change) == "add") {
-      dir.Write("Emblem/Second_2.ebm", "b");
-    } else {
-      ASSERT_EQ(std::rename(dir.Host("Emblem/First_1.ebm").c_str(), dir.Host("Emblem/FIRST_9.ebm").c_str()),
-                0);
-    }
+    ASSERT_TRUE(c.change());
     const timespec times[2] = {before.st_atim, before.st_mtim};
     ASSERT_EQ(utimensat(AT_FDCWD, dir.Host("Emblem").c_str(), times, 0), 0);
     for (const auto& [game, found] : c.found) EXPECT_EQ(plat::Exists(game), found) << game;
