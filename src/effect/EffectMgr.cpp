@@ -295,6 +295,11 @@ void CEffectMgr::DestroyReleased() {
     effect->Release();
     delete effect;
   }
+  // An owner left without effects gives up its entry here, where nothing walks the lists: on a long stay
+  // on one map every actor that ever had an effect (each monster hit) would keep one, and every tick
+  // walks them all.
+  for (auto it = runningEffects.begin(); it != runningEffects.end();)
+    it = it->second.empty() ? runningEffects.erase(it) : std::next(it);
 }
 
 // ---- Skill effect objects ----

@@ -115,6 +115,8 @@ class CEffectMgr : public IEffectMgrLink, public TSingleton<CEffectMgr> {
 
   bool initOk = false;
   std::map<int, std::unique_ptr<CAllocator>> allocators;
+  // By owner id; an owner's entry stays while it has effects, and (empty) until the next destruction
+  // of the released effects (the renderer's list reset) once it has none.
   std::map<int, std::list<CEffect*>> runningEffects;
   std::list<CEffect*> releasedEffects;
   // Refers only; an entry becomes null when its effect is destroyed, so that the positions of the others

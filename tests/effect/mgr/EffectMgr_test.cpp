@@ -171,6 +171,42 @@ TEST_F(EffectMgrTest, AnOwnerLeavingEndsItsEffectsAtTheNextTick) {
   EXPECT_EQ(JournalCount("delete 501"), 1);
 }
 
+// On a long stay on one map, effects come and go on ever new owners (each monster hit): an owner whose
+// effects are all gone keeps no entry past the next list reset, whichever way its effects went.
+TEST_F(EffectMgrTest, OwnersWithoutEffectsLeaveTheTableAtTheListReset) {
+  constexpr int kOwners = 300;
+  for (int round = 0; round < 3; ++round) {
+    for (int i = 0; i < kOwners; ++i) {
+      const int owner = 1000 + round * kOwners + i;
+      CEffect* e = Launch(owner, kProbe);
+      ASSERT_NE(e, nullptr);
+      switch (i % 3) {
+        case 0:
+          manager_->StopEffect(owner, kProbe);
+          break;
+        case 1:
+          manager_->ReleaseEffect(e, true);
+          break;
+        default:
+          manager_->ReleaseOwnerEffects(owner);
+          break;
+      }
+    }
+    manager_->Update();
+    DrawFrame();
+    EXPECT_EQ(manager_->runningEffects.size(), 0u) << "round " << round;
+  }
+  // An owner with an effect left keeps its entry and its effect.
+  CEffect* kept = Launch(kOwner, kProbe);
+  CEffect* gone = Launch(kOwner, 501);
+  ASSERT_TRUE(kept && gone);
+  manager_->StopEffect(kOwner, 501);
+  DrawFrame();
+  ASSERT_EQ(manager_->runningEffects.size(), 1u);
+  EXPECT_EQ(manager_->FindEffect(kOwner, kProbe), kept);
+  EXPECT_EQ(manager_->RunningCount(), 1u);
+}
+
 TEST_F(EffectMgrTest, TimedEffectEndsAfterItsDuration) {
   Launch(0, 600);
   for (int i = 0; i < 3; ++i) manager_->Update();
