@@ -213,7 +213,9 @@ TEST_F(AtlasTest, SlotFoundAtTheClocksZeroKeepsItsImage) {
     ASSERT_NE(Draw(a, r), nullptr);
     clock_.Set(c.found);
     ASSERT_NE(atlas_.Find(a.Key(), 32, 32, r), nullptr);
-    if (c.twice) ASSERT_NE(atlas_.Find(a.Key(), 32, 32, r, c.found), nullptr);
+    if (c.twice) {
+      ASSERT_NE(atlas_.Find(a.Key(), 32, 32, r, c.found), nullptr);
+    }
     ASSERT_NE(Draw(b, r), nullptr);
     CSpriteAtlas::SlotInfo ia, ib;
     ASSERT_TRUE(atlas_.Locate(a.Key(), ia)) << "the image drawn this frame lost its slot";
