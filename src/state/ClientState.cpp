@@ -431,6 +431,8 @@ void CClientState::ResetMapValues() {
   m_storeSearchPage = 0;
   m_storeSearchFlag = 0;
   for (std::int32_t& v : m_storeSearchSelection) v = -1;
+  // The shop cell the minimap marks is a cell of the map the search ran on: no mark on the next map.
+  m_storeSearchValues[0] = m_storeSearchValues[1] = -1;
 }
 
 void CClientState::ReseedRandomSlots() {

@@ -219,7 +219,7 @@ class CClientState {
   void ClearSessionLists();
   // Empties the inventory and the ping samples and clears the ten equipment slots.
   void ClearInventoryAndEquipment();
-  // Empties the store-search results and resets their values.
+  // Empties the store-search results and resets their values, the marked shop cell among them.
   void ResetMapValues();
   // The companions of the character that is left: the pet, homunculus and mercenary values as the full
   // reset sets them, with no presence, no command and no actor id taken for any companion (the AI

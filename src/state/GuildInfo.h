@@ -2,8 +2,8 @@
 // The player's guild as the server last described it: its values and texts, members, positions,
 // related (allied and hostile) guilds and expelled members. One global record (g_guildInfo) that the
 // guild packet handlers fill, the guild windows draw and edit, and the game mode asks whether another
-// actor's guild is allied. It is rebuilt from nothing at log-in and at every map entry. Main thread
-// only.
+// actor's guild is allied. It is rebuilt from nothing at log-in and at the first map entry after it;
+// later map changes keep it (the player made on each map takes its guild from it). Main thread only.
 #include <cstdint>
 #include <list>
 #include <map>

@@ -315,7 +315,8 @@ void CGameMode::OnPartyLeave(const PacketView& packet) {
     if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) {
       mgr->DeleteWindow(kPartySettingWnd);
       SendMsg(kModeMsgPartyMarkersOff);
-      if (mgr->GetWindow(kMemorialDunWnd)) mgr->DeleteWindow(kMemorialDunWnd);
+      // The party's memorial dungeon is the player's no more.
+      CloseMemorialWindow();
     } else {
       SendMsg(kModeMsgPartyMarkersOff);
     }

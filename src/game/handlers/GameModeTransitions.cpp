@@ -341,7 +341,7 @@ void CGameMode::OnReturnToCharSelect(const PacketView& packet) {
 
 void CGameMode::OnMemorialDungeonClosed(const PacketView&) {
   if (!WindowMgrLink().IsWindowOpen(kMemorialDunWnd)) return;
-  if (UIWindowMgr* windows = UIWindowMgr::GetInstance()) windows->DeleteWindow(kMemorialDunWnd);
+  CloseMemorialWindow();
   if (CConnection* connection = Connection()) connection->Disconnect();
   if (RunBox(kTextMemorialDungeonClosed, kBoxKindOk) != kBoxClosed) SendMsg(kMsgToLoginMode);
 }

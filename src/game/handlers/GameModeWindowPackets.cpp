@@ -374,6 +374,13 @@ void CGameMode::RefreshMemorialWindow() {
     window->SendMsg(nullptr, kWinPktMsgRefresh, 0, 0, 0, 0);
 }
 
+void CGameMode::CloseMemorialWindow() {
+  if (UIWindowMgr* windows = WinPktWindows()) {
+    windows->DeleteWindow(kMemorialDunWnd);
+    windows->memorialReopen = false;
+  }
+}
+
 void CGameMode::OnMemorialQueue(const PacketView& packet) {
   CClientState& state = g_clientState;
   state.m_memorialName = packet.Text(2, kWinPktMemorialName);
@@ -388,7 +395,7 @@ void CGameMode::OnMemorialQueuePosition(const PacketView& packet) {
   UIWindowMgr* windows = WinPktWindows();
   if (!windows || !windows->MakeWindow(kMemorialDunWnd)) return;
   if (state.m_memorialQueuePosition < 0) {
-    windows->DeleteWindow(kMemorialDunWnd);
+    CloseMemorialWindow();
     WriteChatLine(GetMessageText(1345), kWinPktMemorialColour, kChatLineSystem);
     return;
   }
@@ -414,7 +421,7 @@ void CGameMode::OnMemorialState(const PacketView& packet) {
   const int before = state.m_memorialState;
   state.m_memorialState = WinPktMemorialState(state.m_memorialTime2);
   if (result != 0) {
-    if (UIWindowMgr* windows = WinPktWindows()) windows->DeleteWindow(kMemorialDunWnd);
+    CloseMemorialWindow();
     if (result >= 1 && result <= 3)
       WriteChatLine(GetMessageText(1345 + static_cast<int>(result)), kWinPktMemorialColour, kChatLineSystem);
     return;

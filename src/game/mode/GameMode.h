@@ -308,6 +308,9 @@ class CGameMode : public CMode, public IGameModeLink {
   void OnScreenTimer(const PacketView& packet);            // 0x01B1
   // The memorial dungeon window made (or found open) and told to read the record again.
   void RefreshMemorialWindow();
+  // The memorial dungeon window closed because the dungeon or its reservation is no longer the player's:
+  // the map entries that follow do not open it again.
+  void CloseMemorialWindow();
   // The records the repair and merge windows were given last: copies that live until the next list.
   std::vector<std::array<std::uint8_t, 13>> m_repairRecords;
   std::vector<std::uint16_t> m_mergeIndexes;

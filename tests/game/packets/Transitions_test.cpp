@@ -179,6 +179,35 @@ TEST_F(GameTransitionsTest, MapChangeEndsOneMapStatusEntryAndAServerMoveAllOfThe
   Stop();
 }
 
+TEST_F(GameTransitionsTest, TheMarkedShopCellStaysOnlyOnTheMapItWasFoundOn) {
+  // The store search marks the cell of a shop it found (0x083D); the cell names a place on that map.
+  struct Case {
+    const char* map;  // null: a move to another map server
+    std::int16_t x, y;
+  };
+  const Case cases[] = {{"prontera.gat", 61, 72}, {"other.gat", -1, -1}, {nullptr, -1, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.map ? c.map : "server move");
+    std::strcpy(g_clientState.m_currentMapName, "prontera");
+    plat::ScopedInjectingSockets sockets;
+    sockets.failOpen = true;
+    StartLoop("prontera.rsw");
+    clock.step = 1;          // a same-map change fades out on the clock
+    answers = {kBoxClosed};  // the refused connect's box, closed: the mode stays
+    Bytes marked = Packet(0x083D, 6);
+    support::PutU16(marked, 2, 61);
+    support::PutU16(marked, 4, 72);
+    FeedAndPass(marked);
+    ASSERT_EQ(g_clientState.m_storeSearchValues[0], 61);
+    ASSERT_EQ(g_clientState.m_storeSearchValues[1], 72);
+    FeedAndPass(c.map ? MapChange(c.map, 10, 10) : ServerMove("sample.gat", kLoopback, 6000));
+    clock.step = 0;
+    EXPECT_EQ(g_clientState.m_storeSearchValues[0], c.x);
+    EXPECT_EQ(g_clientState.m_storeSearchValues[1], c.y);
+    Stop();
+  }
+}
+
 TEST_F(GameTransitionsTest, EntryQueuePacketsGoWholeToTheEntryQueueManager) {
   GameRecordingGroupDWindows groupD{log};
   StartLoop();

@@ -340,6 +340,53 @@ TEST_F(WindowPacketsMoreTest, TheMemorialDungeonRecordAndItsWindow) {
   }
 }
 
+TEST_F(WindowPacketsMoreTest, AMemorialDungeonThatEndedIsNotOpenedAgainByTheNextMapEntry) {
+  // The dungeon's window comes back at each map entry while the dungeon is the player's; once the
+  // server ends it (or its reservation), or the player leaves the party it was for, it stays closed.
+  struct Case {
+    const char* name;
+    Bytes ending;  // empty: the dungeon goes on
+    bool reopened;
+  };
+  Bytes cancelled = Make(0x02CC, 4, false);
+  Put(cancelled, 2, 2, -1);
+  Bytes destroyed = Make(0x02CE, 10, false);
+  Put(destroyed, 2, 4, 1);
+  Bytes leftParty = Make(0x0105, 31, false);
+  Put(leftParty, 2, 4, 2000001);
+  PutText(leftParty, 6, "Hero");
+  const Case cases[] = {
+      {"going on", {}, true},
+      {"reservation cancelled", cancelled, false},
+      {"dungeon destroyed", destroyed, false},
+      {"party left", leftParty, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Begin();
+    std::strcpy(g_clientState.m_currentMapName, "prontera");
+    g_clientState.SetCharName("Hero");
+    Bytes info = Make(0x02CD, 71, false);
+    PutText(info, 2, "Endless Tower");
+    Put(info, 63, 4, 3600);
+    Put(info, 67, 4, 600);
+    FeedAndPass(info);
+    ASSERT_TRUE(IsOpen(kMemorialDunWnd));
+    if (!c.ending.empty()) FeedAndPass(c.ending);
+    clock.step = 1;  // a same-map change fades out on the clock
+    Bytes change = Make(0x0091, 22, false);
+    PutText(change, 2, "prontera.gat");
+    Put(change, 18, 2, 20);
+    Put(change, 20, 2, 20);
+    FeedAndPass(change);
+    clock.step = 0;
+    ASSERT_EQ(connection.Of(0x007D).size(), 1u) << "the map was entered again";
+    EXPECT_EQ(IsOpen(kMemorialDunWnd), c.reopened);
+    Stop();
+    UIWindowMgr::GetInstance()->memorialReopen = false;
+  }
+}
+
 TEST_F(WindowPacketsMoreTest, TheServersMusicIsAPlainFileNameOnly) {
   Begin();
   ScopedValue<int> soundOn(g_setupRegistry.soundMode, 1);
