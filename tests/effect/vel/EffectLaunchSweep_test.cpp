@@ -4,7 +4,8 @@
 // game leaves at the place for a number of ticks), then ticked and drawn on the fake clock. The actor
 // leaves midway, the ground launcher runs out or is deleted midway, and within a bounded number of
 // updates nothing of the launch is left but what the manager keeps for the map (an owner-less effect
-// that ends with its owner), which the map change's clear takes.
+// that ends with its owner), which the map change's clear takes. Every status switched on and off on
+// an actor leaves nothing running either.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,11 +14,14 @@
 #include "actor/AbleToMakeEffect.h"
 #include "actor/DummyEffectLauncher.h"
 #include "actor/Pc.h"
+#include "actor/Player.h"
 #include "effect/vel/VelFixture.h"
 
 namespace {
 
 constexpr std::uint32_t kSweepActorId = 5000;
+// The actor message that switches a status on (a non-zero second value) or off.
+constexpr int kActorMsgStatusChange = 110;
 constexpr std::uint32_t kSweepMsPerTick = 24;
 // The updates a launch gets, after its owner has gone or its launcher ran out, to be gone too: the
 // longest timed effect of the manager ends within them.
@@ -113,6 +117,45 @@ TEST_F(EffectLaunchSweep, EveryIdAtAGroundCellEndsWithItsLauncherOrTheMap) {
       EXPECT_EQ(Left(), 0u) << "after the map change";
       // Only the short ground effects of skill effect objects are quick to sweep past the tables.
       if (id > CVelEffect::kDurationTableSize && !manager_->HasEffectType(id)) break;
+    }
+  }
+}
+
+TEST_F(EffectLaunchSweep, EveryStatusOnAndOffLeavesNoEffectRunning) {
+  // Every status the actors know, and a few past each end, switched on and off again on another
+  // player's character and on the local player: what the status started ends with it, or by its own
+  // time.
+  owner_.reset();
+  for (int status = -3; status <= 1170; ++status) {
+    SCOPED_TRACE("status " + std::to_string(status));
+    for (const bool local : {false, true}) {
+      SCOPED_TRACE(local ? "the local player" : "another player");
+      CGameActor* actor = nullptr;
+      if (local) {
+        auto made = std::make_unique<CPlayer>();
+        made->m_actorId = kSweepActorId;
+        made->m_pos = Vector3(10.0f, 0.0f, 20.0f);
+        g_clientState.m_accountId = static_cast<decltype(g_clientState.m_accountId)>(kSweepActorId);
+        actor = made.get();
+        world_.AddObject(std::move(made));
+        world_.player = actor;
+      } else {
+        auto made = std::make_unique<CPc>();
+        made->SetJob(7);
+        made->m_actorId = kSweepActorId;
+        made->m_pos = Vector3(10.0f, 0.0f, 20.0f);
+        actor = static_cast<CGameActor*>(world_.AddActor(std::move(made)));
+      }
+      // The local player keeps an effect of its own.
+      Step();
+      const std::size_t before = Left();
+      actor->SendMsg(nullptr, kActorMsgStatusChange, status, 1, 1, 0);
+      for (int i = 0; i < 5; ++i) Step();
+      actor->SendMsg(nullptr, kActorMsgStatusChange, status, 0, 0, 0);
+      int steps = 0;
+      while (Left() > before && steps++ < kUpdatesToGo) Step();
+      EXPECT_EQ(Left(), before) << "after the status ended";
+      MapChange();
     }
   }
 }
