@@ -1,9 +1,8 @@
 // Every window id, and a few past each end, opened twice the way a replay's window events open them
 // (record 909 through the game mode's packet loop during a playback) and closed again through the
-// window manager's input path: Escape, then the window's close button clicked where it is drawn (a
-// button drawn without its bitmap has no size to click). A window closed so is gone once the next mouse
-// pass has run, what it opened beside itself closes the same way, and the second opening finds nothing
-// of the first. A window whose close asks the server waits for the answer.
+// window manager's input path: Escape, then the window's close button clicked where it is drawn. A window
+// closed so is gone once the next mouse pass has run, what it opened beside itself closes the same way, and
+// the second opening finds nothing of the first. A window whose close asks the server waits for the answer.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,6 +15,9 @@
 #include "ui/WindowRules.h"
 
 namespace {
+
+// The side of a close button's bitmap.
+constexpr int kCloseButtonSide = 11;
 
 class OpenCloseSweep : public GamePacketsTest {
  protected:
@@ -62,8 +64,9 @@ class OpenCloseSweep : public GamePacketsTest {
       if (mgr->GetWindow(id) != w) return "escape";
       if (!connection.sent.empty()) return "waits for the server";
     }
-    UIWindow* button = CloseButton(w);
-    if (button && button->Width() > 0 && button->Height() > 0) {
+    if (UIWindow* button = CloseButton(w)) {
+      // Without its bitmap the button has no size: it gets the size its bitmap gives it.
+      if (button->Width() <= 0 || button->Height() <= 0) button->Resize(kCloseButtonSide, kCloseButtonSide);
       int x = 0, y = 0;
       button->GetAbsolutePos(x, y);
       x += button->Width() / 2;
@@ -73,6 +76,7 @@ class OpenCloseSweep : public GamePacketsTest {
       MousePass(0, 0, 0);
       if (mgr->GetWindow(id) != w) return "button";
       if (!connection.sent.empty()) return "waits for the server";
+      if (!w->IsShown()) return "hidden";
       return "stays open with a close button";
     }
     return IsUntrackedWindowId(id) ? "stays open" : "stays open after escape";
@@ -102,10 +106,14 @@ TEST_F(OpenCloseSweep, EveryWindowOpensAndClosesTwiceLeavingNothing) {
         // Its request went out (leaving the room, closing the storage): the answer closes it.
         mgr->DeleteWindow(id);
         MousePass(0, 0, 0);
+      } else if (how == "hidden") {
+        // The shortcut bar keeps its rows: its close button hides it.
+        EXPECT_EQ(id, kShortCutWnd);
+        break;
       } else if (how != "escape" && how != "button") {
-        // A window the player does not close (the basic window, the chat, the bars), and the hot key
-        // window, which takes every key while it is open (Escape clears the key being set).
-        EXPECT_TRUE(how == "stays open" || id == kHotKeyWnd) << how;
+        // Only a window the player does not close (the basic window, the chat, the minimap) has
+        // neither Escape nor a close button.
+        EXPECT_EQ(how, "stays open");
         break;
       }
       ++closed;
