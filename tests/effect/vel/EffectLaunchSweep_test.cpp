@@ -5,7 +5,7 @@
 // leaves midway, the ground launcher runs out or is deleted midway, and within a bounded number of
 // updates nothing of the launch is left but what the manager keeps for the map (an owner-less effect
 // that ends with its owner), which the map change's clear takes. Every status switched on and off on
-// an actor leaves nothing running either.
+// an actor leaves nothing running either, nor does every skill unit once it is removed.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,6 +15,7 @@
 #include "actor/DummyEffectLauncher.h"
 #include "actor/Pc.h"
 #include "actor/Player.h"
+#include "actor/Skill.h"
 #include "effect/vel/VelFixture.h"
 
 namespace {
@@ -158,6 +159,34 @@ TEST_F(EffectLaunchSweep, EveryStatusOnAndOffLeavesNoEffectRunning) {
       MapChange();
     }
   }
+}
+
+TEST_F(EffectLaunchSweep, EverySkillUnitEndsWithItsRemoval) {
+  // Every skill unit id the appear packets make a unit for, and a few past each end, with a random
+  // grid of every size: the unit's effects and models go with the unit.
+  int withEffects = 0;
+  for (int unit = 42; unit <= 32002; ++unit) {
+    SCOPED_TRACE("unit " + std::to_string(unit));
+    const std::uint32_t objectId = 9000;
+    auto made = std::make_unique<CSkill>(objectId);
+    CGameObject* object = world_.AddSkillObject(std::move(made));
+    ASSERT_NE(object, nullptr);
+    SkillObjectInfo info;
+    info.objectId = static_cast<std::int32_t>(objectId);
+    info.ownerId = 1;
+    info.unitId = unit;
+    info.cellX = 20;
+    info.cellY = 22;
+    info.shown = 1;
+    info.range = unit % 7 - 1;
+    object->SendMsg(nullptr, CSkill::kMsgAppear, reinterpret_cast<std::intptr_t>(&info), 0, 0, 0);
+    for (int i = 0; i < 3; ++i) Step();
+    if (Left() > 0) ++withEffects;
+    world_.RemoveSkillObject(objectId);
+    EXPECT_TRUE(StepUntilLeft(0, kUpdatesToGo)) << Left() << " left after the unit went";
+    MapChange();
+  }
+  EXPECT_GT(withEffects, 50) << "units showed effects";
 }
 
 }  // namespace
