@@ -11,6 +11,7 @@
 #include "core/Mouse.h"
 #include "game/packets/GamePacketsTest.h"
 #include "platform/api/Window.h"
+#include "ui/SnapMgr.h"
 #include "ui/UIWindow.h"
 #include "ui/WindowRules.h"
 
@@ -94,6 +95,9 @@ TEST_F(OpenCloseSweep, EveryWindowOpensAndClosesTwiceLeavingNothing) {
     MousePass(0, 0, 0);
     const std::vector<int> before = mgr->GetWindowIdList();
     const std::size_t windowsBefore = mgr->Windows().size();
+    const std::size_t trackedBefore = mgr->RecentlyOpened().size();
+    const std::size_t pointersBefore = mgr->RememberedPointerCount();
+    const std::size_t snapsBefore = GetSnapMgr().Count();
     for (int round = 0; round < 2; ++round) {
       PlayOpen(id);
       UIWindow* w = mgr->GetWindow(id);
@@ -127,6 +131,9 @@ TEST_F(OpenCloseSweep, EveryWindowOpensAndClosesTwiceLeavingNothing) {
       }
       EXPECT_EQ(mgr->GetWindowIdList(), before) << how;
       EXPECT_EQ(mgr->Windows().size(), windowsBefore) << how;
+      EXPECT_EQ(mgr->RecentlyOpened().size(), trackedBefore) << how;
+      EXPECT_EQ(mgr->RememberedPointerCount(), pointersBefore) << how;
+      EXPECT_EQ(GetSnapMgr().Count(), snapsBefore) << how;
     }
   }
   EXPECT_GT(closed, 200);
