@@ -99,6 +99,28 @@ TEST_F(EffectLaunchSweep, EveryIdOnAnActorEndsWhenTheActorLeaves) {
   }
 }
 
+TEST_F(EffectLaunchSweep, EveryIdOnTheLocalPlayerEndsWithTheMap) {
+  // The local player does not leave: its effects run until the map changes, which takes the player
+  // and every effect with it.
+  owner_.reset();
+  for (int id = -3; id <= CVelEffect::kDurationTableSize + 3; ++id) {
+    SCOPED_TRACE("effect " + std::to_string(id));
+    auto made = std::make_unique<CPlayer>();
+    made->m_actorId = kSweepActorId;
+    made->m_pos = Vector3(10.0f, 0.0f, 20.0f);
+    g_clientState.m_accountId = static_cast<decltype(g_clientState.m_accountId)>(kSweepActorId);
+    CPlayer* player = made.get();
+    world_.AddObject(std::move(made));
+    world_.player = player;
+    if (Accepted(id) &&
+        !manager_->LaunchEffectFor(static_cast<int>(kSweepActorId), id, player->m_pos, nullptr, -1, false))
+      player->LaunchEffect(id, 0.0f, 0.0f, 0.0f, 0);
+    for (int i = 0; i < 5; ++i) Step();
+    MapChange();
+    EXPECT_EQ(Left(), 0u) << "after the map change";
+  }
+}
+
 TEST_F(EffectLaunchSweep, EveryIdAtAGroundCellEndsWithItsLauncherOrTheMap) {
   for (int id = -3; id <= CAbleToMakeEffect::kMaxEffectId + 3; ++id) {
     SCOPED_TRACE("effect " + std::to_string(id));
