@@ -24,11 +24,11 @@ class OpenCloseSweep : public GamePacketsTest {
  protected:
   ScopedGameWindowClasses windowClasses;
 
-  // The replay's window-open record of an id, played back in one pass.
-  void PlayOpen(int id) {
+  // The replay's window-open (909) or window-close (914) record of an id, played back in one pass.
+  void PlayOpen(int id, int kind = 909) {
     Bytes p(10, 0);
     support::PutU16(p, 0, 0x08AE);
-    support::PutU16(p, 2, 909);
+    support::PutU16(p, 2, static_cast<std::uint16_t>(kind));
     support::PutU16(p, 4, 10);
     Put32(p, 6, static_cast<std::uint32_t>(id));
     LoopReplay replay(connection);
@@ -137,6 +137,31 @@ TEST_F(OpenCloseSweep, EveryWindowOpensAndClosesTwiceLeavingNothing) {
     }
   }
   EXPECT_GT(closed, 200);
+}
+
+TEST_F(OpenCloseSweep, EveryWindowClosedByTheReplayWhetherOpenOrNot) {
+  StartLoop("prontera.rsw");
+  UIWindowMgr* mgr = UIWindowMgr::GetInstance();
+  ASSERT_NE(mgr, nullptr);
+  for (int id = -3; id < kWindowFlagIds + 3; ++id) {
+    SCOPED_TRACE("window " + std::to_string(id));
+    mgr->DestroyWindowsForMapChange();
+    MousePass(0, 0, 0);
+    const std::vector<int> before = mgr->GetWindowIdList();
+    // Closed while not open: nothing changes.
+    PlayOpen(id, 914);
+    MousePass(0, 0, 0);
+    EXPECT_EQ(mgr->GetWindowIdList(), before);
+    // Opened, then closed by the record (window 251 never is).
+    PlayOpen(id);
+    UIWindow* w = mgr->GetWindow(id);
+    if (!w) continue;
+    PlayOpen(id, 914);
+    MousePass(0, 0, 0);
+    if (id == 251) continue;
+    EXPECT_EQ(mgr->GetWindow(id), nullptr);
+    EXPECT_FALSE(mgr->IsQueued(w));
+  }
 }
 
 }  // namespace
