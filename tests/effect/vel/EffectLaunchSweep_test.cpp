@@ -211,4 +211,32 @@ TEST_F(EffectLaunchSweep, EverySkillUnitEndsWithItsRemoval) {
   EXPECT_GT(withEffects, 50) << "units showed effects";
 }
 
+TEST_F(EffectLaunchSweep, EverySkillUnitChangeEndsWithTheUnit) {
+  // A unit changed into every unit id (a trap set off, a look change of the server's): what the change
+  // starts goes with the unit.
+  std::vector<std::int64_t> units = {INT32_MIN, INT32_MAX};
+  for (int unit = 42; unit <= 32002; ++unit) units.push_back(unit);
+  for (const std::int64_t unit : units) {
+    SCOPED_TRACE("unit " + std::to_string(unit));
+    const std::uint32_t objectId = 9001;
+    CGameObject* object = world_.AddSkillObject(std::make_unique<CSkill>(objectId));
+    ASSERT_NE(object, nullptr);
+    SkillObjectInfo info;
+    info.objectId = static_cast<std::int32_t>(objectId);
+    info.ownerId = 1;
+    info.unitId = 143;
+    info.cellX = 20;
+    info.cellY = 22;
+    info.shown = 1;
+    object->SendMsg(nullptr, CSkill::kMsgAppear, reinterpret_cast<std::intptr_t>(&info), 0, 0, 0);
+    Step();
+    object->SendMsg(nullptr, CSkill::kMsgChangeUnit, unit, 0, 0, 0);
+    object->SendMsg(nullptr, CSkill::kMsgReveal, 0, 0, 0, 0);
+    for (int i = 0; i < 2; ++i) Step();
+    world_.RemoveSkillObject(objectId);
+    EXPECT_TRUE(StepUntilLeft(0, kUpdatesToGo)) << Left() << " left after the unit went";
+    MapChange();
+  }
+}
+
 }  // namespace
