@@ -373,6 +373,9 @@ bool CEZ2STREffect::IsAlive() {
   if (IsHatEffect(id) || id == 998 || id == 1221 || StrIsWaveOrVortex(id)) return IsOwnerAlive();
   // Without a particle there is nothing to play: the effect ends.
   if (!strParticle) return false;
+  // An animation that did not load never plays, so it never ends by itself: it lives as long as its
+  // owner (an owner-less one until it is stopped), never past an actor that has left.
+  if (!strParticle->strRes) return IsOwnerAlive();
   return strParticle->life == 0.0f || strParticle->life * 60.0f > static_cast<float>(strParticle->age);
 }
 

@@ -67,6 +67,9 @@ void CEvilsPawEffect::Release() {
 }
 
 bool CEvilsPawEffect::IsAlive() {
+  // The paw never fades by itself: a map's paw (no owner) stays for the map, one on an actor goes with
+  // the actor.
+  if (!IsOwnerAlive()) return false;
   for (const CParticle* p : particles)
     if (p && p->alpha > 0) return true;
   return false;

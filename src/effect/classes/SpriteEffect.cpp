@@ -142,8 +142,15 @@ bool CSpriteEffect::IsAlive() {
   if (id == 990) return !IsTimeUp();
   if (IsElementMark(id) || IsSubjectAura(id) || id == 1419 || (id >= 1617 && id <= 1619))
     return IsOwnerAlive();
-  for (const CSpriteParticle* p : sprites)
+  for (const CSpriteParticle* p : sprites) {
+    // A sprite whose action did not load never plays, so it never ends by itself: it lives as long as
+    // its owner (an owner-less one until it is stopped), never past an actor that has left.
+    if (!p->actionRes) {
+      if (IsOwnerAlive()) return true;
+      continue;
+    }
     if (p->life == 0.0f || p->life * 60.0f > static_cast<float>(p->age)) return true;
+  }
   return false;
 }
 

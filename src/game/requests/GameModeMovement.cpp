@@ -94,7 +94,7 @@ std::int64_t CGameMode::MsgStopAttack(const GameMessage&) {
 
 std::int64_t CGameMode::MsgEmotion(const GameMessage& message) {
   const std::int64_t emotion = message.v[0];
-  if (emotion >= kEmotionCount || m_emotionPending) return 0;
+  if (emotion < 0 || emotion >= kEmotionCount || m_emotionPending) return 0;
   const std::uint32_t now = plat::TimeGetTime();
   // A signed difference: the millisecond clock may wrap between two emotions.
   if (static_cast<std::int32_t>(now - m_lastEmotionTime) <= kEmotionSpacingMs) return 0;
