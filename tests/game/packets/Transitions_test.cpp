@@ -68,6 +68,9 @@ class GameTransitionsTest : public GamePacketsTest {
 TEST_F(GameTransitionsTest, MapChangeToTheSameMapEntersItAgain) {
   StartLoop("prontera.rsw");
   clock.step = 1;  // the fade-out waits on the clock
+  // The fade's start is shared by every mode; a value the fake clock never shows tells whether this
+  // map change started it, whatever ran before.
+  CMode::fadeStartTime = 0xFFFF0000u;
   const std::uint32_t fadeBefore = CMode::fadeStartTime;
   FeedAndPass(MapChange("prontera.gat", 120, 87));
   clock.step = 0;
