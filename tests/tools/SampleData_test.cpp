@@ -150,15 +150,16 @@ TEST_F(SampleData, ArchiveHoldsTheCursorsTheLogosAndTheSampleMap) {
                                     "data\\texture\\vel_logo.bmp",
                                     std::string("data\\wav\\") + kClickWaveName,
                                     "data\\wav\\levelup.wav"};
-  // The sample monster's step and the hits of the sample fight.
-  for (const char* wave :
-       {"didiri_step", "_hit_fist1", "_hit_fist2", "_hit_fist3", "_hit_fist4", "_hit_sword"})
+  // The sample monster's step and the hits of the sample fight, the sample characters' own too.
+  for (const char* wave : {"didiri_step", "_hit_fist1", "_hit_fist2", "_hit_fist3", "_hit_fist4",
+                           "_hit_sword", "player_clothes"})
     expected.insert("data\\wav\\" + std::string(wave) + ".wav");
   // The skill effects a sample player sees: the angel, the red potion ("빨간포션.str"), their glow, the
   // potion's wave, the cast's wave and the sprite particles' spark.
   for (const char* effect :
-       {"texture\\effect\\angel.str", "texture\\effect\\\xBB\xA1\xB0\xA3\xC6\xF7\xBC\xC7.str",
-        "texture\\effect\\sample_glow.bmp", "wav\\_heal_effect.wav", "wav\\effect\\ef_beginspell.wav",
+       {"texture\\effect\\angel.str", "texture\\effect\\devil.str",
+        "texture\\effect\\\xBB\xA1\xB0\xA3\xC6\xF7\xBC\xC7.str", "texture\\effect\\sample_glow.bmp",
+        "wav\\_heal_effect.wav", "wav\\effect\\ef_beginspell.wav",
         "sprite\\\xC0\xCC\xC6\xD1\xC6\xAE\\particle1.spr", "sprite\\\xC0\xCC\xC6\xD1\xC6\xAE\\particle1.act"})
     expected.insert("data\\" + std::string(effect));
   for (const char* picture : {"warning2.bmp", "warning.bmp", "login_picture.bmp"})
