@@ -456,8 +456,8 @@ Bytes SampleSkillList() {
 
 void TestServer::SendCharacterValues(Link& link) {
   // Maxima before the values they bound; weights in tenths.
-  const std::pair<int, std::int32_t> values[] = {
-      {6, kPlayerMaxHp}, {5, kPlayerStartHp}, {8, 50}, {7, 40}, {25, 24000}, {24, 1200}, {11, kBaseLevel}};
+  const std::pair<int, std::int32_t> values[] = {{6, kPlayerMaxHp}, {5, link.hp}, {8, 50},         {7, 40},
+                                                 {25, 24000},       {24, 1200},   {11, kBaseLevel}};
   for (const auto& [type, value] : values)
     SendPacket(link, CharacterValue(type, value),
                "value " + std::to_string(type) + " " + std::to_string(value));
@@ -540,7 +540,8 @@ void TestServer::HandleMap(Link& link, int id, const Bytes& packet) {
     return;
   }
   if (id == 0x00B2) {
-    // Type 1: back to the character selection, allowed.
+    // Type 0 after a death: back at the save point; type 1: back to the character selection, allowed.
+    if (packet.size() >= 3 && packet[2] == 0 && link.playerDead) RestartAtSavePoint(link);
     if (packet.size() >= 3 && packet[2] == 1) {
       Bytes b = FixedPacket(0x00B3);
       Put8(b, 2, 1);

@@ -118,6 +118,10 @@ inline constexpr int kMonsterHitDamage = 12;
 inline constexpr int kMonsterHitsToFall = 3;
 inline constexpr int kMonsterHitEveryMs = 1000;
 inline constexpr int kMonsterBackAfterMs = 10000;
+// With Settings::monsterStrikes the monster strikes back this long after each hit it takes; a blow that
+// leaves the player without HP kills it (0x0080 type 1), and the restart at the save point (0x00B2 type 0)
+// brings it back with full HP at the start cell (0x0091).
+inline constexpr int kMonsterStrikeAfterMs = 500;
 inline constexpr int kProbesAfterMs = 1000;
 inline constexpr std::uint32_t kPingProbeValue = 0x12345678;
 // Tova's quest: the first talk with her (0x0090, or a chat line that starts with her name) adds it
@@ -146,6 +150,7 @@ struct Settings {
   int pondHealMs = 30000;                   // the small world's monster heals itself this often
   bool probes = false;                      // a second after the map entry: 0x085A, 0x0A29 and 0x0074
   int pondRespawnMs = kMonsterBackAfterMs;  // the fallen monster comes back this long after
+  int monsterStrikes = 0;                   // > 0: the attacked monster strikes back with this damage
   std::uint8_t packedPosition[3] = {static_cast<std::uint8_t>(kStartCellX >> 2),
                                     static_cast<std::uint8_t>(((kStartCellX & 3) << 6) | (kStartCellY >> 4)),
                                     static_cast<std::uint8_t>((kStartCellY & 0x0F) << 4)};
@@ -234,6 +239,10 @@ class TestServer {
     std::uint32_t nextHitAt = 0;
     bool monsterDead = false;
     std::uint32_t respawnAt = 0;
+    // The monster's blow due after a hit (Settings::monsterStrikes), and whether it killed the player.
+    bool strikePending = false;
+    std::uint32_t strikeAt = 0;
+    bool playerDead = false;
     bool probesPending = false;
     std::uint32_t probesAt = 0;
     // Maren's party with the player: whether she joined, and when she reports her place next.
@@ -282,6 +291,10 @@ class TestServer {
   // The town's timed events: Maren's lines and answers, the hits on the monster, its return, the probes.
   void TownEvents();
   void MonsterHit(Link& link);
+  // The monster's blow on the player (Settings::monsterStrikes): the hit, the HP left, the death.
+  void MonsterStrikes(Link& link);
+  // The restart at the save point after a death (0x00B2 type 0): full HP, the start cell (0x0091).
+  void RestartAtSavePoint(Link& link);
   void SendTownShopList(Link& link, bool sell);
   void BuyFromTova(Link& link, const Bytes& packet);
   void SellToTova(Link& link, const Bytes& packet);

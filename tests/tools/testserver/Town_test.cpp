@@ -357,6 +357,82 @@ TEST_F(TownTest, TheTimedStatusAndTheMonstersCastBeforeItsHeal) {
   EXPECT_TRUE(NextOf(client, 0x0983).empty()) << "once";
 }
 
+// With --monster-strikes the attacked monster strikes back half a second after each hit it takes: the
+// blow (0x08C8 on the player), the HP left (0x00B0 type 5); the blow that leaves no HP kills the player
+// (0x0080 type 1), who attacks no more; the restart at the save point (0x00B2 type 0) changes the map to
+// the start cell (0x0091), and the values after its load carry the full HP.
+class StrikingMonsterTest : public TownTest {
+ protected:
+  StrikingMonsterTest() : TownTest(StrikeSettings()) {}
+  static Settings StrikeSettings() {
+    Settings s = TownSettings();
+    s.monsterStrikes = 100;
+    return s;
+  }
+};
+
+TEST_F(StrikingMonsterTest, TheMonsterKillsThePlayerWhoComesBackAtTheSavePoint) {
+  const auto player = static_cast<std::uint32_t>(server.GetSettings().accountId);
+  client.Send(Npc(0x0437, testserver::kPondMonsterId, 7));
+  for (int blow = 1; blow <= 2; ++blow) {
+    SCOPED_TRACE(blow);
+    EXPECT_EQ(GetU32(NextOf(client, 0x08C8).data(), 6), testserver::kPondMonsterId) << "the player's hit";
+    Pass(testserver::kMonsterStrikeAfterMs);
+    const Bytes strike = NextOf(client, 0x08C8);
+    ASSERT_EQ(strike.size(), 34u);
+    EXPECT_EQ(GetU32(strike.data(), 2), testserver::kPondMonsterId);
+    EXPECT_EQ(GetU32(strike.data(), 6), player);
+    EXPECT_EQ(GetU32(strike.data(), 22), 100u);
+    const Bytes hp = client.Next();
+    ASSERT_EQ(serverclient::Id(hp), 0x00B0);
+    EXPECT_EQ(GetU16(hp.data(), 2), 5);
+    EXPECT_EQ(GetU32(hp.data(), 4), blow == 1 ? 80u : 0u);
+    if (blow == 1) Pass(testserver::kMonsterHitEveryMs - testserver::kMonsterStrikeAfterMs);
+  }
+  const Bytes dead = client.Next();
+  ASSERT_EQ(serverclient::Id(dead), 0x0080);
+  EXPECT_EQ(GetU32(dead.data(), 2), player);
+  EXPECT_EQ(dead[6], 1);
+  // Dead: the attack stopped, a new one is not taken.
+  client.Send(Npc(0x0437, testserver::kPondMonsterId, 7));
+  Pass(3000);
+  EXPECT_TRUE(NextOf(client, 0x08C8).empty());
+  // The return to the save point: the start cell, and full HP after the load.
+  Bytes restart = serverclient::Request(0x00B2);
+  restart[2] = 0;
+  client.Send(restart);
+  const Bytes change = NextOf(client, 0x0091);
+  ASSERT_EQ(change.size(), 22u);
+  EXPECT_EQ(Text(change, 2), "sample.gat");
+  EXPECT_EQ(GetU16(change.data(), 18), testserver::kStartCellX);
+  EXPECT_EQ(GetU16(change.data(), 20), testserver::kStartCellY);
+  client.Send(serverclient::Request(0x007D));
+  Bytes hp = NextOf(client, 0x00B0);
+  while (!hp.empty() && GetU16(hp.data(), 2) != 5) hp = NextOf(client, 0x00B0);
+  ASSERT_FALSE(hp.empty());
+  EXPECT_EQ(GetU32(hp.data(), 4), static_cast<std::uint32_t>(testserver::kPlayerMaxHp));
+  // Alive again: the monster can be attacked.
+  client.Send(Npc(0x0437, testserver::kPondMonsterId, 7));
+  EXPECT_FALSE(NextOf(client, 0x08C8).empty());
+}
+
+// Without the option the monster never strikes back, and a restart request of a living player is no
+// map change.
+TEST_F(TownTest, TheMonsterDoesNotStrikeBackByDefault) {
+  client.Send(Npc(0x0437, testserver::kPondMonsterId, 7));
+  EXPECT_EQ(GetU32(NextOf(client, 0x08C8).data(), 2),
+            static_cast<std::uint32_t>(server.GetSettings().accountId));
+  Pass(testserver::kMonsterStrikeAfterMs);
+  for (Bytes b = client.Next(); !b.empty(); b = client.Next()) {
+    EXPECT_NE(serverclient::Id(b), 0x08C8);
+    EXPECT_NE(serverclient::Id(b), 0x00B0);
+  }
+  Bytes restart = serverclient::Request(0x00B2);
+  restart[2] = 0;
+  client.Send(restart);
+  EXPECT_TRUE(NextOf(client, 0x0091).empty());
+}
+
 class ProbesTest : public TownTest {
  protected:
   ProbesTest() : TownTest(ProbeSettings()) {}
