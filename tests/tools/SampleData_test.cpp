@@ -1288,6 +1288,49 @@ TEST_F(SampleData, CharacterActionsHoldTheFramesTheSpriteTablePlays) {
   if (madeNames) CUIResourceMgr::DestroyInstance();
 }
 
+// A sample character that dies lies on the ground: in every frame of the dead actions (64 to 71) the
+// body's picture is wider than tall and stands on the anchor, and the neck, where the head is drawn, lies
+// beside its left end; standing actions keep the upright body.
+TEST_F(SampleData, CharactersLieDownInTheirDeadActions) {
+  g_clientState.BuildJobSpriteNameTable();
+  const bool madeNames = CUIResourceMgr::CreateInstance();
+  for (int sex = 0; sex <= 1; ++sex) {
+    SCOPED_TRACE(sex);
+    auto* act =
+        dynamic_cast<CActRes*>(GetResourceCache().GetRes(g_clientState.GetBodyActName(0, sex).c_str()));
+    auto* spr =
+        dynamic_cast<CSprRes*>(GetResourceCache().GetRes(g_clientState.GetBodySprName(0, sex).c_str()));
+    ASSERT_NE(act, nullptr);
+    ASSERT_NE(spr, nullptr);
+    const auto imageOf = [&](int action, int frame) -> const SprImage* {
+      const ActLayer& layer = act->GetFrame(action, frame).GetLayer(0);
+      if (layer.imageIndex < 0 || static_cast<std::size_t>(layer.imageIndex) >= spr->images[0].size())
+        return nullptr;
+      return &spr->images[0][static_cast<std::size_t>(layer.imageIndex)];
+    };
+    for (int a = 64; a < 72; ++a) {
+      SCOPED_TRACE(a);
+      ASSERT_GT(act->GetFrameCount(a), 0);
+      for (int f = 0; f < act->GetFrameCount(a); ++f) {
+        const SprImage* image = imageOf(a, f);
+        ASSERT_NE(image, nullptr);
+        EXPECT_GT(image->FullWidth(), image->FullHeight()) << "lying";
+        const CActFrame& frame = act->GetFrame(a, f);
+        EXPECT_EQ(frame.GetLayer(0).y + image->FullHeight(), 0) << "on the ground";
+        ASSERT_FALSE(frame.attachPoints.empty());
+        EXPECT_LT(frame.attachPoints[0].x, frame.GetLayer(0).x) << "the neck beside the left end";
+        EXPECT_GT(frame.attachPoints[0].y, -image->FullHeight()) << "the neck low";
+      }
+    }
+    for (int a : {0, 8, 48, 80}) {
+      const SprImage* image = imageOf(a, 0);
+      ASSERT_NE(image, nullptr);
+      EXPECT_LT(image->FullWidth(), image->FullHeight()) << "standing in action " << a;
+    }
+  }
+  if (madeNames) CUIResourceMgr::DestroyInstance();
+}
+
 // The sample monster (class 1002) has frames in every direction of each action a monster shows: standing
 // 0, walking 8, attacking 16, hit 24 and dead 32 (a monster is not laid out as a player, whose hit and
 // death lie at 48 and 64): a hit or a fall never leaves the monster without a body.
