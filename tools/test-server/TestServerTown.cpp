@@ -247,6 +247,7 @@ void TestServer::SellToTova(Link& link, const Bytes& packet) {
 }
 
 void TestServer::MonsterHit(Link& link) {
+  HoldPondMonster(link);
   Bytes hit = FixedPacket(0x08C8);
   Put32(hit, 2, static_cast<std::uint32_t>(settings_.accountId));
   Put32(hit, 6, kPondMonsterId);
@@ -269,11 +270,16 @@ void TestServer::MonsterHit(Link& link) {
   Put32(vanish, 2, kPondMonsterId);
   Put8(vanish, 6, 1);  // dead
   SendPacket(link, vanish, "the monster falls");
+  int x = 0, y = 0;
+  PondMonsterCell(link, x, y);
   link.monsterDead = true;
   link.attacking = false;
   link.pondLeg = -1;  // no legs, no heals while it is away
+  link.monsterHeld = false;
   link.respawnAt = plat::TimeGetTime() + static_cast<std::uint32_t>(settings_.pondRespawnMs);
   CountTovaQuestKill(link);
+  // What it leaves where it fell.
+  DropGroundPotion(link, link.nextGroundId++, x, y, kMonsterDropCount);
 }
 
 void TestServer::MonsterStrikes(Link& link) {
@@ -360,7 +366,10 @@ void TestServer::TownEvents() {
       Put16(spawn, 64, 5);  // level
       PutText(spawn, 77, name);
       SendPacket(link, spawn, "the monster is back");
-      link.pondLeg = 3;  // the next leg is the loop's first
+      link.pondLeg = 3;   // the next leg is the loop's first
+      link.legFromX = x;  // standing on the loop's start until its first leg
+      link.legFromY = y;
+      link.legAt = now;
       link.nextLegAt = now + 1000;
       link.nextHealAt = now + static_cast<std::uint32_t>(settings_.pondHealMs);
     }

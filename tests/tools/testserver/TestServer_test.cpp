@@ -512,6 +512,17 @@ TEST(TestServerMap, AnswersTheUseThePickUpAndTheDropOfTheSampleItems) {
   EXPECT_NE(GetU32(fallen.data(), 2), groundId) << "a new object";
   EXPECT_EQ(GetU16(fallen.data(), 15), 2);
   EXPECT_TRUE(client.Next().empty());
+  // Picked up again: both potions come back.
+  client.Send(WithU32(0x0362, GetU32(fallen.data(), 2)));
+  const Bytes regained = client.Next();
+  ASSERT_EQ(Id(regained), 0x00A0);
+  EXPECT_EQ(GetU16(regained.data(), 4), 2);
+  EXPECT_EQ(Id(client.Next()), 0x00A1);
+  // The count held, which a use answers: 5, one used, one from the ground, two dropped and picked up
+  // again, one used now.
+  use[2] = testserver::kSamplePotionIndex;
+  client.Send(use);
+  EXPECT_EQ(GetU16(client.Next().data(), 10), testserver::kSamplePotionCount - 1);
 }
 
 TEST(TestServerMap, TheSmallWorldStandsTwoActorsWalksAMonsterAndAcceptsWalks) {
