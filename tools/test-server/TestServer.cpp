@@ -578,6 +578,11 @@ void TestServer::HandleMap(Link& link, int id, const Bytes& packet) {
     // The sample heal, on whomever it aims at, by the player.
     const auto player = static_cast<std::uint32_t>(settings_.accountId);
     SendPacket(link, SkillUsed(kSampleHeal, kPondHealAmount, u32At(6), player), "the player's heal");
+    if (u32At(6) == player && !link.playerDead) {
+      // On the player: its HP rise by the amount, up to its most.
+      link.hp = std::min(link.hp + kPondHealAmount, kPlayerMaxHp);
+      SendPacket(link, CharacterValue(5, link.hp), "HP " + std::to_string(link.hp));
+    }
     return;
   }
   if (HandlePartyRequest(link, id, packet)) return;

@@ -620,6 +620,12 @@ TEST(TestServerMap, TheSmallWorldsMonsterHealsItselfAndThePlayersHealIsAnswered)
   ASSERT_EQ(answer.size(), 15u);
   EXPECT_EQ(GetU32(answer.data(), 6), self);
   EXPECT_EQ(GetU16(answer.data(), 2), 28);
+  // It heals: 180 + 120, up to the 200 the character has at most.
+  Bytes hp = client.Next();
+  while (!hp.empty() && Id(hp) != 0x00B0) hp = client.Next();
+  ASSERT_EQ(hp.size(), 8u);
+  EXPECT_EQ(GetU16(hp.data(), 2), 5);
+  EXPECT_EQ(GetU32(hp.data(), 4), static_cast<std::uint32_t>(testserver::kPlayerMaxHp));
 }
 
 TEST(TestServerMap, TovaTurnsToThePlayerAndGreetsIt) {
