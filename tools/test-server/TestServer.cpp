@@ -891,6 +891,8 @@ void TestServer::PondMonsterWalksIn(Link& link) {
   PutText(walk, 84, monsterName);
   SendPacket(link, walk, "a monster walking round the pond");
   link.monsterDead = false;
+  link.monsterHits = 0;  // a monster met anew, unhurt
+  link.strikePending = false;
   link.pondLeg = 0;
   link.monsterHeld = false;
   link.legFromX = kPondLoop[0][0];

@@ -464,9 +464,10 @@ TEST_F(StrikingMonsterTest, TheMonsterKillsThePlayerWhoComesBackAtTheSavePoint) 
   while (!hp.empty() && GetU16(hp.data(), 2) != 5) hp = NextOf(client, 0x00B0);
   ASSERT_FALSE(hp.empty());
   EXPECT_EQ(GetU32(hp.data(), 4), static_cast<std::uint32_t>(testserver::kPlayerMaxHp));
-  // Alive again: the monster can be attacked.
-  client.Send(Npc(0x0437, testserver::kPondMonsterId, 7));
+  // Alive again on a new map: the monster met there is unhurt, the first hit does not fell it.
+  client.Send(Npc(0x0437, testserver::kPondMonsterId, 0));
   EXPECT_FALSE(NextOf(client, 0x08C8).empty());
+  for (Bytes b = client.Next(); !b.empty(); b = client.Next()) EXPECT_NE(serverclient::Id(b), 0x0080);
 }
 
 // Without the option the monster never strikes back, and a restart request of a living player is no
