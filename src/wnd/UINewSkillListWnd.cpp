@@ -636,7 +636,9 @@ void UINewSkillListWnd::OnLBtnDblClk(int x, int y) {
 }
 
 void UINewSkillListWnd::OnLBtnUp(int x, int y) {
-  if (y < kTopMargin) {
+  // A move that began on the title strip ends wherever the button comes up: the window, held at the
+  // screen's edge or snapped, need not have followed the pointer, which then is below the strip.
+  if (y < kTopMargin || IsDragging()) {
     UIFrameWnd::OnLBtnUp(x, y);
     StoreInfo();
     return;

@@ -150,15 +150,16 @@ TEST_F(SampleData, ArchiveHoldsTheCursorsTheLogosAndTheSampleMap) {
                                     "data\\texture\\vel_logo.bmp",
                                     std::string("data\\wav\\") + kClickWaveName,
                                     "data\\wav\\levelup.wav"};
-  // The sample monster's step and the hits of the sample fight.
-  for (const char* wave :
-       {"didiri_step", "_hit_fist1", "_hit_fist2", "_hit_fist3", "_hit_fist4", "_hit_sword"})
+  // The sample monster's step and the hits of the sample fight, the sample characters' own too.
+  for (const char* wave : {"didiri_step", "_hit_fist1", "_hit_fist2", "_hit_fist3", "_hit_fist4",
+                           "_hit_sword", "player_clothes"})
     expected.insert("data\\wav\\" + std::string(wave) + ".wav");
   // The skill effects a sample player sees: the angel, the red potion ("빨간포션.str"), their glow, the
   // potion's wave, the cast's wave and the sprite particles' spark.
   for (const char* effect :
-       {"texture\\effect\\angel.str", "texture\\effect\\\xBB\xA1\xB0\xA3\xC6\xF7\xBC\xC7.str",
-        "texture\\effect\\sample_glow.bmp", "wav\\_heal_effect.wav", "wav\\effect\\ef_beginspell.wav",
+       {"texture\\effect\\angel.str", "texture\\effect\\devil.str",
+        "texture\\effect\\\xBB\xA1\xB0\xA3\xC6\xF7\xBC\xC7.str", "texture\\effect\\sample_glow.bmp",
+        "wav\\_heal_effect.wav", "wav\\effect\\ef_beginspell.wav",
         "sprite\\\xC0\xCC\xC6\xD1\xC6\xAE\\particle1.spr", "sprite\\\xC0\xCC\xC6\xD1\xC6\xAE\\particle1.act"})
     expected.insert("data\\" + std::string(effect));
   for (const char* picture : {"warning2.bmp", "warning.bmp", "login_picture.bmp"})
@@ -1282,6 +1283,49 @@ TEST_F(SampleData, CharacterActionsHoldTheFramesTheSpriteTablePlays) {
       ASSERT_NE(act, nullptr) << name;
       for (int a = 0; a < fixtures::kSampleActions && a < static_cast<int>(counts.size()); ++a)
         EXPECT_GE(act->GetFrameCount(a), counts[static_cast<std::size_t>(a)]) << name << " action " << a;
+    }
+  }
+  if (madeNames) CUIResourceMgr::DestroyInstance();
+}
+
+// A sample character that dies lies on the ground: in every frame of the dead actions (64 to 71) the
+// body's picture is wider than tall and stands on the anchor, and the neck, where the head is drawn, lies
+// beside its left end; standing actions keep the upright body.
+TEST_F(SampleData, CharactersLieDownInTheirDeadActions) {
+  g_clientState.BuildJobSpriteNameTable();
+  const bool madeNames = CUIResourceMgr::CreateInstance();
+  for (int sex = 0; sex <= 1; ++sex) {
+    SCOPED_TRACE(sex);
+    auto* act =
+        dynamic_cast<CActRes*>(GetResourceCache().GetRes(g_clientState.GetBodyActName(0, sex).c_str()));
+    auto* spr =
+        dynamic_cast<CSprRes*>(GetResourceCache().GetRes(g_clientState.GetBodySprName(0, sex).c_str()));
+    ASSERT_NE(act, nullptr);
+    ASSERT_NE(spr, nullptr);
+    const auto imageOf = [&](int action, int frame) -> const SprImage* {
+      const ActLayer& layer = act->GetFrame(action, frame).GetLayer(0);
+      if (layer.imageIndex < 0 || static_cast<std::size_t>(layer.imageIndex) >= spr->images[0].size())
+        return nullptr;
+      return &spr->images[0][static_cast<std::size_t>(layer.imageIndex)];
+    };
+    for (int a = 64; a < 72; ++a) {
+      SCOPED_TRACE(a);
+      ASSERT_GT(act->GetFrameCount(a), 0);
+      for (int f = 0; f < act->GetFrameCount(a); ++f) {
+        const SprImage* image = imageOf(a, f);
+        ASSERT_NE(image, nullptr);
+        EXPECT_GT(image->FullWidth(), image->FullHeight()) << "lying";
+        const CActFrame& frame = act->GetFrame(a, f);
+        EXPECT_EQ(frame.GetLayer(0).y + image->FullHeight(), 0) << "on the ground";
+        ASSERT_FALSE(frame.attachPoints.empty());
+        EXPECT_LT(frame.attachPoints[0].x, frame.GetLayer(0).x) << "the neck beside the left end";
+        EXPECT_GT(frame.attachPoints[0].y, -image->FullHeight()) << "the neck low";
+      }
+    }
+    for (int a : {0, 8, 48, 80}) {
+      const SprImage* image = imageOf(a, 0);
+      ASSERT_NE(image, nullptr);
+      EXPECT_LT(image->FullWidth(), image->FullHeight()) << "standing in action " << a;
     }
   }
   if (madeNames) CUIResourceMgr::DestroyInstance();

@@ -87,6 +87,7 @@ std::vector<EffectFile> DrawEffects() {
       {"texture\\effect\\sample_glow.bmp", fixtures::WriteBmp24(kGlowSize, kGlowSize, GlowPixels())},
       {"texture\\effect\\angel.str", GlowAnimation(255.0f, 240.0f, 200.0f)},
       {"texture\\effect\\\xBB\xA1\xB0\xA3\xC6\xF7\xBC\xC7.str", GlowAnimation(255.0f, 80.0f, 80.0f)},
+      {"texture\\effect\\devil.str", GlowAnimation(120.0f, 40.0f, 160.0f)},
   };
 }
 

@@ -271,11 +271,13 @@ int main(int argc, char** argv) {
   archive.Add("data\\wav\\effect\\ef_beginspell.wav", ToneWave(400, 520.0, 780.0));
   // The sample monster's step, which its walking action plays (a missing wave would show a box).
   archive.Add("data\\wav\\didiri_step.wav", StepWave());
-  // The hits of the sample fight: the bare hand's four and the knife's.
+  // The hits of the sample fight: the bare hand's four and the knife's, and the sample characters' own
+  // when the monster strikes back (their jobs' hit wave).
   {
     const fixtures::Bytes hit = HitWave();
     for (const char* name : {"fist1", "fist2", "fist3", "fist4", "sword"})
       archive.Add("data\\wav\\_hit_" + std::string(name) + ".wav", hit);
+    archive.Add("data\\wav\\player_clothes.wav", hit);
   }
   // The message texts in English, for the services that read "msgStringTable.txt" (the run command's).
   {

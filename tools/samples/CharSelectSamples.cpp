@@ -213,7 +213,9 @@ std::array<std::uint8_t, 1024> HairPalette(int colour) {
 
 // The body's images: 0 from the front (and three-quarter front), 1 from the side (narrower, the arm's
 // seam down its middle), 2 from behind (a seam down the back).
-enum { kBodyFront, kBodySide, kBodyBack };
+// 3: lying on the ground (the dead actions 64 to 71), the body's front turned on its side, the neck at
+// the left end.
+enum { kBodyFront, kBodySide, kBodyBack, kBodyLying };
 int BodyImageOf(int view) {
   if (view == kViewSide) return kBodySide;
   return view >= kViewThreeQuarterBack ? kBodyBack : kBodyFront;
@@ -222,9 +224,19 @@ int BodyImageOf(int view) {
 Bytes BodyAct() {
   ActFileDesc act;
   for (int a = 0; a < kSampleActions; ++a) {
-    const int image = BodyImageOf(FacingOf(a).view);
     ActFrameDesc frame;
     ActLayerDesc layer;
+    if (IsSampleDeadAction(a)) {
+      // Lying along the ground, centred on the anchor; the head beside its left end.
+      layer.x = -kSampleBodyHeight / 2;
+      layer.y = -kSampleBodyWidth;
+      layer.imageIndex = kBodyLying;
+      frame.layers.push_back(layer);
+      frame.attachPoints.push_back({kSampleLyingNeckX, kSampleLyingNeckY, 0});
+      act.actions.emplace_back(static_cast<std::size_t>(FramesOf(a)), frame);
+      continue;
+    }
+    const int image = BodyImageOf(FacingOf(a).view);
     layer.y = -kSampleBodyHeight;
     layer.imageIndex = image;
     Face(layer, a, -(image == kBodySide ? kSideBodyWidth : kSampleBodyWidth) / 2,
@@ -274,10 +286,24 @@ SprPaletteImageDesc BodyImage(int width, int seam) {
   return image;
 }
 
+// The front image turned on its side: its top (the neck) on the left.
+SprPaletteImageDesc LyingBodyImage() {
+  const SprPaletteImageDesc standing = BodyImage(kSampleBodyWidth, -1);
+  SprPaletteImageDesc image;
+  image.width = static_cast<std::uint16_t>(standing.height);
+  image.height = static_cast<std::uint16_t>(standing.width);
+  image.indexes.assign(standing.indexes.size(), 0);
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x)
+      image.indexes[static_cast<std::size_t>(y) * image.width + x] =
+          standing.indexes[static_cast<std::size_t>(x) * standing.width + y];
+  return image;
+}
+
 Bytes BodySpr() {
   SprFileDesc spr;
   spr.paletteImages = {BodyImage(kSampleBodyWidth, -1), BodyImage(kSideBodyWidth, kSideBodyWidth / 2 - 1),
-                       BodyImage(kSampleBodyWidth, kSampleBodyWidth / 2 - 1)};
+                       BodyImage(kSampleBodyWidth, kSampleBodyWidth / 2 - 1), LyingBodyImage()};
   spr.palette = BasePalette();
   return WriteSpr(spr);
 }

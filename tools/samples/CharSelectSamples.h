@@ -27,6 +27,12 @@ constexpr int kSampleNeckY = -40;
 // action has at least as many frames as the client's sprite table gives the job-0 bodies.
 constexpr int kSampleActions = 104;
 constexpr int kSampleSwingFrames = 3;
+// The dead actions 64 to 71 show the body lying on the ground (40 x 20, centred on the anchor), the neck
+// attach point beside its left end, so that the head lies there.
+constexpr bool IsSampleDeadAction(int action) {
+  return action >= 64 && action < 72;
+}
+constexpr int kSampleLyingNeckX = -kSampleBodyHeight / 2 - 6, kSampleLyingNeckY = -2;
 // The colours of the sample headgear, weapon, weapon light and shield (palette entries 5 to 8).
 constexpr std::uint32_t kSampleHeadgearColour = 0xFFE0C020u;
 constexpr std::uint32_t kSampleWeaponColour = 0xFF909098u;

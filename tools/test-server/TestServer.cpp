@@ -456,8 +456,8 @@ Bytes SampleSkillList() {
 
 void TestServer::SendCharacterValues(Link& link) {
   // Maxima before the values they bound; weights in tenths.
-  const std::pair<int, std::int32_t> values[] = {
-      {6, kPlayerMaxHp}, {5, kPlayerStartHp}, {8, 50}, {7, 40}, {25, 24000}, {24, 1200}, {11, kBaseLevel}};
+  const std::pair<int, std::int32_t> values[] = {{6, kPlayerMaxHp}, {5, link.hp}, {8, 50},         {7, 40},
+                                                 {25, 24000},       {24, 1200},   {11, kBaseLevel}};
   for (const auto& [type, value] : values)
     SendPacket(link, CharacterValue(type, value),
                "value " + std::to_string(type) + " " + std::to_string(value));
@@ -540,7 +540,8 @@ void TestServer::HandleMap(Link& link, int id, const Bytes& packet) {
     return;
   }
   if (id == 0x00B2) {
-    // Type 1: back to the character selection, allowed.
+    // Type 0 after a death: back at the save point; type 1: back to the character selection, allowed.
+    if (packet.size() >= 3 && packet[2] == 0 && link.playerDead) RestartAtSavePoint(link);
     if (packet.size() >= 3 && packet[2] == 1) {
       Bytes b = FixedPacket(0x00B3);
       Put8(b, 2, 1);
@@ -577,6 +578,11 @@ void TestServer::HandleMap(Link& link, int id, const Bytes& packet) {
     // The sample heal, on whomever it aims at, by the player.
     const auto player = static_cast<std::uint32_t>(settings_.accountId);
     SendPacket(link, SkillUsed(kSampleHeal, kPondHealAmount, u32At(6), player), "the player's heal");
+    if (u32At(6) == player && !link.playerDead) {
+      // On the player: its HP rise by the amount, up to its most.
+      link.hp = std::min(link.hp + kPondHealAmount, kPlayerMaxHp);
+      SendPacket(link, CharacterValue(5, link.hp), "HP " + std::to_string(link.hp));
+    }
     return;
   }
   if (HandlePartyRequest(link, id, packet)) return;
@@ -642,8 +648,9 @@ void TestServer::SendSampleItems(Link& link) {
   Put32(equipment, 13, kSampleKnifeLocation);
   Put8(equipment, 34, 1);
   SendPacket(link, equipment, "the knife worn");
-  link.groundPotionId = link.nextGroundId++;
-  DropGroundPotion(link, link.groundPotionId, kStartCellX + 1, kStartCellY, 1);
+  // A map entry shows a new ground: what lay on the old one is gone.
+  link.groundPotions.clear();
+  DropGroundPotion(link, link.nextGroundId++, kStartCellX + 1, kStartCellY, 1);
 }
 
 void TestServer::DropGroundPotion(Link& link, std::uint32_t objectId, int x, int y, int count) {
@@ -656,6 +663,7 @@ void TestServer::DropGroundPotion(Link& link, std::uint32_t objectId, int x, int
   Put8(drop, 13, 8);  // the cell's centre
   Put8(drop, 14, 8);
   Put16(drop, 15, static_cast<std::uint32_t>(count));
+  link.groundPotions.push_back({objectId, count});
   SendPacket(link, drop, "a potion falls at " + std::to_string(x) + ", " + std::to_string(y));
 }
 
@@ -685,18 +693,22 @@ bool TestServer::HandleItemRequest(Link& link, int id, const Bytes& packet) {
     return true;
   }
   if (id == 0x0362) {
-    // The pick-up of the potion on the ground: it joins the held potions and leaves the ground.
+    // The pick-up of potions on the ground: all of the object join the held potions and it leaves the
+    // ground.
     const std::uint32_t objectId = static_cast<std::uint32_t>(u16At(2)) | static_cast<std::uint32_t>(u16At(4))
                                                                               << 16;
-    if (objectId == 0 || objectId != link.groundPotionId) return true;
-    link.groundPotionId = 0;
-    ++link.potions;
+    const auto lying = std::find_if(link.groundPotions.begin(), link.groundPotions.end(),
+                                    [objectId](const Link::GroundPotion& g) { return g.id == objectId; });
+    if (lying == link.groundPotions.end()) return true;
+    const int count = lying->count;
+    link.groundPotions.erase(lying);
+    link.potions += count;
     Bytes got = FixedPacket(0x00A0);
     Put16(got, 2, kSamplePotionIndex);
-    Put16(got, 4, 1);
+    Put16(got, 4, static_cast<std::uint32_t>(count));
     Put16(got, 6, kSamplePotionId);
     Put8(got, 8, 1);
-    SendPacket(link, got, "a potion picked up");
+    SendPacket(link, got, std::to_string(count) + (count == 1 ? " potion" : " potions") + " picked up");
     Bytes gone = FixedPacket(0x00A1);
     Put32(gone, 2, objectId);
     SendPacket(link, gone, "the potion leaves the ground");
@@ -712,8 +724,7 @@ bool TestServer::HandleItemRequest(Link& link, int id, const Bytes& packet) {
     Put16(removed, 2, static_cast<std::uint32_t>(index));
     Put16(removed, 4, static_cast<std::uint32_t>(count));
     SendPacket(link, removed, std::to_string(count) + " potions dropped");
-    link.groundPotionId = link.nextGroundId++;
-    DropGroundPotion(link, link.groundPotionId, link.playerX, link.playerY, count);
+    DropGroundPotion(link, link.nextGroundId++, link.playerX, link.playerY, count);
     return true;
   }
   return false;
@@ -803,6 +814,21 @@ void TestServer::SmallWorldLegs() {
                  "the monster heals itself");
       link.nextHealAt = now + static_cast<std::uint32_t>(settings_.pondHealMs);
     }
+    if (link.pondLeg >= 0 && link.socket != plat::kNoSocket && link.monsterHeld) {
+      if (!plat::ClockReached(now, link.heldUntil)) continue;
+      // No longer fought: on from where it stands to its leg's corner.
+      link.monsterHeld = false;
+      const int* to = kPondLoop[(link.pondLeg + 1) % 4];
+      Bytes move = FixedPacket(0x0086);
+      Put32(move, 2, kPondMonsterId);
+      PutPackedMove(move, 6, link.legFromX, link.legFromY, to[0], to[1]);
+      Put32(move, 12, ServerTick());
+      SendPacket(link, move, "the monster walks on");
+      link.legAt = now;
+      const int cells = std::max(std::abs(to[0] - link.legFromX), std::abs(to[1] - link.legFromY));
+      link.nextLegAt = now + static_cast<std::uint32_t>(cells * kPondMonsterSpeed + 400);
+      continue;
+    }
     if (link.pondLeg < 0 || link.socket == plat::kNoSocket || !plat::ClockReached(now, link.nextLegAt))
       continue;
     // A monster stands while it casts: a leg that would still run when the cast before the next heal
@@ -818,6 +844,9 @@ void TestServer::SmallWorldLegs() {
     PutPackedMove(move, 6, from[0], from[1], to[0], to[1]);
     Put32(move, 12, ServerTick());
     SendPacket(link, move, "the monster's leg " + std::to_string(link.pondLeg));
+    link.legAt = now;
+    link.legFromX = from[0];
+    link.legFromY = from[1];
     link.nextLegAt = now + static_cast<std::uint32_t>(LegCells(link.pondLeg) * kPondMonsterSpeed + 400);
   }
 }
@@ -862,8 +891,39 @@ void TestServer::PondMonsterWalksIn(Link& link) {
   PutText(walk, 84, monsterName);
   SendPacket(link, walk, "a monster walking round the pond");
   link.monsterDead = false;
+  link.monsterHits = 0;  // a monster met anew, unhurt
+  link.strikePending = false;
   link.pondLeg = 0;
-  link.nextLegAt = plat::TimeGetTime() + static_cast<std::uint32_t>(LegCells(0) * kPondMonsterSpeed + 400);
+  link.monsterHeld = false;
+  link.legFromX = kPondLoop[0][0];
+  link.legFromY = kPondLoop[0][1];
+  link.legAt = plat::TimeGetTime();
+  link.nextLegAt = link.legAt + static_cast<std::uint32_t>(LegCells(0) * kPondMonsterSpeed + 400);
+}
+
+void TestServer::PondMonsterCell(const Link& link, int& x, int& y) const {
+  x = link.legFromX;
+  y = link.legFromY;
+  if (link.monsterHeld) return;
+  const int* to = kPondLoop[(link.pondLeg < 0 ? 3 : link.pondLeg + 1) % 4];
+  const int cells = std::max(std::abs(to[0] - x), std::abs(to[1] - y));
+  const int step = static_cast<int>(std::min<std::uint32_t>(
+      (plat::TimeGetTime() - link.legAt) / kPondMonsterSpeed, static_cast<std::uint32_t>(cells)));
+  x += to[0] > x ? step : to[0] < x ? -step : 0;
+  y += to[1] > y ? step : to[1] < y ? -step : 0;
+}
+
+void TestServer::HoldPondMonster(Link& link) {
+  link.heldUntil = plat::TimeGetTime() + kMonsterHeldMs;
+  if (link.monsterHeld) return;
+  PondMonsterCell(link, link.legFromX, link.legFromY);
+  link.monsterHeld = true;
+  Bytes stop = FixedPacket(0x0088);
+  Put32(stop, 2, kPondMonsterId);
+  Put16(stop, 6, static_cast<std::uint32_t>(link.legFromX));
+  Put16(stop, 8, static_cast<std::uint32_t>(link.legFromY));
+  SendPacket(link, stop,
+             "the monster stops at " + std::to_string(link.legFromX) + ", " + std::to_string(link.legFromY));
 }
 
 void TestServer::TovaTalks(Link& link, bool inChat) {

@@ -118,6 +118,13 @@ inline constexpr int kMonsterHitDamage = 12;
 inline constexpr int kMonsterHitsToFall = 3;
 inline constexpr int kMonsterHitEveryMs = 1000;
 inline constexpr int kMonsterBackAfterMs = 10000;
+// With Settings::monsterStrikes the monster strikes back this long after each hit it takes; a blow that
+// leaves the player without HP kills it (0x0080 type 1), and the restart at the save point (0x00B2 type 0)
+// brings it back with full HP at the start cell (0x0091).
+inline constexpr int kMonsterStrikeAfterMs = 500;
+// The monster drops a potion on the cell where it falls (0x009E); a pick-up (0x0362) takes it.
+inline constexpr int kMonsterDropCount = 1;
+inline constexpr int kMonsterHeldMs = 3000;
 inline constexpr int kProbesAfterMs = 1000;
 inline constexpr std::uint32_t kPingProbeValue = 0x12345678;
 // Tova's quest: the first talk with her (0x0090, or a chat line that starts with her name) adds it
@@ -146,6 +153,7 @@ struct Settings {
   int pondHealMs = 30000;                   // the small world's monster heals itself this often
   bool probes = false;                      // a second after the map entry: 0x085A, 0x0A29 and 0x0074
   int pondRespawnMs = kMonsterBackAfterMs;  // the fallen monster comes back this long after
+  int monsterStrikes = 0;                   // > 0: the attacked monster strikes back with this damage
   std::uint8_t packedPosition[3] = {static_cast<std::uint8_t>(kStartCellX >> 2),
                                     static_cast<std::uint8_t>(((kStartCellX & 3) << 6) | (kStartCellY >> 4)),
                                     static_cast<std::uint8_t>((kStartCellY & 0x0F) << 4)};
@@ -208,12 +216,23 @@ class TestServer {
     // The small world: the monster's current leg (-1: none yet) and when the next one starts; the
     // player's cell after its last accepted walk.
     int pondLeg = -1;
+    std::uint32_t legAt = 0;  // when the current leg started, and the cell it started from
+    int legFromX = kPondLoop[0][0], legFromY = kPondLoop[0][1];
+    // The monster stands still while it is fought (put on its cell, 0x0088, at the first hit) and walks
+    // on toward its leg's corner once no hit came for kMonsterHeldMs.
+    bool monsterHeld = false;
+    std::uint32_t heldUntil = 0;
     std::uint32_t nextLegAt = 0;
     std::uint32_t nextHealAt = 0;  // the monster's next heal of itself
     int playerX = kStartCellX, playerY = kStartCellY;
-    // The sample items: the potions held at their index, the potion on the ground (0: none).
+    // The sample items: the potions held at their index, the potions lying on the ground (each object's
+    // id and count: the one beside the start cell, the ones dropped, the monster's).
     int potions = kSamplePotionCount;
-    std::uint32_t groundPotionId = 0;
+    struct GroundPotion {
+      std::uint32_t id;
+      int count;
+    };
+    std::vector<GroundPotion> groundPotions;
     std::uint32_t nextGroundId = kSampleGroundItemId;
     // When Tova greets the player next (only once the small world was entered).
     bool greets = false;
@@ -234,6 +253,10 @@ class TestServer {
     std::uint32_t nextHitAt = 0;
     bool monsterDead = false;
     std::uint32_t respawnAt = 0;
+    // The monster's blow due after a hit (Settings::monsterStrikes), and whether it killed the player.
+    bool strikePending = false;
+    std::uint32_t strikeAt = 0;
+    bool playerDead = false;
     bool probesPending = false;
     std::uint32_t probesAt = 0;
     // Maren's party with the player: whether she joined, and when she reports her place next.
@@ -282,6 +305,10 @@ class TestServer {
   // The town's timed events: Maren's lines and answers, the hits on the monster, its return, the probes.
   void TownEvents();
   void MonsterHit(Link& link);
+  // The monster's blow on the player (Settings::monsterStrikes): the hit, the HP left, the death.
+  void MonsterStrikes(Link& link);
+  // The restart at the save point after a death (0x00B2 type 0): full HP, the start cell (0x0091).
+  void RestartAtSavePoint(Link& link);
   void SendTownShopList(Link& link, bool sell);
   void BuyFromTova(Link& link, const Bytes& packet);
   void SellToTova(Link& link, const Bytes& packet);
@@ -317,6 +344,10 @@ class TestServer {
   void TovaTalks(Link& link, bool inChat);
   void TovaHears(Link& link, const std::string& line);
   void PondMonsterWalksIn(Link& link);
+  // The cell the monster stands on now, by its current leg and when it started.
+  void PondMonsterCell(const Link& link, int& x, int& y) const;
+  // A hit stops the monster on its cell until it is no longer fought.
+  void HoldPondMonster(Link& link);
   std::uint32_t ServerTick() const;
   void Serve(Link& link);
   void Handle(Link& link, const Bytes& packet);

@@ -141,7 +141,8 @@ bool TestServer::HandleTownRequest(Link& link, int id, const Bytes& packet) {
       SellToTova(link, packet);
       return true;
     case 0x0437: {
-      if (U32(packet, 2) != kPondMonsterId || link.monsterDead || link.pondLeg < 0) return true;
+      if (U32(packet, 2) != kPondMonsterId || link.monsterDead || link.pondLeg < 0 || link.playerDead)
+        return true;
       // Action 7 attacks until it falls; any other a single blow.
       link.attacking = packet.size() > 6 && packet[6] == 7;
       MonsterHit(link);
@@ -246,6 +247,7 @@ void TestServer::SellToTova(Link& link, const Bytes& packet) {
 }
 
 void TestServer::MonsterHit(Link& link) {
+  HoldPondMonster(link);
   Bytes hit = FixedPacket(0x08C8);
   Put32(hit, 2, static_cast<std::uint32_t>(settings_.accountId));
   Put32(hit, 6, kPondMonsterId);
@@ -256,16 +258,66 @@ void TestServer::MonsterHit(Link& link) {
   Put16(hit, 27, 1);
   ++link.monsterHits;
   SendPacket(link, hit, "hit " + std::to_string(link.monsterHits) + " on the monster");
-  if (link.monsterHits < kMonsterHitsToFall) return;
+  if (link.monsterHits < kMonsterHitsToFall) {
+    if (settings_.monsterStrikes > 0) {
+      link.strikePending = true;
+      link.strikeAt = plat::TimeGetTime() + kMonsterStrikeAfterMs;
+    }
+    return;
+  }
+  link.strikePending = false;
   Bytes vanish = FixedPacket(0x0080);
   Put32(vanish, 2, kPondMonsterId);
   Put8(vanish, 6, 1);  // dead
   SendPacket(link, vanish, "the monster falls");
+  int x = 0, y = 0;
+  PondMonsterCell(link, x, y);
   link.monsterDead = true;
   link.attacking = false;
   link.pondLeg = -1;  // no legs, no heals while it is away
+  link.monsterHeld = false;
   link.respawnAt = plat::TimeGetTime() + static_cast<std::uint32_t>(settings_.pondRespawnMs);
   CountTovaQuestKill(link);
+  // What it leaves where it fell.
+  DropGroundPotion(link, link.nextGroundId++, x, y, kMonsterDropCount);
+}
+
+void TestServer::MonsterStrikes(Link& link) {
+  link.strikePending = false;
+  if (link.monsterDead || link.playerDead) return;
+  const auto player = static_cast<std::uint32_t>(settings_.accountId);
+  Bytes blow = FixedPacket(0x08C8);
+  Put32(blow, 2, kPondMonsterId);
+  Put32(blow, 6, player);
+  Put32(blow, 10, ServerTick());
+  Put32(blow, 14, 400);  // attack delay
+  Put32(blow, 18, 300);  // damage delay
+  Put32(blow, 22, static_cast<std::uint32_t>(settings_.monsterStrikes));
+  Put16(blow, 27, 1);
+  SendPacket(link, blow, "the monster strikes back");
+  link.hp = std::max(link.hp - settings_.monsterStrikes, 0);
+  SendPacket(link, TownValue(0x00B0, 5, link.hp), "HP " + std::to_string(link.hp));
+  if (link.hp > 0) return;
+  Bytes dead = FixedPacket(0x0080);
+  Put32(dead, 2, player);
+  Put8(dead, 6, 1);  // dead
+  SendPacket(link, dead, "the player falls");
+  link.playerDead = true;
+  link.attacking = false;
+}
+
+void TestServer::RestartAtSavePoint(Link& link) {
+  link.playerDead = false;
+  link.hp = kPlayerMaxHp;
+  link.playerX = kStartCellX;
+  link.playerY = kStartCellY;
+  // The save point is the start cell of this map: the map change, then the values after its load.
+  Bytes change = FixedPacket(0x0091);
+  const std::string& map = settings_.mapText;
+  std::copy_n(map.begin(), std::min<std::size_t>(map.size(), 15), change.begin() + 2);
+  Put16(change, 18, kStartCellX);
+  Put16(change, 20, kStartCellY);
+  SendPacket(link, change, "back at the save point, " + map);
 }
 
 void TestServer::TownEvents() {
@@ -292,6 +344,7 @@ void TestServer::TownEvents() {
       link.marenAnswers = false;
       SendPacket(link, TownChat(kMaren.id, "Maren : Hello, " + link.marenAnswerTo + "!"), "Maren answers");
     }
+    if (link.strikePending && plat::ClockReached(now, link.strikeAt)) MonsterStrikes(link);
     if (link.attacking && plat::ClockReached(now, link.nextHitAt)) {
       MonsterHit(link);
       link.nextHitAt = now + kMonsterHitEveryMs;
@@ -313,7 +366,10 @@ void TestServer::TownEvents() {
       Put16(spawn, 64, 5);  // level
       PutText(spawn, 77, name);
       SendPacket(link, spawn, "the monster is back");
-      link.pondLeg = 3;  // the next leg is the loop's first
+      link.pondLeg = 3;   // the next leg is the loop's first
+      link.legFromX = x;  // standing on the loop's start until its first leg
+      link.legFromY = y;
+      link.legAt = now;
       link.nextLegAt = now + 1000;
       link.nextHealAt = now + static_cast<std::uint32_t>(settings_.pondHealMs);
     }

@@ -16,6 +16,9 @@
 //   --empty-map            no actors on the map (by default two stand near the start and a monster
 //                          walks round the pond, healing itself every 30 s)
 //   --probes               a second after each map entry, send the echo, ping and refusal probes
+//   --monster-strikes N    the attacked monster strikes back with N damage half a second after each
+//                          hit it takes; at 0 HP the player dies, and its restart at the save point
+//                          brings it back to the start cell with full HP
 //   --capture FILE         record every packet, both directions, in FILE (login passwords zeroed;
 //                          `velmoria-tool packet decode FILE` prints it)
 #include <csignal>
@@ -68,12 +71,14 @@ const char kHelp[] =
     "  --move-after S         S seconds after each map entry, move the client to this map server again\n"
     "  --empty-map            no actors on the map (two standing and a walking monster by default)\n"
     "  --probes               a second after each map entry, send the echo, ping and refusal probes\n"
+    "  --monster-strikes N    the attacked monster strikes back with N damage (the player can die)\n"
     "  --capture FILE         record every packet, both directions, in FILE (passwords zeroed)\n";
 
 // The options that take a value (the next argument).
 bool IsValueOption(const std::string& arg) {
-  for (const char* o : {"--account-port", "--char-port", "--map-port", "--refuse", "--silent",
-                        "--close-after", "--servers", "--characters", "--move-after", "--capture", "--map"})
+  for (const char* o :
+       {"--account-port", "--char-port", "--map-port", "--refuse", "--silent", "--close-after", "--servers",
+        "--characters", "--move-after", "--capture", "--map", "--monster-strikes"})
     if (arg == o) return true;
   return false;
 }
@@ -122,6 +127,10 @@ int main(int argc, char** argv) {
     } else if (arg == "--move-after" && hasValue) {
       if (!ParseNumber(argv[++i], 0, 86400, n)) return Usage("--move-after takes seconds from 0 to 86400");
       settings.moveAfterSeconds = static_cast<int>(n);
+    } else if (arg == "--monster-strikes" && hasValue) {
+      if (!ParseNumber(argv[++i], 0, 100000, n))
+        return Usage("--monster-strikes takes a damage from 0 to 100000");
+      settings.monsterStrikes = static_cast<int>(n);
     } else if (arg == "--probes") {
       settings.probes = true;
     } else if (arg == "--capture" && hasValue) {

@@ -512,6 +512,17 @@ TEST(TestServerMap, AnswersTheUseThePickUpAndTheDropOfTheSampleItems) {
   EXPECT_NE(GetU32(fallen.data(), 2), groundId) << "a new object";
   EXPECT_EQ(GetU16(fallen.data(), 15), 2);
   EXPECT_TRUE(client.Next().empty());
+  // Picked up again: both potions come back.
+  client.Send(WithU32(0x0362, GetU32(fallen.data(), 2)));
+  const Bytes regained = client.Next();
+  ASSERT_EQ(Id(regained), 0x00A0);
+  EXPECT_EQ(GetU16(regained.data(), 4), 2);
+  EXPECT_EQ(Id(client.Next()), 0x00A1);
+  // The count held, which a use answers: 5, one used, one from the ground, two dropped and picked up
+  // again, one used now.
+  use[2] = testserver::kSamplePotionIndex;
+  client.Send(use);
+  EXPECT_EQ(GetU16(client.Next().data(), 10), testserver::kSamplePotionCount - 1);
 }
 
 TEST(TestServerMap, TheSmallWorldStandsTwoActorsWalksAMonsterAndAcceptsWalks) {
@@ -609,6 +620,12 @@ TEST(TestServerMap, TheSmallWorldsMonsterHealsItselfAndThePlayersHealIsAnswered)
   ASSERT_EQ(answer.size(), 15u);
   EXPECT_EQ(GetU32(answer.data(), 6), self);
   EXPECT_EQ(GetU16(answer.data(), 2), 28);
+  // It heals: 180 + 120, up to the 200 the character has at most.
+  Bytes hp = client.Next();
+  while (!hp.empty() && Id(hp) != 0x00B0) hp = client.Next();
+  ASSERT_EQ(hp.size(), 8u);
+  EXPECT_EQ(GetU16(hp.data(), 2), 5);
+  EXPECT_EQ(GetU32(hp.data(), 4), static_cast<std::uint32_t>(testserver::kPlayerMaxHp));
 }
 
 TEST(TestServerMap, TovaTurnsToThePlayerAndGreetsIt) {

@@ -266,6 +266,59 @@ TEST_F(TownTest, TheMonsterFallsAtTheThirdHitAndComesBack) {
   EXPECT_EQ(serverclient::Id(NextOf(client, 0x0086)), 0x0086) << "walking again";
 }
 
+// A hit stops the walking monster on the cell it has reached (0x0088), where it stays while it is
+// fought; the fallen monster leaves a potion there, which a pick-up adds to the held potions and takes
+// off the ground.
+TEST_F(TownTest, TheFallenMonsterLeavesAPotionWhereItStoodToPickUp) {
+  Pass(1500);  // ten cells along its first leg, from (10, 10)
+  client.Send(Npc(0x0437, testserver::kPondMonsterId, 7));
+  const Bytes stop = NextOf(client, 0x0088);
+  ASSERT_EQ(stop.size(), 10u);
+  EXPECT_EQ(GetU32(stop.data(), 2), testserver::kPondMonsterId);
+  EXPECT_EQ(GetU16(stop.data(), 6), testserver::kPondLoop[0][0] + 10);
+  EXPECT_EQ(GetU16(stop.data(), 8), testserver::kPondLoop[0][1]);
+  for (int hit = 1; hit < 3; ++hit) {
+    NextOf(client, 0x08C8);
+    Pass(1000);
+  }
+  ASSERT_FALSE(NextOf(client, 0x0080).empty());
+  const Bytes drop = NextOf(client, 0x009E);
+  ASSERT_EQ(drop.size(), 17u);
+  EXPECT_EQ(GetU16(drop.data(), 6), testserver::kSamplePotionId);
+  EXPECT_EQ(GetU16(drop.data(), 9), testserver::kPondLoop[0][0] + 10);
+  EXPECT_EQ(GetU16(drop.data(), 11), testserver::kPondLoop[0][1]);
+  EXPECT_EQ(GetU16(drop.data(), 15), 1);
+  const std::uint32_t object = GetU32(drop.data(), 2);
+  client.Send(serverclient::WithU32(0x0362, object));
+  const Bytes got = NextOf(client, 0x00A0);
+  ASSERT_EQ(got.size(), 23u);
+  EXPECT_EQ(GetU16(got.data(), 2), testserver::kSamplePotionIndex);
+  EXPECT_EQ(GetU16(got.data(), 4), 1);
+  const Bytes gone = client.Next();
+  ASSERT_EQ(serverclient::Id(gone), 0x00A1);
+  EXPECT_EQ(GetU32(gone.data(), 2), object);
+}
+
+// A single blow stops the monster too; with no blow for three seconds it walks on from that cell to the
+// corner its leg was going to.
+TEST_F(TownTest, AMonsterNoLongerFoughtWalksOnFromWhereItStood) {
+  Pass(600);
+  client.Send(Npc(0x0437, testserver::kPondMonsterId, 0));
+  ASSERT_EQ(GetU16(NextOf(client, 0x0088).data(), 6), testserver::kPondLoop[0][0] + 4);
+  Pass(testserver::kMonsterHeldMs - 1);
+  EXPECT_TRUE(NextOf(client, 0x0086).empty()) << "still standing";
+  Pass(1);
+  const Bytes on = NextOf(client, 0x0086);
+  ASSERT_EQ(on.size(), 16u);
+  // The packed move: x0 10 bits, y0 10 bits, x1 10 bits, y1 10 bits.
+  const int x0 = on[6] << 2 | on[7] >> 6, y0 = (on[7] & 0x3F) << 4 | on[8] >> 4;
+  const int x1 = (on[8] & 0x0F) << 6 | on[9] >> 2, y1 = (on[9] & 0x03) << 8 | on[10];
+  EXPECT_EQ(x0, testserver::kPondLoop[0][0] + 4);
+  EXPECT_EQ(y0, testserver::kPondLoop[0][1]);
+  EXPECT_EQ(x1, testserver::kPondLoop[1][0]);
+  EXPECT_EQ(y1, testserver::kPondLoop[1][1]);
+}
+
 // Tova's quest: her first talk gives it, each fall of the monster counts up to the third, a fall
 // before the quest counts nothing, a second talk gives no second quest.
 TEST_F(TownTest, TovaGivesAQuestOnceAndEachFallCountsToThree) {
@@ -355,6 +408,83 @@ TEST_F(TownTest, TheTimedStatusAndTheMonstersCastBeforeItsHeal) {
   EXPECT_EQ(off[8], 0);
   Pass(testserver::kStatusLastsMs);
   EXPECT_TRUE(NextOf(client, 0x0983).empty()) << "once";
+}
+
+// With --monster-strikes the attacked monster strikes back half a second after each hit it takes: the
+// blow (0x08C8 on the player), the HP left (0x00B0 type 5); the blow that leaves no HP kills the player
+// (0x0080 type 1), who attacks no more; the restart at the save point (0x00B2 type 0) changes the map to
+// the start cell (0x0091), and the values after its load carry the full HP.
+class StrikingMonsterTest : public TownTest {
+ protected:
+  StrikingMonsterTest() : TownTest(StrikeSettings()) {}
+  static Settings StrikeSettings() {
+    Settings s = TownSettings();
+    s.monsterStrikes = 100;
+    return s;
+  }
+};
+
+TEST_F(StrikingMonsterTest, TheMonsterKillsThePlayerWhoComesBackAtTheSavePoint) {
+  const auto player = static_cast<std::uint32_t>(server.GetSettings().accountId);
+  client.Send(Npc(0x0437, testserver::kPondMonsterId, 7));
+  for (int blow = 1; blow <= 2; ++blow) {
+    SCOPED_TRACE(blow);
+    EXPECT_EQ(GetU32(NextOf(client, 0x08C8).data(), 6), testserver::kPondMonsterId) << "the player's hit";
+    Pass(testserver::kMonsterStrikeAfterMs);
+    const Bytes strike = NextOf(client, 0x08C8);
+    ASSERT_EQ(strike.size(), 34u);
+    EXPECT_EQ(GetU32(strike.data(), 2), testserver::kPondMonsterId);
+    EXPECT_EQ(GetU32(strike.data(), 6), player);
+    EXPECT_EQ(GetU32(strike.data(), 22), 100u);
+    const Bytes hp = client.Next();
+    ASSERT_EQ(serverclient::Id(hp), 0x00B0);
+    EXPECT_EQ(GetU16(hp.data(), 2), 5);
+    EXPECT_EQ(GetU32(hp.data(), 4), blow == 1 ? 80u : 0u);
+    if (blow == 1) Pass(testserver::kMonsterHitEveryMs - testserver::kMonsterStrikeAfterMs);
+  }
+  const Bytes dead = client.Next();
+  ASSERT_EQ(serverclient::Id(dead), 0x0080);
+  EXPECT_EQ(GetU32(dead.data(), 2), player);
+  EXPECT_EQ(dead[6], 1);
+  // Dead: the attack stopped, a new one is not taken.
+  client.Send(Npc(0x0437, testserver::kPondMonsterId, 7));
+  Pass(3000);
+  EXPECT_TRUE(NextOf(client, 0x08C8).empty());
+  // The return to the save point: the start cell, and full HP after the load.
+  Bytes restart = serverclient::Request(0x00B2);
+  restart[2] = 0;
+  client.Send(restart);
+  const Bytes change = NextOf(client, 0x0091);
+  ASSERT_EQ(change.size(), 22u);
+  EXPECT_EQ(Text(change, 2), "sample.gat");
+  EXPECT_EQ(GetU16(change.data(), 18), testserver::kStartCellX);
+  EXPECT_EQ(GetU16(change.data(), 20), testserver::kStartCellY);
+  client.Send(serverclient::Request(0x007D));
+  Bytes hp = NextOf(client, 0x00B0);
+  while (!hp.empty() && GetU16(hp.data(), 2) != 5) hp = NextOf(client, 0x00B0);
+  ASSERT_FALSE(hp.empty());
+  EXPECT_EQ(GetU32(hp.data(), 4), static_cast<std::uint32_t>(testserver::kPlayerMaxHp));
+  // Alive again on a new map: the monster met there is unhurt, the first hit does not fell it.
+  client.Send(Npc(0x0437, testserver::kPondMonsterId, 0));
+  EXPECT_FALSE(NextOf(client, 0x08C8).empty());
+  for (Bytes b = client.Next(); !b.empty(); b = client.Next()) EXPECT_NE(serverclient::Id(b), 0x0080);
+}
+
+// Without the option the monster never strikes back, and a restart request of a living player is no
+// map change.
+TEST_F(TownTest, TheMonsterDoesNotStrikeBackByDefault) {
+  client.Send(Npc(0x0437, testserver::kPondMonsterId, 7));
+  EXPECT_EQ(GetU32(NextOf(client, 0x08C8).data(), 2),
+            static_cast<std::uint32_t>(server.GetSettings().accountId));
+  Pass(testserver::kMonsterStrikeAfterMs);
+  for (Bytes b = client.Next(); !b.empty(); b = client.Next()) {
+    EXPECT_NE(serverclient::Id(b), 0x08C8);
+    EXPECT_NE(serverclient::Id(b), 0x00B0);
+  }
+  Bytes restart = serverclient::Request(0x00B2);
+  restart[2] = 0;
+  client.Send(restart);
+  EXPECT_TRUE(NextOf(client, 0x0091).empty());
 }
 
 class ProbesTest : public TownTest {

@@ -172,6 +172,31 @@ TEST_F(SkillWindowTest, PressingALearnedActiveSkillStartsItsDragForTheShortcutBa
   EXPECT_EQ(mode->m_dragObject.id, 0);
 }
 
+// The title strip moves the window; the move ends where the button comes up even when that is below
+// the strip (the window held at the screen's bottom edge did not follow the pointer down): the window
+// is opaque again, lets the mouse go, and the next press on a skill is a press on the skill.
+TEST_F(SkillWindowTest, AMoveEndsWhereverTheButtonComesUp) {
+  UINewSkillListWnd& w = Open(true);
+  int sx = 0, sy = 0;
+  At(&w, 100, 5, sx, sy);
+  mouse.Press(sx, sy);
+  Process();
+  ASSERT_TRUE(w.IsDragging());
+  EXPECT_LT(w.GetAlpha(), 255) << "half transparent while moved";
+  mouse.Move(sx, sy + 2000);
+  Process();
+  int wx = 0, wy = 0;
+  w.GetAbsolutePos(wx, wy);
+  ASSERT_GE(sy + 2000 - wy, 20) << "the pointer is below the title strip";
+  mouse.Release(sx, sy + 2000);
+  Process();
+  EXPECT_FALSE(w.IsDragging());
+  EXPECT_EQ(w.GetAlpha(), 255);
+  EXPECT_NE(UIWindowMgr::GetInstance()->GetCaptureWindow(), &w);
+  ClickAt(&w, 50, kRow0Y);  // Heal, tab 1
+  EXPECT_EQ(mode->m_dragObject.id, kHeal);
+}
+
 TEST_F(SkillWindowTest, DoubleClickUsesTheSkillAtItsChosenLevel) {
   UINewSkillListWnd& w = Open(true);
   // The packet chose the learned level (3); the up arrow stays there, the down arrow lowers it.
