@@ -12,12 +12,6 @@ namespace {
 
 class VelRingTest : public VelFixture {
  protected:
-  static std::vector<CEffectPrim*> OfKind(const CVelEffect* e, int kind) {
-    std::vector<CEffectPrim*> out;
-    for (CEffectPrim* p : e->m_primitives)
-      if (p->m_kind == kind) out.push_back(p);
-    return out;
-  }
   CVelEffect* Run(int id, int updates, int duration = 0) {
     CVelEffect* e = Launch(id);
     if (duration) e->SetDuration(duration);
