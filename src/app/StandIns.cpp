@@ -112,12 +112,7 @@ void CStandInGameMode::LaunchEffectBetween(int, IStateActor*, IStateActor*) {
 }
 void CStandInGameMode::ShootArrowToGround(const Vector3& from, const Vector3& to, float) {
   GameMode();
-  if (!world) return;
-  auto arrow = std::make_unique<CArrowEffect>();
-  const float delay = 0.0f;
-  arrow->SendMsg(nullptr, CArrowEffect::kMsgAtGround, reinterpret_cast<std::intptr_t>(&from),
-                 reinterpret_cast<std::intptr_t>(&to), reinterpret_cast<std::intptr_t>(&delay), 0);
-  world->AddObject(std::move(arrow));
+  if (world) CArrowEffect::ShootToGround(*world, from, to);
 }
 float CStandInGameMode::GroundHeight(float, float) {
   GameMode();
@@ -165,12 +160,7 @@ void CStandInGameMode::SpawnGrannyCorpse(const Vector3& position, float yaw, con
 void CStandInGameMode::ShootArrowAtActor(const Vector3& from, std::uint32_t targetId, int delayTicks,
                                          int shooterJob) {
   GameMode();
-  if (!world) return;
-  auto arrow = std::make_unique<CArrowEffect>();
-  const float delay = static_cast<float>(delayTicks);
-  arrow->SendMsg(nullptr, CArrowEffect::kMsgAtActor, reinterpret_cast<std::intptr_t>(&from), targetId,
-                 reinterpret_cast<std::intptr_t>(&delay), shooterJob);
-  world->AddObject(std::move(arrow));
+  if (world) CArrowEffect::ShootAtActor(*world, from, targetId, delayTicks, shooterJob);
 }
 void CStandInGameMode::SpawnMandraAttack(std::uint32_t targetId, int displayJob, float value) {
   GameMode();

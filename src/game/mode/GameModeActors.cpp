@@ -109,21 +109,11 @@ bool CGameMode::AddWorldObject(CGameObject* object) {
 
 void CGameMode::ShootArrowAtActor(const Vector3& from, std::uint32_t targetId, int delayTicks,
                                   int shooterJob) {
-  // An arrow needs someone to fly at: none is shot at an actor that is not in the world.
-  if (!m_world || !m_world->GetActorOrPlayer(targetId)) return;
-  auto arrow = std::make_unique<CArrowEffect>();
-  const float delay = static_cast<float>(delayTicks);
-  arrow->SendMsg(nullptr, CArrowEffect::kMsgAtActor, reinterpret_cast<std::intptr_t>(&from), targetId,
-                 reinterpret_cast<std::intptr_t>(&delay), shooterJob);
-  m_world->AddObject(std::move(arrow));
+  if (m_world) CArrowEffect::ShootAtActor(*m_world, from, targetId, delayTicks, shooterJob);
 }
 
 void CGameMode::ShootArrowToGround(const Vector3& from, const Vector3& to, float) {
-  if (!m_world) return;
-  auto arrow = std::make_unique<CArrowEffect>();
-  arrow->SendMsg(nullptr, CArrowEffect::kMsgAtGround, reinterpret_cast<std::intptr_t>(&from),
-                 reinterpret_cast<std::intptr_t>(&to), 0, 0);
-  m_world->AddObject(std::move(arrow));
+  if (m_world) CArrowEffect::ShootToGround(*m_world, from, to);
 }
 
 void CGameMode::SpawnMandraAttack(std::uint32_t targetId, int displayJob, float value) {
