@@ -477,10 +477,7 @@ void UIMessengerGroupWnd::RunMenuCommand(std::int64_t index) {
 
 void UIMessengerGroupWnd::StoreInfo() {
   if (!record_) return;
-  record_->x = x_;
-  record_->y = y_;
-  record_->width = width_;
-  record_->height = height_;
+  StoreWindowRect(*this, record_);
   // The record's tab is the hot keys' (each tab's key shows its tab or closes the messenger shown on
   // it): a tab chosen with the radio buttons does not replace it.
 }
