@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
@@ -20,7 +19,6 @@
 #include "core/WindowMessages.h"
 #include "core/WindowMgrLink.h"
 #include "platform/api/FileSystem.h"
-#include "res/3dAttr.h"
 #include "state/ClientState.h"
 #include "ui/UIWindowMgr.h"
 #include "world/World.h"
@@ -120,28 +118,15 @@ float CStandInGameMode::GroundHeight(float, float) {
 }
 void CStandInGameMode::WorldToCell(float x, float z, int& cellX, int& cellY) {
   GameMode();
-  const C3dAttr* attr = world ? world->attr : nullptr;
-  const int w = attr ? attr->width : 0, h = attr ? attr->height : 0;
-  const float size = attr ? static_cast<float>(attr->cellSize) : 5.0f;
-  cellX = static_cast<int>(std::floor(static_cast<float>(w / 2) + x / size));
-  cellY = static_cast<int>(std::floor(static_cast<float>(h / 2) + z / size));
+  ::WorldToCell(world, x, z, cellX, cellY);
 }
 void CStandInGameMode::CellToWorldFine(int cellX, int cellY, int subX, int subY, float& x, float& z) {
-  CellToWorld(cellX, cellY, x, z);
-  const C3dAttr* attr = world ? world->attr : nullptr;
-  const float size = attr ? static_cast<float>(attr->cellSize) : 5.0f;
-  // The sixteenths count from the cell's low corner.
-  x += (static_cast<float>(subX) / 16.0f - 0.5f) * size;
-  z += (static_cast<float>(subY) / 16.0f - 0.5f) * size;
+  GameMode();
+  ::CellToWorldFine(world, cellX, cellY, subX, subY, x, z);
 }
 void CStandInGameMode::WorldToCellFine(float x, float z, int& cellX, int& cellY, int& subX, int& subY) {
-  WorldToCell(x, z, cellX, cellY);
-  const C3dAttr* attr = world ? world->attr : nullptr;
-  const int w = attr ? attr->width : 0, h = attr ? attr->height : 0;
-  const float size = attr ? static_cast<float>(attr->cellSize) : 5.0f;
-  const float fx = static_cast<float>(w / 2) + x / size, fz = static_cast<float>(h / 2) + z / size;
-  subX = static_cast<int>(std::floor((fx - std::floor(fx)) * 16.0f)) % 16;
-  subY = static_cast<int>(std::floor((fz - std::floor(fz)) * 16.0f)) % 16;
+  GameMode();
+  ::WorldToCellFine(world, x, z, cellX, cellY, subX, subY);
 }
 void CStandInGameMode::ShakeView() {
   GameMode();
@@ -224,11 +209,7 @@ void CStandInGameMode::SetMapBounds(const std::int32_t bounds[4]) {
 }
 void CStandInGameMode::CellToWorld(int cellX, int cellY, float& x, float& z) {
   GameMode();
-  const C3dAttr* attr = world ? world->attr : nullptr;
-  const int w = attr ? attr->width : 0, h = attr ? attr->height : 0;
-  const float size = attr ? static_cast<float>(attr->cellSize) : 5.0f;
-  x = static_cast<float>(cellX - w / 2) * size + size / 2.0f;
-  z = static_cast<float>(cellY - h / 2) * size + size / 2.0f;
+  ::CellToWorld(world, cellX, cellY, x, z);
 }
 void CStandInGameMode::GetStartCell(int& cellX, int& cellY) {
   GameMode();
