@@ -12,6 +12,7 @@
 #include "platform/api/FileSystem.h"
 #include "state/ClientState.h"
 #include "ui/ItemDragObject.h"
+#include "ui/ReplayRecords.h"
 #include "ui/UIWindowMgr.h"
 
 using namespace replayfmt;
@@ -54,11 +55,7 @@ std::uint16_t EventKindSize(std::uint16_t kind) {
 }
 
 void PutRecord(std::vector<std::uint8_t>& out, std::uint16_t id, const void* data, std::uint32_t length) {
-  const std::size_t at = out.size();
-  out.resize(at + 6 + length);
-  Put16(&out[at], id);
-  Put32(&out[at + 2], length);
-  if (length) std::memcpy(&out[at + 6], data, length);
+  AppendBytes(out, MakeReplayRecord(id, data, length));
 }
 void PutRecord32(std::vector<std::uint8_t>& out, std::uint16_t id, std::uint32_t value) {
   std::uint8_t b[4];
