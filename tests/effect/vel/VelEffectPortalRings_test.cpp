@@ -21,11 +21,6 @@ class VelPortalProbe : public CVelEffect {
 
 class VelPortalRingTest : public VelFixture {
  protected:
-  CVelEffect* Run(int id, int updates) {
-    CVelEffect* e = Launch(id);
-    for (int i = 0; i < updates && e->m_frame < e->m_duration; ++i) e->OnProcess();
-    return e;
-  }
   template <class T, class F>
   static std::vector<T> PerLayer(const CEffectPrim* p, F field) {
     std::vector<T> out;

@@ -10,15 +10,7 @@
 
 namespace {
 
-class VelRingTest : public VelFixture {
- protected:
-  CVelEffect* Run(int id, int updates, int duration = 0) {
-    CVelEffect* e = Launch(id);
-    if (duration) e->SetDuration(duration);
-    for (int i = 0; i < updates && e->m_frame < e->m_duration; ++i) e->OnProcess();
-    return e;
-  }
-};
+class VelRingTest : public VelFixture {};
 
 TEST_F(VelRingTest, ShockwavesSweepTheirTiltsOverTheirFrames) {
   const struct {

@@ -106,6 +106,14 @@ class VelFixture : public EffectFixture {
     for (int i = 0; i < n; ++i) e->OnProcess();
   }
   static void Run(CVelEffect* e, int n) { Step(e, n); }
+  // Launches the effect (its duration set when one is given) and runs its own updates: `updates` of
+  // them, but none past its duration.
+  CVelEffect* Run(int id, int updates, int duration = 0) {
+    CVelEffect* e = Launch(id);
+    if (duration) e->SetDuration(duration);
+    for (int i = 0; i < updates && e->m_frame < e->m_duration; ++i) e->OnProcess();
+    return e;
+  }
   // The updates (counted from 0, of the first `frames`) on which a primitive of the kind appeared.
   static std::vector<int> SpawnFrames(CVelEffect* e, int kind, int frames) {
     std::vector<int> out;
