@@ -13,7 +13,6 @@
 #include "actor/GrannyCorpse3d.h"
 #include "actor/MandraAttackEffect.h"
 #include "actor/MsgEffect.h"
-#include "core/LuaBridge.h"
 #include "core/Trace.h"
 #include "core/WindowIds.h"
 #include "core/WindowMessages.h"
@@ -180,10 +179,7 @@ CGameObject* CStandInGameMode::ShowSpriteEffect(int kind, const Vector3* positio
 CGameObject* CStandInGameMode::ShowEmotion(const Vector3* position, int emotion, std::uint32_t ownerId) {
   GameMode();
   if (!world) return nullptr;
-  int action = 0;
-  CLuaBridge* lua = g_clientState.m_luaHost;
-  if (!lua || !lua->CallFunction("GetEmotionAction", "d>d", emotion, &action)) action = 0;
-  return world->AddObject(MakeEmotionEffect(position, action, ownerId));
+  return world->AddObject(MakeEmotionEffect(position, EmotionAction(emotion), ownerId));
 }
 CGameObject* CStandInGameMode::ShowMessageEffect(const Vector3& position, std::uint32_t,
                                                  std::uint32_t ownerId) {

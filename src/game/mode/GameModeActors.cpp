@@ -21,7 +21,6 @@
 #include "actor/MsgEffect.h"
 #include "actor/Npc.h"
 #include "core/ClientInfo.h"
-#include "core/LuaBridge.h"
 #include "game/mode/GameMode.h"
 #include "game/mode/MapWeather.h"
 #include "platform/api/Clock.h"
@@ -90,10 +89,7 @@ CGameObject* CGameMode::ShowSpriteEffect(int kind, const Vector3* position, std:
 
 CGameObject* CGameMode::ShowEmotion(const Vector3* position, int emotion, std::uint32_t ownerId) {
   if (!m_world) return nullptr;
-  int action = 0;
-  CLuaBridge* lua = g_clientState.m_luaHost;
-  if (!lua || !lua->CallFunction("GetEmotionAction", "d>d", emotion, &action)) action = 0;
-  return m_world->AddObject(MakeEmotionEffect(position, action, ownerId));
+  return m_world->AddObject(MakeEmotionEffect(position, EmotionAction(emotion), ownerId));
 }
 
 CGameObject* CGameMode::ShowMessageEffect(const Vector3& position, std::uint32_t, std::uint32_t ownerId) {
