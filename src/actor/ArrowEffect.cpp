@@ -1,10 +1,13 @@
 #include "actor/ArrowEffect.h"
 
 #include <cmath>
+#include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/api/Clock.h"
 #include "res/ActRes.h"
+#include "world/World.h"
 
 namespace {
 
@@ -67,6 +70,27 @@ const char* CArrowEffect::SpriteOf(int job) {
   for (const BulletRow& r : kBullets)
     if (job >= r.first && job <= r.last) return r.spr;
   return kDefaultArrow;
+}
+
+CArrowEffect* CArrowEffect::ShootAtActor(CWorld& world, const Vector3& from, std::uint32_t targetId,
+                                         int delayTicks, int shooterJob) {
+  if (!world.GetActorOrPlayer(targetId)) return nullptr;
+  auto arrow = std::make_unique<CArrowEffect>();
+  const float delay = static_cast<float>(delayTicks);
+  arrow->SendMsg(nullptr, kMsgAtActor, reinterpret_cast<std::intptr_t>(&from), targetId,
+                 reinterpret_cast<std::intptr_t>(&delay), shooterJob);
+  CArrowEffect* shot = arrow.get();
+  world.AddObject(std::move(arrow));
+  return shot;
+}
+
+CArrowEffect* CArrowEffect::ShootToGround(CWorld& world, const Vector3& from, const Vector3& to) {
+  auto arrow = std::make_unique<CArrowEffect>();
+  arrow->SendMsg(nullptr, kMsgAtGround, reinterpret_cast<std::intptr_t>(&from),
+                 reinterpret_cast<std::intptr_t>(&to), 0, 0);
+  CArrowEffect* shot = arrow.get();
+  world.AddObject(std::move(arrow));
+  return shot;
 }
 
 void CArrowEffect::Begin(const Vector3& from, const float* delay) {

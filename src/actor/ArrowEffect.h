@@ -6,6 +6,8 @@
 
 #include "actor/RenderObject.h"
 
+class CWorld;
+
 class CArrowEffect : public CRenderObject {
  public:
   enum : int { kMsgAtActor = 14, kMsgAtGround = 64 };
@@ -16,6 +18,13 @@ class CArrowEffect : public CRenderObject {
                        std::int64_t a3, std::int64_t a4) override;
   // The sprite file of a shooter's job (the action file has the same name ending in .act).
   static const char* SpriteOf(int job);
+  // An arrow of the shooter's job put into the world, flying from `from` at the actor after
+  // `delayTicks` ticks. An arrow needs someone to fly at: none is shot at an actor that is not in the
+  // world. Answers the arrow, or nullptr.
+  static CArrowEffect* ShootAtActor(CWorld& world, const Vector3& from, std::uint32_t targetId,
+                                    int delayTicks, int shooterJob);
+  // The default arrow put into the world, flying from `from` to the ground point at once.
+  static CArrowEffect* ShootToGround(CWorld& world, const Vector3& from, const Vector3& to);
 
   Vector3 m_start;
   Vector3 m_velocity;

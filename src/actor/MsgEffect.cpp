@@ -7,6 +7,7 @@
 #include <string>
 
 #include "actor/GameActor.h"
+#include "core/LuaBridge.h"
 #include "core/SoundMgr.h"
 #include "math/AngleTables.h"
 #include "platform/api/Clock.h"
@@ -681,6 +682,13 @@ std::unique_ptr<CMsgEffect> MakeEmotionEffect(const Vector3* position, int actio
   return StartedEffect(position, ownerId, 1, "\xC0\xCC\xC6\xD1\xC6\xAE\\emotion.spr",
                        "\xC0\xCC\xC6\xD1\xC6\xAE\\emotion.act",  // "이팩트\emotion.spr", "이팩트\emotion.act"
                        action < 0 ? 0 : action);
+}
+
+int EmotionAction(int emotion) {
+  int action = 0;
+  CLuaBridge* lua = g_clientState.m_luaHost;
+  if (!lua || !lua->CallFunction("GetEmotionAction", "d>d", emotion, &action)) action = 0;
+  return action;
 }
 
 std::unique_ptr<CMsgEffect> MakeMessageEffect(const Vector3& position, std::uint32_t ownerId) {

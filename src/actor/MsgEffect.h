@@ -92,4 +92,6 @@ class CMsgEffect : public CAbleToMakeEffect {
 std::unique_ptr<CMsgEffect> MakeSpriteEffect(int kind, const Vector3* position, std::uint32_t ownerId,
                                              bool shown);
 std::unique_ptr<CMsgEffect> MakeEmotionEffect(const Vector3* position, int action, std::uint32_t ownerId);
+// The action that shows an emotion: the data script's GetEmotionAction, 0 when it gives no answer.
+int EmotionAction(int emotion);
 std::unique_ptr<CMsgEffect> MakeMessageEffect(const Vector3& position, std::uint32_t ownerId);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
@@ -14,13 +13,11 @@
 #include "actor/GrannyCorpse3d.h"
 #include "actor/MandraAttackEffect.h"
 #include "actor/MsgEffect.h"
-#include "core/LuaBridge.h"
 #include "core/Trace.h"
 #include "core/WindowIds.h"
 #include "core/WindowMessages.h"
 #include "core/WindowMgrLink.h"
 #include "platform/api/FileSystem.h"
-#include "res/3dAttr.h"
 #include "state/ClientState.h"
 #include "ui/UIWindowMgr.h"
 #include "world/World.h"
@@ -112,12 +109,7 @@ void CStandInGameMode::LaunchEffectBetween(int, IStateActor*, IStateActor*) {
 }
 void CStandInGameMode::ShootArrowToGround(const Vector3& from, const Vector3& to, float) {
   GameMode();
-  if (!world) return;
-  auto arrow = std::make_unique<CArrowEffect>();
-  const float delay = 0.0f;
-  arrow->SendMsg(nullptr, CArrowEffect::kMsgAtGround, reinterpret_cast<std::intptr_t>(&from),
-                 reinterpret_cast<std::intptr_t>(&to), reinterpret_cast<std::intptr_t>(&delay), 0);
-  world->AddObject(std::move(arrow));
+  if (world) CArrowEffect::ShootToGround(*world, from, to);
 }
 float CStandInGameMode::GroundHeight(float, float) {
   GameMode();
@@ -125,28 +117,15 @@ float CStandInGameMode::GroundHeight(float, float) {
 }
 void CStandInGameMode::WorldToCell(float x, float z, int& cellX, int& cellY) {
   GameMode();
-  const C3dAttr* attr = world ? world->attr : nullptr;
-  const int w = attr ? attr->width : 0, h = attr ? attr->height : 0;
-  const float size = attr ? static_cast<float>(attr->cellSize) : 5.0f;
-  cellX = static_cast<int>(std::floor(static_cast<float>(w / 2) + x / size));
-  cellY = static_cast<int>(std::floor(static_cast<float>(h / 2) + z / size));
+  ::WorldToCell(world, x, z, cellX, cellY);
 }
 void CStandInGameMode::CellToWorldFine(int cellX, int cellY, int subX, int subY, float& x, float& z) {
-  CellToWorld(cellX, cellY, x, z);
-  const C3dAttr* attr = world ? world->attr : nullptr;
-  const float size = attr ? static_cast<float>(attr->cellSize) : 5.0f;
-  // The sixteenths count from the cell's low corner.
-  x += (static_cast<float>(subX) / 16.0f - 0.5f) * size;
-  z += (static_cast<float>(subY) / 16.0f - 0.5f) * size;
+  GameMode();
+  ::CellToWorldFine(world, cellX, cellY, subX, subY, x, z);
 }
 void CStandInGameMode::WorldToCellFine(float x, float z, int& cellX, int& cellY, int& subX, int& subY) {
-  WorldToCell(x, z, cellX, cellY);
-  const C3dAttr* attr = world ? world->attr : nullptr;
-  const int w = attr ? attr->width : 0, h = attr ? attr->height : 0;
-  const float size = attr ? static_cast<float>(attr->cellSize) : 5.0f;
-  const float fx = static_cast<float>(w / 2) + x / size, fz = static_cast<float>(h / 2) + z / size;
-  subX = static_cast<int>(std::floor((fx - std::floor(fx)) * 16.0f)) % 16;
-  subY = static_cast<int>(std::floor((fz - std::floor(fz)) * 16.0f)) % 16;
+  GameMode();
+  ::WorldToCellFine(world, x, z, cellX, cellY, subX, subY);
 }
 void CStandInGameMode::ShakeView() {
   GameMode();
@@ -165,12 +144,7 @@ void CStandInGameMode::SpawnGrannyCorpse(const Vector3& position, float yaw, con
 void CStandInGameMode::ShootArrowAtActor(const Vector3& from, std::uint32_t targetId, int delayTicks,
                                          int shooterJob) {
   GameMode();
-  if (!world) return;
-  auto arrow = std::make_unique<CArrowEffect>();
-  const float delay = static_cast<float>(delayTicks);
-  arrow->SendMsg(nullptr, CArrowEffect::kMsgAtActor, reinterpret_cast<std::intptr_t>(&from), targetId,
-                 reinterpret_cast<std::intptr_t>(&delay), shooterJob);
-  world->AddObject(std::move(arrow));
+  if (world) CArrowEffect::ShootAtActor(*world, from, targetId, delayTicks, shooterJob);
 }
 void CStandInGameMode::SpawnMandraAttack(std::uint32_t targetId, int displayJob, float value) {
   GameMode();
@@ -205,10 +179,7 @@ CGameObject* CStandInGameMode::ShowSpriteEffect(int kind, const Vector3* positio
 CGameObject* CStandInGameMode::ShowEmotion(const Vector3* position, int emotion, std::uint32_t ownerId) {
   GameMode();
   if (!world) return nullptr;
-  int action = 0;
-  CLuaBridge* lua = g_clientState.m_luaHost;
-  if (!lua || !lua->CallFunction("GetEmotionAction", "d>d", emotion, &action)) action = 0;
-  return world->AddObject(MakeEmotionEffect(position, action, ownerId));
+  return world->AddObject(MakeEmotionEffect(position, EmotionAction(emotion), ownerId));
 }
 CGameObject* CStandInGameMode::ShowMessageEffect(const Vector3& position, std::uint32_t,
                                                  std::uint32_t ownerId) {
@@ -234,11 +205,7 @@ void CStandInGameMode::SetMapBounds(const std::int32_t bounds[4]) {
 }
 void CStandInGameMode::CellToWorld(int cellX, int cellY, float& x, float& z) {
   GameMode();
-  const C3dAttr* attr = world ? world->attr : nullptr;
-  const int w = attr ? attr->width : 0, h = attr ? attr->height : 0;
-  const float size = attr ? static_cast<float>(attr->cellSize) : 5.0f;
-  x = static_cast<float>(cellX - w / 2) * size + size / 2.0f;
-  z = static_cast<float>(cellY - h / 2) * size + size / 2.0f;
+  ::CellToWorld(world, cellX, cellY, x, z);
 }
 void CStandInGameMode::GetStartCell(int& cellX, int& cellY) {
   GameMode();

@@ -117,6 +117,39 @@ float NextTextureFrame(float t, const StrKeyFrame& k, int n, int elapsed) {
   }
 }
 
+LayerQuad MakeLayerQuad(const StrLayerState& s) {
+  LayerQuad q;
+  float xs[4], ys[4];
+  const float* cx = s.cornerX;
+  const float* cy = s.cornerY;
+  if (cx[1] > cx[0]) {
+    const float x[4] = {cx[3], cx[0], cx[2], cx[1]}, u[4] = {s.u, s.u, s.u + s.us, s.u + s.us};
+    std::copy(x, x + 4, xs);
+    std::copy(u, u + 4, q.u);
+  } else {
+    const float x[4] = {cx[2], cx[1], cx[3], cx[0]}, u[4] = {s.u + s.us, s.u + s.us, s.u, s.u};
+    std::copy(x, x + 4, xs);
+    std::copy(u, u + 4, q.u);
+  }
+  if (cy[2] > cy[1]) {
+    const float y[4] = {cy[3], cy[0], cy[2], cy[1]}, v[4] = {s.v + s.vs, s.v, s.v + s.vs, s.v};
+    std::copy(y, y + 4, ys);
+    std::copy(v, v + 4, q.v);
+  } else {
+    const float y[4] = {cy[0], cy[3], cy[1], cy[2]}, v[4] = {s.v, s.v + s.vs, s.v, s.v + s.vs};
+    std::copy(y, y + 4, ys);
+    std::copy(v, v + 4, q.v);
+  }
+  const float a = s.angle / kStrAngleUnitsPerDegree * kStrRadiansPerDegree;
+  const float c = std::cos(a), sn = std::sin(a);
+  for (int k = 0; k < 4; ++k) {
+    q.x[k] = xs[k] * c - ys[k] * sn + (s.x - 320.0f);
+    q.y[k] = ys[k] * c + xs[k] * sn + (s.y - 240.0f);
+  }
+  q.diffuse = (Channel(s.alpha) << 24) | (Channel(s.red) << 16) | (Channel(s.green) << 8) | Channel(s.blue);
+  return q;
+}
+
 }  // namespace strkey
 
 CEZ2STRParticle::CEZ2STRParticle(const Vector3& at, int flags) : CParticle(at, flags) {
@@ -250,48 +283,23 @@ void CEZ2STRParticle::Draw(const Matrix3x4& view) {
     if (!layerDrawn[e]) continue;
     const StrLayerState& s = layerStates[e];
     RenderQuad* q = g_renderer->NewQuad();
-    float xs[4], us[4], ys[4], vs[4];
-    const float* cx = s.cornerX;
-    const float* cy = s.cornerY;
-    if (cx[1] > cx[0]) {
-      const float x[4] = {cx[3], cx[0], cx[2], cx[1]}, u[4] = {s.u, s.u, s.u + s.us, s.u + s.us};
-      std::copy(x, x + 4, xs);
-      std::copy(u, u + 4, us);
-    } else {
-      const float x[4] = {cx[2], cx[1], cx[3], cx[0]}, u[4] = {s.u + s.us, s.u + s.us, s.u, s.u};
-      std::copy(x, x + 4, xs);
-      std::copy(u, u + 4, us);
-    }
-    if (cy[2] > cy[1]) {
-      const float y[4] = {cy[3], cy[0], cy[2], cy[1]}, v[4] = {s.v + s.vs, s.v, s.v + s.vs, s.v};
-      std::copy(y, y + 4, ys);
-      std::copy(v, v + 4, vs);
-    } else {
-      const float y[4] = {cy[0], cy[3], cy[1], cy[2]}, v[4] = {s.v, s.v + s.vs, s.v, s.v + s.vs};
-      std::copy(y, y + 4, ys);
-      std::copy(v, v + 4, vs);
-    }
-    const float a = s.angle / kStrAngleUnitsPerDegree * kStrRadiansPerDegree;
-    const float c = std::cos(a), sn = std::sin(a);
-
+    const strkey::LayerQuad shape = strkey::MakeLayerQuad(s);
     const int index = std::max(0, strkey::TruncToInt(s.textureFrame));
     const TexturePtr handle =
         folder.empty() ? strRes->GetTexture(e, index) : strRes->GetTextureInFolder(e, index, folder);
     CTexture* texture = TextureOf(handle);
     if (!texture) texture = DefaultTexture();
     const float ru = ImageRatioU(texture), rv = ImageRatioV(texture);
-    const std::uint32_t diffuse = (strkey::Channel(s.alpha) << 24) | (strkey::Channel(s.red) << 16) |
-                                  (strkey::Channel(s.green) << 8) | strkey::Channel(s.blue);
     for (int k = 0; k < 4; ++k) {
       TLVertex& v = q->quad[k];
-      v.x = (xs[k] * c - ys[k] * sn + (s.x - 320.0f)) * b + anchor[0];
-      v.y = (ys[k] * c + xs[k] * sn + (s.y - 240.0f)) * b + anchor[1];
+      v.x = shape.x[k] * b + anchor[0];
+      v.y = shape.y[k] * b + anchor[1];
       v.z = kStrDepth;
       v.rhw = rhw - static_cast<float>(e) * kStrLayerRhwStep;
-      v.diffuse = diffuse;
+      v.diffuse = shape.diffuse;
       v.specular = 0xFFFFFFFFu;
-      v.u = us[k] * ru;
-      v.v = vs[k] * rv;
+      v.u = shape.u[k] * ru;
+      v.v = shape.v[k] * rv;
     }
     q->texture = texture;
     q->srcBlend = static_cast<std::uint32_t>(s.srcBlend);

@@ -48,6 +48,16 @@ void AddKeyDeltas(const StrKeyFrame& k, StrLayerState& s);
 // after the key that was current when the step began.
 float NextTextureFrame(float t, const StrKeyFrame& k, int n, int elapsed);
 
+// A layer's quad on the reference screen, relative to the anchor and before the projection's scale:
+// the strip's vertices (bottom-left, top-left, bottom-right, top-right) turned by the layer's angle,
+// their texture coordinates before the image's ratio, and the colour it is drawn with. Corners given
+// right to left or bottom to top draw the picture mirrored.
+struct LayerQuad {
+  float x[4], y[4], u[4], v[4];
+  std::uint32_t diffuse;
+};
+LayerQuad MakeLayerQuad(const StrLayerState& s);
+
 }  // namespace strkey
 
 class CEZ2STRParticle : public CParticle {

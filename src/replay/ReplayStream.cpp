@@ -11,6 +11,8 @@
 #include "platform/api/Clock.h"
 #include "platform/api/FileSystem.h"
 #include "state/ClientState.h"
+#include "ui/ItemDragObject.h"
+#include "ui/ReplayRecords.h"
 #include "ui/UIWindowMgr.h"
 
 using namespace replayfmt;
@@ -32,32 +34,28 @@ std::uint32_t Now() {
 // Total sizes of the event kinds whose size is fixed; 0 for the kinds of varying size.
 std::uint16_t EventKindSize(std::uint16_t kind) {
   switch (kind) {
-    case 900:
-      return 26;
-    case 901:
-      return 401;
-    case 903:
+    case kReplayEventWindow:
+      return kReplayWindowEventLength;
+    case kReplayEventItem:
+      return static_cast<std::uint16_t>(kItemDropEventLength);
+    case 903:  // the game mode's trade amount
       return 10;
-    case 905:
+    case 905:  // the game mode's skill use
       return 22;
-    case 906:
+    case 906:  // the game mode's whisper
       return 254;
-    case 909:
-    case 914:
-      return 10;
-    case 913:
-      return 30;
+    case kReplayEventOpenWindow:
+    case kReplayEventCloseWindow:
+      return kReplayWindowIdEventLength;
+    case kReplayEventWindowMessage:
+      return kReplayWindowMessageEventLength;
     default:
       return 0;
   }
 }
 
 void PutRecord(std::vector<std::uint8_t>& out, std::uint16_t id, const void* data, std::uint32_t length) {
-  const std::size_t at = out.size();
-  out.resize(at + 6 + length);
-  Put16(&out[at], id);
-  Put32(&out[at + 2], length);
-  if (length) std::memcpy(&out[at + 6], data, length);
+  AppendBytes(out, MakeReplayRecord(id, data, length));
 }
 void PutRecord32(std::vector<std::uint8_t>& out, std::uint16_t id, std::uint32_t value) {
   std::uint8_t b[4];

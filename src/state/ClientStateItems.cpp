@@ -20,20 +20,7 @@ constexpr std::pair<std::uint32_t, std::uint32_t> kMaskAliases[] = {
 
 // Types 4, 5, 8, 9 and 11 to 15: the equipment lists carry them.
 bool IsEquipListType(std::int32_t type) {
-  switch (type) {
-    case 4:
-    case 5:
-    case 8:
-    case 9:
-    case 11:
-    case 12:
-    case 13:
-    case 14:
-    case 15:
-      return true;
-    default:
-      return false;
-  }
+  return CClientState::IsItemTypeGroupB(type);
 }
 
 InventoryItem SlotCopy(const InventoryItem (&slots)[kEquipSlotCount], int slot) {

@@ -7,6 +7,7 @@
 #include "core/MsgStringTable.h"
 #include "core/TextTemplate.h"
 #include "ui/GameModeLink.h"
+#include "ui/ReplayRecords.h"
 
 namespace {
 
@@ -22,21 +23,8 @@ int AppendMessage(std::string& out, int message) {
 
 // ---- Snapshot records ----
 
-void PutU16(std::vector<std::uint8_t>& out, std::uint16_t v) {
-  out.push_back(static_cast<std::uint8_t>(v));
-  out.push_back(static_cast<std::uint8_t>(v >> 8));
-}
-
-void PutU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-}
-
 void PutRecord(std::vector<std::uint8_t>& out, std::uint16_t id, const void* data, std::size_t size) {
-  PutU16(out, id);
-  PutU32(out, static_cast<std::uint32_t>(size));
-  if (size == 0) return;
-  const auto* bytes = static_cast<const std::uint8_t*>(data);
-  out.insert(out.end(), bytes, bytes + size);
+  AppendBytes(out, MakeReplayRecord(id, data, static_cast<std::uint32_t>(size)));
 }
 
 // Little-endian values of the widths a record may hold.
@@ -223,7 +211,7 @@ void InventoryItem::MakeRecords(std::vector<std::uint8_t>& out) const {
   PutValue(out, kItemRecPrice, static_cast<std::uint32_t>(price), 4);
   PutValue(out, kItemRecPrice2, static_cast<std::uint32_t>(price2), 4);
   std::vector<std::uint8_t> cards;
-  for (std::uint32_t c : card) PutU32(cards, c);
+  for (std::uint32_t c : card) AppendU32(cards, c);
   PutRecord(out, kItemRecCards, cards.data(), cards.size());
   PutValue(out, kItemRecItemId, static_cast<std::uint32_t>(GetItemIdNumber()), 4);
   PutRecord(out, kItemRecName, name.data(), name.size());

@@ -34,6 +34,15 @@ void AppendBytes(std::vector<std::uint8_t>& target, const std::vector<std::uint8
   target.insert(target.end(), source.begin(), source.end());
 }
 
+void AppendU16(std::vector<std::uint8_t>& target, std::uint16_t v) {
+  target.push_back(static_cast<std::uint8_t>(v));
+  target.push_back(static_cast<std::uint8_t>(v >> 8));
+}
+
+void AppendU32(std::vector<std::uint8_t>& target, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) target.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+}
+
 long WalkReplayRecords(const std::uint8_t* data, std::size_t size, std::uint16_t beginId, std::uint16_t endId,
                        const ReplayRecordVisitor& visit) {
   if (!data || size < kReplayRecordHeader || U16(data) != beginId) return -1;

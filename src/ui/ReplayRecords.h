@@ -17,6 +17,9 @@ std::vector<std::uint8_t> MakeReplayRecord(std::uint16_t id, const void* data, s
 std::vector<std::uint8_t> MakeReplayRecordFromBytes(std::uint16_t id, const std::vector<std::uint8_t>& bytes);
 // The source's bytes appended to the target.
 void AppendBytes(std::vector<std::uint8_t>& target, const std::vector<std::uint8_t>& source);
+// A value appended to the target as its little-endian bytes (records and replay events alike).
+void AppendU16(std::vector<std::uint8_t>& target, std::uint16_t v);
+void AppendU32(std::vector<std::uint8_t>& target, std::uint32_t v);
 
 // Called for every record after the begin record, the end record included: its id and its data.
 using ReplayRecordVisitor =

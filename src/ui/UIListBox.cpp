@@ -186,7 +186,7 @@ void UIListBox::OnMouseMove(int, int) {
 
 void UIListBox::OnWheel(int delta) {
   if (delta == 0) return;
-  const int step = std::clamp(VisibleLines() - 1, 1, 3);
+  const int step = WheelRows(VisibleLines(), 3);
   Scroll(delta > 0 ? -step : step);
 }
 

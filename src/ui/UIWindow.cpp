@@ -12,6 +12,7 @@
 #include "render/DCBitmap.h"
 #include "ui/ItemDragObject.h"
 #include "ui/ReplayLink.h"
+#include "ui/ReplayRecords.h"
 #include "ui/SnapMgr.h"
 #include "ui/UIEditCtrl.h"
 #include "ui/UIWindowMgr.h"
@@ -21,15 +22,6 @@ namespace {
 
 bool ValidSide(int side) {
   return side > 0 && side <= CDCBitmap::kMaxSide;
-}
-
-void PutU16(std::vector<std::uint8_t>& out, std::uint16_t v) {
-  out.push_back(static_cast<std::uint8_t>(v));
-  out.push_back(static_cast<std::uint8_t>(v >> 8));
-}
-
-void PutU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
 }
 
 }  // namespace
@@ -309,10 +301,10 @@ namespace {
 std::vector<std::uint8_t> ReplayWindowEventHead(std::uint16_t kind, std::size_t length, int windowId) {
   std::vector<std::uint8_t> out;
   out.reserve(length);
-  PutU16(out, kReplayEventPacketId);
-  PutU16(out, kind);
-  PutU16(out, static_cast<std::uint16_t>(length));
-  PutU32(out, static_cast<std::uint32_t>(windowId));
+  AppendU16(out, kReplayEventPacketId);
+  AppendU16(out, kind);
+  AppendU16(out, static_cast<std::uint16_t>(length));
+  AppendU32(out, static_cast<std::uint32_t>(windowId));
   return out;
 }
 
@@ -326,7 +318,7 @@ bool WriteReplayWindowEvent(const std::vector<std::uint8_t>& record) {
 std::vector<std::uint8_t> UIWindow::MakeReplayWindowEvent(int windowId, int id, int v1, int v2, int v3) {
   std::vector<std::uint8_t> out =
       ReplayWindowEventHead(kReplayEventWindow, kReplayWindowEventLength, windowId);
-  for (int v : {id, v1, v2, v3}) PutU32(out, static_cast<std::uint32_t>(v));
+  for (int v : {id, v1, v2, v3}) AppendU32(out, static_cast<std::uint32_t>(v));
   return out;
 }
 
@@ -356,17 +348,17 @@ std::vector<std::uint8_t> UIWindow::MakeReplayEditTextsEvent(int windowId,
   std::uint16_t count = 0;
   for (const std::string& text : texts) {
     if (kHead + body.size() + 2 + text.size() > kMaxRecord) break;
-    PutU16(body, static_cast<std::uint16_t>(text.size()));
+    AppendU16(body, static_cast<std::uint16_t>(text.size()));
     body.insert(body.end(), text.begin(), text.end());
     ++count;
   }
   std::vector<std::uint8_t> out;
   out.reserve(kHead + body.size());
-  PutU16(out, kReplayEventPacketId);
-  PutU16(out, kReplayEventEditTexts);
-  PutU16(out, static_cast<std::uint16_t>(kHead + body.size()));
-  PutU32(out, static_cast<std::uint32_t>(windowId));
-  PutU16(out, count);
+  AppendU16(out, kReplayEventPacketId);
+  AppendU16(out, kReplayEventEditTexts);
+  AppendU16(out, static_cast<std::uint16_t>(kHead + body.size()));
+  AppendU32(out, static_cast<std::uint32_t>(windowId));
+  AppendU16(out, count);
   out.insert(out.end(), body.begin(), body.end());
   return out;
 }
@@ -420,8 +412,8 @@ std::vector<std::uint8_t> UIWindow::MakeReplayWindowMessageEvent(int windowId, i
                                                                  std::int64_t v4) {
   std::vector<std::uint8_t> out =
       ReplayWindowEventHead(kReplayEventWindowMessage, kReplayWindowMessageEventLength, windowId);
-  for (std::int64_t v : {v1, v2, v3, v4}) PutU32(out, static_cast<std::uint32_t>(v));
-  PutU32(out, static_cast<std::uint32_t>(message));
+  for (std::int64_t v : {v1, v2, v3, v4}) AppendU32(out, static_cast<std::uint32_t>(v));
+  AppendU32(out, static_cast<std::uint32_t>(message));
   return out;
 }
 

@@ -176,6 +176,14 @@ bool InsideWindow(const UIWindow* window, int x, int y) {
   return window && x >= 0 && y >= 0 && x < window->Width() && y < window->Height();
 }
 
+int WheelRows(int visibleRows, int most) {
+  return std::clamp(visibleRows - 1, 1, std::max(most, 1));
+}
+
+int PageRows(int visibleRows) {
+  return std::max(visibleRows - 1, 1);
+}
+
 std::size_t CutToBytes(const char* text, std::size_t length, std::size_t maxBytes) {
   if (!text) return 0;
   const char* end = text + length;

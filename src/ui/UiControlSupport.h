@@ -25,6 +25,11 @@ UIWindow* TopLevelOf(UIWindow* window);
 bool WithinWindow(const UIWindow* w, const UIWindow* window);
 // Whether a point in window coordinates lies on the window.
 bool InsideWindow(const UIWindow* window, int x, int y);
+// The rows a list that shows `visibleRows` moves for one wheel notch (the visible rows less one, at
+// most `most`) and for a page (the visible rows less one): at least one row, so that a list one row
+// high still moves.
+int WheelRows(int visibleRows, int most);
+int PageRows(int visibleRows);
 
 // Lives as long as its owner: a control keeps one and watches it around a notification after which it
 // still has work to do, since the parent may delete the control while it handles the message.

@@ -19,6 +19,7 @@
 #include "ui/UIResizer.h"
 #include "ui/UIScrollBar.h"
 #include "ui/UIWindowMgr.h"
+#include "ui/UiControlSupport.h"
 #include "ui/UiResources.h"
 #include "ui/WindowFactory.h"
 #include "wnd/GameWindowSupport.h"
@@ -207,7 +208,7 @@ void CMergeItemWnd::OnMouseHover(int x, int y) {
 
 void CMergeItemWnd::OnWheel(int delta) {
   if (maxFirstRow_ == 0) return;
-  const int step = std::min(rows_ - 1, 3);
+  const int step = WheelRows(rows_, 3);
   SendMsg(this, kWndMsgScrollRows, delta < 0 ? step : -step);
 }
 

@@ -109,11 +109,7 @@ void AdoptRecord(UIWindow* window, WindowInfoRecord* record) {
 }
 
 void StoreRecord(const UIWindow* window, WindowInfoRecord* record) {
-  if (!window || !record) return;
-  record->x = window->X();
-  record->y = window->Y();
-  record->width = window->Width();
-  record->height = window->Height();
+  if (window) StoreWindowRect(*window, record);
 }
 
 void SendRequest(const std::vector<std::uint8_t>& packet) {

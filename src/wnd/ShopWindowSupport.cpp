@@ -96,7 +96,7 @@ void RedLine(const std::string& text) {
 }
 
 bool IsEquipType(std::int32_t type) {
-  return type == 4 || type == 5 || type == 8 || type == 9 || (type >= 11 && type <= 15);
+  return CClientState::IsItemTypeGroupB(type);
 }
 
 std::string Commas(std::int64_t value) {

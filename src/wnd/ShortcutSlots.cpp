@@ -6,6 +6,7 @@
 #include "core/Mode.h"
 #include "core/ModeController.h"
 #include "game/mode/GameMode.h"
+#include "state/ClientState.h"
 #include "state/InventoryItem.h"
 #include "state/SkillQueries.h"
 #include "ui/GameModeLink.h"
@@ -58,7 +59,7 @@ bool IsUsableType(int type) {
 }
 
 bool IsWearableType(int type) {
-  return type == 4 || type == 5 || type == 8 || type == 9 || (type >= 11 && type <= 15);
+  return CClientState::IsItemTypeGroupB(type);
 }
 
 }  // namespace

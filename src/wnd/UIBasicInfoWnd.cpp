@@ -226,10 +226,7 @@ void UIBasicInfoWnd::ApplyLayout(int height) {
 
 void UIBasicInfoWnd::StoreInfo() {
   if (!info_) return;
-  info_->height = height_;
-  info_->width = width_;
-  info_->x = x_;
-  info_->y = y_;
+  StoreWindowRect(*this, info_);
   info_->extra[0] = stripShown_;
 }
 

@@ -7,6 +7,7 @@
 #include "ui/UICheckBox.h"
 #include "ui/UIScrollBar.h"
 #include "ui/UIWindowMgr.h"
+#include "ui/UiControlSupport.h"
 #include "ui/UiResources.h"
 #include "wnd/ChatTabs.h"
 
@@ -189,7 +190,7 @@ void UIBattleMsgOptionWnd::OnMouseMove(int x, int y) {
 
 void UIBattleMsgOptionWnd::OnWheel(int delta) {
   if (!scrolls_ || delta == 0) return;
-  const int rows = std::min(VisibleRows() - 1, kBmWheelRows);
+  const int rows = WheelRows(VisibleRows(), kBmWheelRows);
   SendMsg(this, kWndMsgScrollRows, delta < 0 ? rows : -rows);
 }
 
@@ -208,9 +209,9 @@ std::int64_t UIBattleMsgOptionWnd::SendMsg(UIWindow* sender, int message, std::i
     case kWndMsgScrollRows:
       return ScrollBy(static_cast<int>(v1));
     case kWndMsgPageUp:
-      return ScrollBy(-VisibleRows() + 1);
+      return ScrollBy(-PageRows(VisibleRows()));
     case kWndMsgPageDown:
-      return ScrollBy(VisibleRows() - 1);
+      return ScrollBy(PageRows(VisibleRows()));
     default:
       return UIFrameWnd::SendMsg(sender, message, v1, v2, v3, v4);
   }

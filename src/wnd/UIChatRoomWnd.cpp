@@ -11,6 +11,7 @@
 #include "res/TextUtils.h"
 #include "state/ChatCommand.h"
 #include "state/ClientState.h"
+#include "ui/ReplayRecords.h"
 #include "ui/UIBitmapButton.h"
 #include "ui/UIChatEditCtrl.h"
 #include "ui/UIChatHisBox.h"
@@ -22,6 +23,7 @@
 #include "ui/UiState.h"
 #include "ui/WindowFactory.h"
 #include "ui/WindowInfoStore.h"
+#include "wnd/DialogWindowSupport.h"
 #include "wnd/GameWindowSupport.h"
 
 using gamewnd::CutText;
@@ -74,24 +76,6 @@ const char kEnterMarker[] =
 const char kLeaveMarker[] =
     "\x29\xb4\xd4\xc0\xcc\x20\xc5\xf0\xc0\xe5\x20\xc7\xcf\xbf\xb4\xbd\xc0\xb4\xcf\xb4\xd9\x2e";
 
-void PutU16(std::vector<std::uint8_t>& out, std::uint16_t v) {
-  out.push_back(static_cast<std::uint8_t>(v));
-  out.push_back(static_cast<std::uint8_t>(v >> 8));
-}
-void PutU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-}
-void PutRecord(std::vector<std::uint8_t>& out, std::uint16_t id, const void* data, std::size_t length) {
-  PutU16(out, id);
-  PutU32(out, static_cast<std::uint32_t>(length));
-  const auto* p = static_cast<const std::uint8_t*>(data);
-  out.insert(out.end(), p, p + length);
-}
-void PutI32Record(std::vector<std::uint8_t>& out, std::uint16_t id, std::int32_t v) {
-  PutU16(out, id);
-  PutU32(out, 4);
-  PutU32(out, static_cast<std::uint32_t>(v));
-}
 std::uint32_t GetU32(const std::uint8_t* p) {
   return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
 }
@@ -445,7 +429,10 @@ bool UIChatRoomWnd::SaveChatLog() {
 // ---- Replay state ----
 
 void UIChatRoomWnd::GetStateRecords(std::vector<std::uint8_t>& out) {
-  PutRecord(out, kRecBegin, nullptr, 0);
+  using dialogwnd::AppendNumberRecord;
+  using dialogwnd::AppendRecord;
+  using dialogwnd::AppendTextRecord;
+  AppendRecord(out, kRecBegin);
   std::int32_t rect[4] = {x_, y_, width_, height_};
   if (m_info) {
     rect[0] = m_info->x;
@@ -457,40 +444,31 @@ void UIChatRoomWnd::GetStateRecords(std::vector<std::uint8_t>& out) {
   for (int i = 0; i < 4; ++i)
     for (int k = 0; k < 4; ++k)
       bytes[i * 4 + k] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(rect[i]) >> (8 * k));
-  PutRecord(out, kRecRect, bytes, sizeof bytes);
-  PutRecord(out, kRecTitle, m_room.title.data(), m_room.title.size());
+  AppendBytes(out, MakeReplayRecord(kRecRect, bytes, sizeof bytes));
+  AppendTextRecord(out, kRecTitle, m_room.title);
   // Replay files are shared: the room's password stays out of them.
-  PutRecord(out, kRecPassword, nullptr, 0);
-  PutI32Record(out, kRecType, m_room.type);
-  PutI32Record(out, kRecUserCount, m_room.userCount);
-  PutI32Record(out, kRecUserLimit, m_room.userLimit);
-  PutI32Record(out, kRecRoomId, m_room.roomId);
+  AppendRecord(out, kRecPassword);
+  AppendNumberRecord(out, kRecType, m_room.type, 4);
+  AppendNumberRecord(out, kRecUserCount, m_room.userCount, 4);
+  AppendNumberRecord(out, kRecUserLimit, m_room.userLimit, 4);
+  AppendNumberRecord(out, kRecRoomId, m_room.roomId, 4);
   for (const auto& [name, role] : m_members)
-    if (role == 0) PutRecord(out, kRecOwner, name.data(), name.size());
+    if (role == 0) AppendTextRecord(out, kRecOwner, name);
   for (const auto& [name, role] : m_members)
-    if (role != 0) PutRecord(out, kRecMember, name.data(), name.size());
-  PutRecord(out, kRecEnd, nullptr, 0);
+    if (role != 0) AppendTextRecord(out, kRecMember, name);
+  AppendRecord(out, kRecEnd);
 }
 
 void UIChatRoomWnd::Restore(const std::uint8_t* data, std::size_t length) {
-  if (!data || length < 6 || (data[0] | (data[1] << 8)) != kRecBegin) return;
+  if (!data || length < kReplayRecordHeader || (data[0] | (data[1] << 8)) != kRecBegin) return;
   if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) {
     mgr->SendMsg(kMgrShowChat);
     mgr->SendMsg(kMgrChatLine, ValueOf(GetMessageText(kTextRoomEntered)), kEnteredColour);
   }
   ChatRoomInfo& game = CurrentChatRoomInfo();
-  std::size_t offset = 6;
-  while (offset < length) {
-    if (length - offset < 6) break;
-    const std::uint16_t id = static_cast<std::uint16_t>(data[offset] | (data[offset + 1] << 8));
-    const std::uint32_t size = GetU32(data + offset + 2);
-    if (size > length - offset - 6) break;
-    const std::uint8_t* body = data + offset + 6;
-    offset += 6 + size;
+  const auto apply = [&](std::uint16_t id, const std::uint8_t* body, std::uint32_t size) {
     const std::int32_t number = size >= 4 ? static_cast<std::int32_t>(GetU32(body)) : 0;
     switch (id) {
-      case kRecEnd:
-        return;
       case kRecRect:
         if (m_info && size >= 16) {
           m_info->x = static_cast<std::int32_t>(GetU32(body));
@@ -532,7 +510,9 @@ void UIChatRoomWnd::Restore(const std::uint8_t* data, std::size_t length) {
       default:
         break;
     }
-  }
+  };
+  // The records after the begin record, up to the end record.
+  WalkReplayRecords(data, length, kRecBegin, kRecEnd, apply);
 }
 
 // ---- Messages ----

@@ -13,6 +13,7 @@
 #include "ui/UIScrollBar.h"
 #include "ui/UITab.h"
 #include "ui/UIWindowMgr.h"
+#include "ui/UiControlSupport.h"
 #include "ui/UiResources.h"
 #include "ui/UiState.h"
 #include "ui/WindowFactory.h"
@@ -205,7 +206,7 @@ void UICommandListWnd::OnMouseHover(int x, int y) {
 
 void UICommandListWnd::OnWheel(int delta) {
   if (!m_canScroll || delta == 0) return;
-  const int lines = std::min(m_rows - 1, kCmdWheelLines);
+  const int lines = WheelRows(m_rows, kCmdWheelLines);
   SendMsg(this, kWndMsgScrollRows, delta < 0 ? lines : -lines);
 }
 
@@ -219,9 +220,9 @@ std::int64_t UICommandListWnd::SendMsg(UIWindow* sender, int message, std::int64
     case kWndMsgScrollRows:
       return ScrollBy(static_cast<int>(std::clamp<std::int64_t>(v1, -0x10000, 0x10000)));
     case kWndMsgPageUp:
-      return ScrollBy(-(m_rows - 1));
+      return ScrollBy(-PageRows(m_rows));
     case kWndMsgPageDown:
-      return ScrollBy(m_rows - 1);
+      return ScrollBy(PageRows(m_rows));
     case kWndMsgTabSelected:
       m_hoverIndex = -1;
       UpdateScrollBar();

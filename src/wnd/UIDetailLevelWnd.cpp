@@ -119,10 +119,7 @@ void UIDetailLevelWnd::CloseAndApply() {
 
 void UIDetailLevelWnd::StoreInfo() {
   if (!m_rectInfo) return;
-  m_rectInfo->width = width_;
-  m_rectInfo->height = height_;
-  m_rectInfo->x = x_;
-  m_rectInfo->y = y_;
+  StoreWindowRect(*this, m_rectInfo);
 }
 
 void UIDetailLevelWnd::OnCreate(int width, int height) {

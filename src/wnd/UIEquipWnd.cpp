@@ -241,10 +241,7 @@ void UIEquipWnd::PlaceLeaveAndCart() {
 
 void UIEquipWnd::StoreInfo() {
   if (!info_) return;
-  info_->width = width_;
-  info_->height = height_;
-  info_->x = x_;
-  info_->y = y_;
+  StoreWindowRect(*this, info_);
   info_->extra[0] = unfoldedHeight_;
 }
 

@@ -52,10 +52,7 @@ void UIFriendOptionWnd::OnDraw() {
 
 void UIFriendOptionWnd::StoreInfo() {
   if (!record_) return;
-  record_->x = x_;
-  record_->y = y_;
-  record_->width = width_;
-  record_->height = height_;
+  StoreWindowRect(*this, record_);
 }
 
 std::int64_t UIFriendOptionWnd::SendMsg(UIWindow* sender, int message, std::int64_t v1, std::int64_t v2,

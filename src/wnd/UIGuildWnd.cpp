@@ -146,10 +146,7 @@ void UIGuildWnd::OnLBtnDown(int x, int y) {
 
 void UIGuildWnd::StoreInfo() {
   if (!record_) return;
-  record_->x = x_;
-  record_->y = y_;
-  record_->width = width_;
-  record_->height = height_;
+  StoreWindowRect(*this, record_);
   record_->Field(kGuildPageField) = GetPageIndex();
 }
 

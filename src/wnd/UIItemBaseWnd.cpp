@@ -12,6 +12,7 @@
 #include "ui/UIResizer.h"
 #include "ui/UIScrollBar.h"
 #include "ui/UIWindowMgr.h"
+#include "ui/UiControlSupport.h"
 #include "ui/UiResources.h"
 #include "wnd/GameWindowSupport.h"
 #include "wnd/ItemIconDraw.h"
@@ -232,12 +233,11 @@ std::int64_t UIItemBaseWnd::SendMsg(UIWindow* sender, int message, std::int64_t 
     case kWndMsgScrollRows:
       return ScrollTo(static_cast<long long>(m_firstRow) +
                       std::clamp<std::int64_t>(v1, INT32_MIN, INT32_MAX));
-    // A page is the visible rows less one, but at least one row: a list one row high (the points
-    // shop at its least height) still pages.
+    // A list one row high (the points shop at its least height) still pages.
     case kWndMsgPageUp:
-      return ScrollTo(static_cast<long long>(m_firstRow) - std::max(m_visibleRows - 1, 1));
+      return ScrollTo(static_cast<long long>(m_firstRow) - PageRows(m_visibleRows));
     case kWndMsgPageDown:
-      return ScrollTo(static_cast<long long>(m_firstRow) + std::max(m_visibleRows - 1, 1));
+      return ScrollTo(static_cast<long long>(m_firstRow) + PageRows(m_visibleRows));
     case kWndMsgResize:
       if (v1 == kResizeDirection) ResizeGrid(static_cast<int>(v2), static_cast<int>(v3));
       return 0;
@@ -248,8 +248,7 @@ std::int64_t UIItemBaseWnd::SendMsg(UIWindow* sender, int message, std::int64_t 
 
 void UIItemBaseWnd::OnWheel(int delta) {
   if (!m_scrollable) return;
-  // At least one row a notch: with one row in view the wheel still moves the list.
-  const int step = std::clamp(m_visibleRows - 1, 1, kGridWheelRowsMax);
+  const int step = WheelRows(m_visibleRows, kGridWheelRowsMax);
   SendMsg(m_scrollBar, kWndMsgScrollRows, delta < 0 ? step : -step);
 }
 

@@ -10,6 +10,7 @@
 #include "state/ClientState.h"
 #include "ui/ReplayRecords.h"
 #include "ui/UIScrollBar.h"
+#include "ui/UiControlSupport.h"
 #include "ui/WindowFactory.h"
 #include "ui/WindowInfoStore.h"
 #include "wnd/DialogWindowSupport.h"
@@ -168,8 +169,7 @@ void UIItemIdentifyWnd::OnRBtnUp(int, int) {}
 
 void UIItemIdentifyWnd::OnWheel(int delta) {
   if (!m_scrolling || delta == 0) return;
-  const int step = std::min(m_visibleRows - 1, kListWheelStepMax);
-  if (step <= 0) return;
+  const int step = WheelRows(m_visibleRows, kListWheelStepMax);
   SendMsg(this, kWndMsgScrollRows, delta < 0 ? step : -step);
 }
 
@@ -246,9 +246,9 @@ std::int64_t UIItemIdentifyWnd::SendMsg(UIWindow* sender, int message, std::int6
     case kWndMsgScrollRows:
       return Scroll(static_cast<int>(std::clamp<std::int64_t>(v1, -0xFFFF, 0xFFFF)));
     case kWndMsgPageUp:
-      return Scroll(-(m_visibleRows - 1));
+      return Scroll(-PageRows(m_visibleRows));
     case kWndMsgPageDown:
-      return Scroll(m_visibleRows - 1);
+      return Scroll(PageRows(m_visibleRows));
     case kMsgAdd:
       AddEntry(v1, v2);
       SendMsg(this, kMsgLayout);

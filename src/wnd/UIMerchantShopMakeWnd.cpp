@@ -14,6 +14,7 @@
 #include "ui/UIBitmapButton.h"
 #include "ui/UIScrollBar.h"
 #include "ui/UIWindowMgr.h"
+#include "ui/UiControlSupport.h"
 #include "ui/UiState.h"
 #include "ui/WindowFactory.h"
 #include "ui/WindowInfoStore.h"
@@ -308,7 +309,7 @@ void UIMerchantShopMakeWnd::OnLBtnDown(int x, int y) {
 
 void UIMerchantShopMakeWnd::OnWheel(int delta) {
   if (!m_scrollable) return;
-  const int step = std::min(m_visibleRows - 1, 3);
+  const int step = WheelRows(m_visibleRows, 3);
   SendMsg(m_scrollBar, kWndMsgScrollRows, delta < 0 ? step : -step);
 }
 
@@ -563,9 +564,9 @@ std::int64_t UIMerchantShopMakeWnd::SendMsg(UIWindow* sender, int message, std::
       return ScrollTo(static_cast<long long>(m_firstRow) +
                       std::clamp<std::int64_t>(v1, INT32_MIN, INT32_MAX));
     case kWndMsgPageUp:
-      return ScrollTo(static_cast<long long>(m_firstRow) - m_visibleRows + 1);
+      return ScrollTo(static_cast<long long>(m_firstRow) - PageRows(m_visibleRows));
     case kWndMsgPageDown:
-      return ScrollTo(static_cast<long long>(m_firstRow) + m_visibleRows - 1);
+      return ScrollTo(static_cast<long long>(m_firstRow) + PageRows(m_visibleRows));
     case kWndMsgReadDataAgain:
       Refill();
       return 0;

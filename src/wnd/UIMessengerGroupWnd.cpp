@@ -17,6 +17,7 @@
 #include "ui/UIScrollBar.h"
 #include "ui/UIStaticText.h"
 #include "ui/UIWindowMgr.h"
+#include "ui/UiControlSupport.h"
 #include "ui/UiResources.h"
 #include "ui/UiState.h"
 #include "ui/WindowFactory.h"
@@ -284,7 +285,7 @@ void UIMessengerGroupWnd::OnRBtnUp(int x, int y) {
 
 void UIMessengerGroupWnd::OnWheel(int delta) {
   if (!scrollable_) return;
-  const int step = std::min(visible_ - 1, 3);
+  const int step = WheelRows(visible_, 3);
   SendMsg(this, kWndMsgScrollRows, delta < 0 ? step : -step);
 }
 
@@ -477,10 +478,7 @@ void UIMessengerGroupWnd::RunMenuCommand(std::int64_t index) {
 
 void UIMessengerGroupWnd::StoreInfo() {
   if (!record_) return;
-  record_->x = x_;
-  record_->y = y_;
-  record_->width = width_;
-  record_->height = height_;
+  StoreWindowRect(*this, record_);
   // The record's tab is the hot keys' (each tab's key shows its tab or closes the messenger shown on
   // it): a tab chosen with the radio buttons does not replace it.
 }
@@ -522,8 +520,8 @@ std::int64_t UIMessengerGroupWnd::SendMsg(UIWindow* sender, int message, std::in
       const int old = first_;
       std::int64_t next = old;
       if (message == kWndMsgScrollRows) next = old + v1;
-      if (message == kWndMsgPageUp) next = old - visible_ + 1;
-      if (message == kWndMsgPageDown) next = old + visible_ - 1;
+      if (message == kWndMsgPageUp) next = old - PageRows(visible_);
+      if (message == kWndMsgPageDown) next = old + PageRows(visible_);
       if (next != old) {
         first_ =
             static_cast<int>(std::clamp<std::int64_t>(next, 0, static_cast<std::int64_t>(entries_.size())));

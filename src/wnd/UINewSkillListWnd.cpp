@@ -26,6 +26,7 @@
 #include "ui/UIScrollBar.h"
 #include "ui/UITabControl.h"
 #include "ui/UIWindowMgr.h"
+#include "ui/UiControlSupport.h"
 #include "ui/UiResources.h"
 #include "ui/WindowFactory.h"
 #include "ui/WindowInfoStore.h"
@@ -541,12 +542,11 @@ std::int64_t UINewSkillListWnd::SendMsg(UIWindow* sender, int message, std::int6
       return 0;
     case kWndMsgScrollRows:
       return ScrollBy(static_cast<int>(v1));
-    // A page is the visible rows less one, but at least one row: a list view only one row high still
-    // pages (as the list box does).
+    // A list view only one row high still pages (as the list box does).
     case kWndMsgPageUp:
-      return ScrollBy(-std::max(m_visibleRows - 1, 1));
+      return ScrollBy(-PageRows(m_visibleRows));
     case kWndMsgPageDown:
-      return ScrollBy(std::max(m_visibleRows - 1, 1));
+      return ScrollBy(PageRows(m_visibleRows));
     case kWndMsgResize:
       if (v1 == UIResizer::kBottom) Resize3(static_cast<int>(v2), static_cast<int>(v3));
       return 0;
@@ -720,8 +720,7 @@ void UINewSkillListWnd::OnRBtnUp(int x, int y) {
 
 void UINewSkillListWnd::OnWheel(int delta) {
   if (!m_scrollable) return;
-  // At least one row a notch: with one row in view the wheel still moves the list.
-  const int step = std::clamp(m_visibleRows - 1, 1, 3);
+  const int step = WheelRows(m_visibleRows, 3);
   SendMsg(this, kWndMsgScrollRows, delta < 0 ? step : -step);
 }
 

@@ -86,10 +86,7 @@ void RedrawCommandList() {
 
 void UIOptionWnd::StoreInfo() {
   if (!m_rectInfo) return;
-  m_rectInfo->width = width_;
-  m_rectInfo->height = height_;
-  m_rectInfo->x = x_;
-  m_rectInfo->y = y_;
+  StoreWindowRect(*this, m_rectInfo);
   m_rectInfo->extra[kOptOrgHeightField] = m_fullHeight;
 }
 

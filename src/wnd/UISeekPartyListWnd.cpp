@@ -246,9 +246,9 @@ std::int64_t UISeekPartyListWnd::SendMsg(UIWindow* sender, int message, std::int
     case kWndMsgScrollRows:
       return Scroll(static_cast<int>(v1));
     case kWndMsgPageUp:
-      return Scroll(-(m_rowsPerPage - 1));
+      return Scroll(-PageRows(m_rowsPerPage));
     case kWndMsgPageDown:
-      return Scroll(m_rowsPerPage - 1);
+      return Scroll(PageRows(m_rowsPerPage));
     case kWndMsgInfoRecord:
       m_info = reinterpret_cast<WindowInfoRecord*>(static_cast<std::intptr_t>(v1));
       booking::AdoptRecord(this, m_info);
@@ -418,7 +418,7 @@ void UISeekPartyListWnd::OnLBtnDblClk(int x, int y) {
 
 void UISeekPartyListWnd::OnWheel(int delta) {
   if (!m_scrollOn) return;
-  const int step = std::min(m_rowsPerPage - 1, kWheelStep);
+  const int step = WheelRows(m_rowsPerPage, kWheelStep);
   SendMsg(this, kWndMsgScrollRows, delta < 0 ? step : -step);
 }
 

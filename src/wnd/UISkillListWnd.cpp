@@ -18,6 +18,7 @@
 #include "ui/UIResizer.h"
 #include "ui/UIScrollBar.h"
 #include "ui/UIWindowMgr.h"
+#include "ui/UiControlSupport.h"
 #include "ui/UiResources.h"
 #include "ui/WindowFactory.h"
 #include "ui/WindowInfoStore.h"
@@ -317,9 +318,9 @@ std::int64_t UISkillListWnd::SendMsg(UIWindow* sender, int message, std::int64_t
     case kWndMsgScrollRows:
       return ScrollBy(static_cast<int>(v1));
     case kWndMsgPageUp:
-      return ScrollBy(-(m_visibleRows - 1));
+      return ScrollBy(-PageRows(m_visibleRows));
     case kWndMsgPageDown:
-      return ScrollBy(m_visibleRows - 1);
+      return ScrollBy(PageRows(m_visibleRows));
     case kWndMsgResize:
       if (v1 == UIResizer::kBottom)
         Resize3(static_cast<int>(std::clamp<std::int64_t>(v2, 0, 4096)),
@@ -417,7 +418,7 @@ void UISkillListWnd::OnMouseHover(int, int) {
 
 void UISkillListWnd::OnWheel(int delta) {
   if (!m_scrollable) return;
-  const int step = std::min(m_visibleRows - 1, 3);
+  const int step = WheelRows(m_visibleRows, 3);
   SendMsg(this, kWndMsgScrollRows, delta < 0 ? step : -step);
 }
 

@@ -137,10 +137,7 @@ void UIStatusWnd::ToggleFold() {
 
 void UIStatusWnd::StoreInfo() {
   if (!info_) return;
-  info_->width = width_;
-  info_->height = height_;
-  info_->x = x_;
-  info_->y = y_;
+  StoreWindowRect(*this, info_);
   info_->extra[0] = unfoldedHeight_;
 }
 

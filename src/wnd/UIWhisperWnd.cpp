@@ -79,12 +79,7 @@ void UIWhisperWnd::Forget() {
 // ---- Life and layout ----
 
 void UIWhisperWnd::StoreInfo() {
-  if (m_rectInfo) {
-    m_rectInfo->width = width_;
-    m_rectInfo->height = height_;
-    m_rectInfo->x = x_;
-    m_rectInfo->y = y_;
-  }
+  StoreWindowRect(*this, m_rectInfo);
   Forget();
 }
 

@@ -2,6 +2,7 @@
 #include "world/World.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "render/Presentation.h"
@@ -323,4 +324,52 @@ void CWorld::ExitMap() {
   MapShowsTeamScores = false;
   GetResourceCache().UnloadExpired();
   g_texMgr.PurgeUnused();
+}
+
+// ---- The attribute grid's cells ----
+
+namespace {
+
+struct Grid {
+  int width = 0, height = 0;
+  float size = 5.0f;
+};
+Grid GridOf(const CWorld* world) {
+  Grid g;
+  if (world && world->attr) {
+    g.width = world->attr->width;
+    g.height = world->attr->height;
+    g.size = static_cast<float>(world->attr->cellSize);
+  }
+  return g;
+}
+
+}  // namespace
+
+void WorldToCell(const CWorld* world, float x, float z, int& cellX, int& cellY) {
+  const Grid g = GridOf(world);
+  cellX = static_cast<int>(std::floor(static_cast<float>(g.width / 2) + x / g.size));
+  cellY = static_cast<int>(std::floor(static_cast<float>(g.height / 2) + z / g.size));
+}
+
+void CellToWorld(const CWorld* world, int cellX, int cellY, float& x, float& z) {
+  const Grid g = GridOf(world);
+  x = static_cast<float>(cellX - g.width / 2) * g.size + g.size / 2.0f;
+  z = static_cast<float>(cellY - g.height / 2) * g.size + g.size / 2.0f;
+}
+
+void CellToWorldFine(const CWorld* world, int cellX, int cellY, int subX, int subY, float& x, float& z) {
+  CellToWorld(world, cellX, cellY, x, z);
+  const Grid g = GridOf(world);
+  x += (static_cast<float>(subX) / 16.0f - 0.5f) * g.size;
+  z += (static_cast<float>(subY) / 16.0f - 0.5f) * g.size;
+}
+
+void WorldToCellFine(const CWorld* world, float x, float z, int& cellX, int& cellY, int& subX, int& subY) {
+  WorldToCell(world, x, z, cellX, cellY);
+  const Grid g = GridOf(world);
+  const float fx = static_cast<float>(g.width / 2) + x / g.size,
+              fz = static_cast<float>(g.height / 2) + z / g.size;
+  subX = static_cast<int>(std::floor((fx - std::floor(fx)) * 16.0f)) % 16;
+  subY = static_cast<int>(std::floor((fz - std::floor(fz)) * 16.0f)) % 16;
 }

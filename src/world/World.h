@@ -194,3 +194,11 @@ class CWorld {
   C3dWorldRes* worldRes_ = nullptr;  // held locked while the map is loaded
   Vector3 lightDirection_, diffuse_, ambient_;
 };
+
+// The cells of a world's attribute grid (centred on the origin; cells of 5 units on an empty grid, and
+// without a world): a world x and z to its cell, a cell to the x and z of its centre, and both with the
+// place inside the cell in sixteenths, counted from the cell's low corner.
+void WorldToCell(const CWorld* world, float x, float z, int& cellX, int& cellY);
+void CellToWorld(const CWorld* world, int cellX, int cellY, float& x, float& z);
+void CellToWorldFine(const CWorld* world, int cellX, int cellY, int subX, int subY, float& x, float& z);
+void WorldToCellFine(const CWorld* world, float x, float z, int& cellX, int& cellY, int& subX, int& subY);

@@ -17,6 +17,7 @@
 #include "platform/headless/FakeClock.h"
 #include "platform/headless/ScopedFixedTextPort.h"
 #include "render/TextDC.h"
+#include "support/core/NumberedMessages.h"
 #include "support/platform/ScopedHeadlessWindow.h"
 #include "support/res/ScopedEmptyResources.h"
 #include "support/ui/WindowMgrDoubles.h"
@@ -70,15 +71,7 @@ class LoginRoadNotice : public ::testing::Test {
     g_modeController = CModeController();
     mgr_->SetScreenSize(800, 600);
     SetUiScreenSize(800, 600);
-    static std::vector<std::string> texts;
-    static std::vector<const char*> pointers;
-    if (texts.empty()) {
-      for (int n = 0; n < kMessageCount; ++n) texts.push_back("M" + std::to_string(n));
-      for (const std::string& t : texts) pointers.push_back(t.c_str());
-    }
-    SetBuiltinMessageTable(pointers.data(), pointers.size());
-    LoadMessageTable();
-    SetBuiltinMessageTable(nullptr, 0);
+    LoadNumberedMessages();
     RegisterLoginRoadWindows();
     plat::WindowDesc desc;
     desc.title = "road";

@@ -9,7 +9,9 @@
 #include <memory>
 
 #include "actor/ActorObjectFactory.h"
+#include "actor/ArrowEffect.h"
 #include "actor/EffectMaker.h"
+#include "actor/GameActor.h"
 #include "actor/Player.h"
 #include "actor/SoundMaker.h"
 #include "app/AppEffects.h"
@@ -119,6 +121,41 @@ TEST(WorldStandIns, CarryAMapLoadAndSayWhoTheyAre) {
   EXPECT_FALSE(trace.Logged("stand-in: effect maker"));
   EXPECT_TRUE(trace.Logged("map load 50%"));
   EXPECT_TRUE(trace.Logged("map load 100%"));
+}
+
+TEST(WorldStandIns, ShootArrowsOnlyAtActorsOfTheWorld) {
+  ScopedEmptyResources resources;
+  TraceCatcher trace;
+  CStandInGameMode& mode = StandInGameMode();
+  CWorld world;
+  world.gameMode = &mode;
+  mode.world = &world;
+  auto actor = std::make_unique<CGameActor>();
+  actor->m_actorId = 150030;
+  world.AddActor(std::move(actor));
+  const auto arrows = [&] {
+    std::size_t n = 0;
+    for (const auto& o : world.Objects()) n += dynamic_cast<const CArrowEffect*>(o.get()) != nullptr;
+    return n;
+  };
+  const struct {
+    const char* what;
+    std::uint32_t targetId;
+    std::size_t arrows;
+  } cases[] = {
+      {"an actor of the world", 150030, 1},
+      {"an actor that left", 150031, 0},
+      {"no target", 0, 0},
+  };
+  const Vector3 from(0.0f, 0.0f, 0.0f);
+  for (const auto& c : cases) {
+    const std::size_t before = arrows();
+    mode.ShootArrowAtActor(from, c.targetId, 3, 1002);
+    EXPECT_EQ(arrows() - before, c.arrows) << c.what;
+  }
+  mode.ShootArrowToGround(from, Vector3(10.0f, 0.0f, 10.0f), 1.0f);
+  EXPECT_EQ(arrows(), 2u) << "an arrow at the ground flies at nobody";
+  mode.world = nullptr;
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "res/ServiceSettings.h"
 #include "state/ClientState.h"
 #include "support/ScopedValue.h"
+#include "support/core/NumberedMessages.h"
 #include "support/login/LoginDoubles.h"
 #include "test-server/LoginPackets.h"
 
@@ -26,30 +27,19 @@ namespace login_test {
 using login_packets::Bytes;
 
 inline void LoadTestMessages() {
-  static std::vector<std::string> texts;
-  static std::vector<const char*> pointers;
-  if (texts.empty()) {
-    texts.resize(kMessageCount);
-    for (int n = 0; n < kMessageCount; ++n) texts[static_cast<std::size_t>(n)] = "M" + std::to_string(n);
-    const std::pair<int, const char*> templates[] = {
-        {449, "M449 %s"},
-        {809, "M809 %s"},
-        {810, "M810 %s"},
-        {1380, "M1380 %s"},
-        {726, "M726 %d %d %d %d %d"},
-        {677, "M677 %d %d %d"},
-        {679, "M679 %d %d"},
-        {1892, "M1892 %d"},
-        {1213, "M1213 %s"},
-    };
-    for (const auto& [n, text] : templates) texts[static_cast<std::size_t>(n)] = text;
-    for (const std::string& t : texts) pointers.push_back(t.c_str());
-  }
   ScopedValue<int> service(ServiceType, 0);
   ScopedValue<int> multi(MultiCodePageMode, 0);
-  SetBuiltinMessageTable(pointers.data(), pointers.size());
-  LoadMessageTable();
-  SetBuiltinMessageTable(nullptr, 0);
+  LoadNumberedMessages({
+      {449, "M449 %s"},
+      {809, "M809 %s"},
+      {810, "M810 %s"},
+      {1380, "M1380 %s"},
+      {726, "M726 %d %d %d %d %d"},
+      {677, "M677 %d %d %d"},
+      {679, "M679 %d %d"},
+      {1892, "M1892 %d"},
+      {1213, "M1213 %s"},
+  });
 }
 
 inline void ClearLoginState() {

@@ -1,6 +1,5 @@
 // The login accepts and their server records, the server list and the server choice, and the
 // account-server lists of the client information.
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "platform/headless/RecordingMessageBoxPort.h"
 #include "state/ServerPopulation.h"
 #include "state/TipOfTheDay.h"
+#include "support/core/NumberedMessages.h"
 #include "ui/Language.h"
 #include "ui/LanguageARB.h"
 #include "ui/UIBitmapButton.h"
@@ -156,19 +156,9 @@ TEST_F(LoginOnWindowsTest, ServerLinesMarkNewAndCrowdedServers) {
 
 // The fixture's message texts with one of them replaced.
 void LoadMessagesWith(int number, const std::string& text) {
-  static std::deque<std::string> texts;  // the table keeps pointers for the whole run
-  std::vector<const char*> pointers;
-  for (int n = 0; n < kMessageCount; ++n) {
-    texts.push_back(n == number ? text : "M" + std::to_string(n));
-    pointers.push_back(texts.back().c_str());
-  }
-  static std::vector<std::vector<const char*>> tables;
-  tables.push_back(std::move(pointers));
   ScopedValue<int> service(ServiceType, 0);
   ScopedValue<int> multi(MultiCodePageMode, 0);
-  SetBuiltinMessageTable(tables.back().data(), tables.back().size());
-  LoadMessageTable();
-  SetBuiltinMessageTable(nullptr, 0);
+  LoadNumberedMessages({{number, text}});
 }
 
 // A line longer than 63 bytes is cut at a whole character: half of a double-byte character (code page

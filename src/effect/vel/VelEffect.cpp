@@ -306,8 +306,6 @@ bool CVelEffect::ProcessStrAnimation(float x, float y, float z) {
 void CVelEffect::Render(const Matrix3x4& view) {
   if (!m_strRes || !m_owner || !g_renderer) return;
   constexpr float kDepth = 0.0000310212199f;
-  constexpr float kUnitsPerDegree = 1024.0f / 360.0f;
-  constexpr float kRadiansPerDegree = 3.141592f / 180.0f;
   float px = 0.0f, py = 0.0f, rhw = 0.0f;
   g_renderer->ProjectPoint(m_pos, view, px, py, rhw);
   const float scale = g_renderer->ScaleByProjection(rhw);
@@ -315,48 +313,22 @@ void CVelEffect::Render(const Matrix3x4& view) {
   for (int e = 1; e < layers; ++e) {
     if (!m_layerVisible[e]) continue;
     const StrLayerState& s = m_layerStates[e];
-    const float* cx = s.cornerX;
-    const float* cy = s.cornerY;
-    // The strip's vertices: bottom-left, top-left, bottom-right, top-right; corners given right to left
-    // or bottom to top draw the picture mirrored.
-    float xs[4], us[4], ys[4], vs[4];
-    if (cx[1] > cx[0]) {
-      const float x[4] = {cx[3], cx[0], cx[2], cx[1]}, u[4] = {s.u, s.u, s.u + s.us, s.u + s.us};
-      std::copy(x, x + 4, xs);
-      std::copy(u, u + 4, us);
-    } else {
-      const float x[4] = {cx[2], cx[1], cx[3], cx[0]}, u[4] = {s.u + s.us, s.u + s.us, s.u, s.u};
-      std::copy(x, x + 4, xs);
-      std::copy(u, u + 4, us);
-    }
-    if (cy[2] > cy[1]) {
-      const float y[4] = {cy[3], cy[0], cy[2], cy[1]}, v[4] = {s.v + s.vs, s.v, s.v + s.vs, s.v};
-      std::copy(y, y + 4, ys);
-      std::copy(v, v + 4, vs);
-    } else {
-      const float y[4] = {cy[0], cy[3], cy[1], cy[2]}, v[4] = {s.v, s.v + s.vs, s.v, s.v + s.vs};
-      std::copy(y, y + 4, ys);
-      std::copy(v, v + 4, vs);
-    }
-    const float a = s.angle / kUnitsPerDegree * kRadiansPerDegree;
-    const float c = std::cos(a), sn = std::sin(a);
+    const strkey::LayerQuad shape = strkey::MakeLayerQuad(s);
     const int index = std::max(0, strkey::TruncToInt(s.textureFrame));
     CTexture* texture = TextureOf(m_strRes->GetTexture(e, index));
     if (!texture) texture = DefaultTexture();
     const float ru = ImageRatioU(texture), rv = ImageRatioV(texture);
-    const std::uint32_t diffuse = (strkey::Channel(s.alpha) << 24) | (strkey::Channel(s.red) << 16) |
-                                  (strkey::Channel(s.green) << 8) | strkey::Channel(s.blue);
     RenderQuad* q = g_renderer->NewQuad();
     for (int k = 0; k < 4; ++k) {
       TLVertex& v = q->quad[k];
-      v.x = (xs[k] * c - ys[k] * sn + (s.x - 320.0f)) * scale + m_screenPos.x;
-      v.y = (xs[k] * sn + ys[k] * c + (s.y - 240.0f)) * scale + m_screenPos.y;
+      v.x = shape.x[k] * scale + m_screenPos.x;
+      v.y = shape.y[k] * scale + m_screenPos.y;
       v.z = kDepth;
       v.rhw = rhw;
-      v.diffuse = diffuse;
+      v.diffuse = shape.diffuse;
       v.specular = 0xFFFFFFFFu;
-      v.u = us[k] * ru;
-      v.v = vs[k] * rv;
+      v.u = shape.u[k] * ru;
+      v.v = shape.v[k] * rv;
     }
     q->texture = texture;
     q->srcBlend = static_cast<std::uint32_t>(s.srcBlend);

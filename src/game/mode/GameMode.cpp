@@ -361,50 +361,20 @@ IStateActor* CGameMode::PlayerActor() {
   return m_world ? dynamic_cast<IStateActor*>(m_world->player) : nullptr;
 }
 
-namespace {
-
-struct Grid {
-  int width = 0, height = 0;
-  float size = 5.0f;
-};
-Grid GridOf(const CWorld* world) {
-  Grid g;
-  if (world && world->attr) {
-    g.width = world->attr->width;
-    g.height = world->attr->height;
-    g.size = static_cast<float>(world->attr->cellSize);
-  }
-  return g;
-}
-
-}  // namespace
-
 void CGameMode::WorldToCell(float x, float z, int& cellX, int& cellY) {
-  const Grid g = GridOf(m_world);
-  cellX = static_cast<int>(std::floor(static_cast<float>(g.width / 2) + x / g.size));
-  cellY = static_cast<int>(std::floor(static_cast<float>(g.height / 2) + z / g.size));
+  ::WorldToCell(m_world, x, z, cellX, cellY);
 }
 
 void CGameMode::CellToWorld(int cellX, int cellY, float& x, float& z) {
-  const Grid g = GridOf(m_world);
-  x = static_cast<float>(cellX - g.width / 2) * g.size + g.size / 2.0f;
-  z = static_cast<float>(cellY - g.height / 2) * g.size + g.size / 2.0f;
+  ::CellToWorld(m_world, cellX, cellY, x, z);
 }
 
 void CGameMode::CellToWorldFine(int cellX, int cellY, int subX, int subY, float& x, float& z) {
-  CellToWorld(cellX, cellY, x, z);
-  const Grid g = GridOf(m_world);
-  x += (static_cast<float>(subX) / 16.0f - 0.5f) * g.size;
-  z += (static_cast<float>(subY) / 16.0f - 0.5f) * g.size;
+  ::CellToWorldFine(m_world, cellX, cellY, subX, subY, x, z);
 }
 
 void CGameMode::WorldToCellFine(float x, float z, int& cellX, int& cellY, int& subX, int& subY) {
-  WorldToCell(x, z, cellX, cellY);
-  const Grid g = GridOf(m_world);
-  const float fx = static_cast<float>(g.width / 2) + x / g.size,
-              fz = static_cast<float>(g.height / 2) + z / g.size;
-  subX = static_cast<int>(std::floor((fx - std::floor(fx)) * 16.0f)) % 16;
-  subY = static_cast<int>(std::floor((fz - std::floor(fz)) * 16.0f)) % 16;
+  ::WorldToCellFine(m_world, x, z, cellX, cellY, subX, subY);
 }
 
 float CGameMode::GroundHeight(float x, float z) {

@@ -21,7 +21,6 @@
 #include "actor/MsgEffect.h"
 #include "actor/Npc.h"
 #include "core/ClientInfo.h"
-#include "core/LuaBridge.h"
 #include "game/mode/GameMode.h"
 #include "game/mode/MapWeather.h"
 #include "platform/api/Clock.h"
@@ -90,10 +89,7 @@ CGameObject* CGameMode::ShowSpriteEffect(int kind, const Vector3* position, std:
 
 CGameObject* CGameMode::ShowEmotion(const Vector3* position, int emotion, std::uint32_t ownerId) {
   if (!m_world) return nullptr;
-  int action = 0;
-  CLuaBridge* lua = g_clientState.m_luaHost;
-  if (!lua || !lua->CallFunction("GetEmotionAction", "d>d", emotion, &action)) action = 0;
-  return m_world->AddObject(MakeEmotionEffect(position, action, ownerId));
+  return m_world->AddObject(MakeEmotionEffect(position, EmotionAction(emotion), ownerId));
 }
 
 CGameObject* CGameMode::ShowMessageEffect(const Vector3& position, std::uint32_t, std::uint32_t ownerId) {
@@ -109,21 +105,11 @@ bool CGameMode::AddWorldObject(CGameObject* object) {
 
 void CGameMode::ShootArrowAtActor(const Vector3& from, std::uint32_t targetId, int delayTicks,
                                   int shooterJob) {
-  // An arrow needs someone to fly at: none is shot at an actor that is not in the world.
-  if (!m_world || !m_world->GetActorOrPlayer(targetId)) return;
-  auto arrow = std::make_unique<CArrowEffect>();
-  const float delay = static_cast<float>(delayTicks);
-  arrow->SendMsg(nullptr, CArrowEffect::kMsgAtActor, reinterpret_cast<std::intptr_t>(&from), targetId,
-                 reinterpret_cast<std::intptr_t>(&delay), shooterJob);
-  m_world->AddObject(std::move(arrow));
+  if (m_world) CArrowEffect::ShootAtActor(*m_world, from, targetId, delayTicks, shooterJob);
 }
 
 void CGameMode::ShootArrowToGround(const Vector3& from, const Vector3& to, float) {
-  if (!m_world) return;
-  auto arrow = std::make_unique<CArrowEffect>();
-  arrow->SendMsg(nullptr, CArrowEffect::kMsgAtGround, reinterpret_cast<std::intptr_t>(&from),
-                 reinterpret_cast<std::intptr_t>(&to), 0, 0);
-  m_world->AddObject(std::move(arrow));
+  if (m_world) CArrowEffect::ShootToGround(*m_world, from, to);
 }
 
 void CGameMode::SpawnMandraAttack(std::uint32_t targetId, int displayJob, float value) {

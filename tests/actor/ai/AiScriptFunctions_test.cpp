@@ -12,7 +12,6 @@
 #include "actor/ActorGlobals.h"
 #include "actor/MercenaryAI.h"
 #include "actor/Npc.h"
-#include "net/ServerAddress.h"
 #include "net/VelConnection.h"
 #include "platform/headless/RecordingMessageBoxPort.h"
 #include "samples/IngameSampleFiles.h"
@@ -22,6 +21,7 @@
 #include "support/ScriptedPeer.h"
 #include "support/TempWorkFolder.h"
 #include "support/actor/NpcFixture.h"
+#include "support/net/DialPeer.h"
 #include "world/World.h"
 
 namespace {
@@ -29,12 +29,7 @@ namespace {
 class AiFunctionsTest : public NpcFixture {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(peer_.Listening());
-    ServerAddress address;
-    std::strncpy(address.ip, "127.0.0.1", sizeof address.ip - 1);
-    address.port = peer_.Port();
-    ASSERT_TRUE(CVelConnection::GetInstance()->Connect(address));
-    ASSERT_TRUE(peer_.Accept());
+    ASSERT_TRUE(support::DialVelConnection(peer_));
     ResetActorGlobals();
     g_clientState.m_accountId = 2000001;
     g_clientState.m_homunId = 600001;

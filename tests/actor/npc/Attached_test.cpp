@@ -9,12 +9,12 @@
 
 #include "actor/ActorGlobals.h"
 #include "actor/GameActor.h"
-#include "net/ServerAddress.h"
 #include "net/VelConnection.h"
 #include "platform/api/Clock.h"
 #include "state/ClientState.h"
 #include "support/ScriptedPeer.h"
 #include "support/actor/NpcFixture.h"
+#include "support/net/DialPeer.h"
 #include "ui/UIChatRoomTitle.h"
 #include "ui/UIRechargeGage.h"
 #include "ui/UITransBalloonText.h"
@@ -268,14 +268,7 @@ TEST_F(AttachedTest, TintAndItsRelease) {
 
 class ProgressBarTest : public AttachedTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(peer_.Listening());
-    ServerAddress address;
-    std::strncpy(address.ip, "127.0.0.1", sizeof address.ip - 1);
-    address.port = peer_.Port();
-    ASSERT_TRUE(CVelConnection::GetInstance()->Connect(address));
-    ASSERT_TRUE(peer_.Accept());
-  }
+  void SetUp() override { ASSERT_TRUE(support::DialVelConnection(peer_)); }
   void TearDown() override { CVelConnection::GetInstance()->Disconnect(); }
   support::Bytes Sent() {
     CVelConnection::GetInstance()->Poll();

@@ -15,6 +15,7 @@
 #include "platform/api/MessageBox.h"
 #include "platform/headless/RecordingMessageBoxPort.h"
 #include "support/ScopedValue.h"
+#include "support/core/CompiledLua.h"
 #include "support/core/CoreLinkDoubles.h"
 
 namespace {
@@ -34,20 +35,6 @@ class LuaBridgeTest : public testing::Test {
   plat::ScopedMessageBoxRecorder boxes;
   CLuaBridge lua;
 };
-
-int Writer(lua_State*, const void* p, std::size_t n, void* ud) {
-  static_cast<std::string*>(ud)->append(static_cast<const char*>(p), n);
-  return 0;
-}
-
-// Compiles source with this Lua build, as the tools that make ".lub" files do.
-std::string Compile(const std::string& source) {
-  std::string out;
-  lua_State* L = luaL_newstate();
-  if (luaL_loadstring(L, source.c_str()) == 0) lua_dump(L, Writer, &out);
-  lua_close(L);
-  return out;
-}
 
 TEST_F(LuaBridgeTest, Signatures) {
   ASSERT_TRUE(
@@ -361,8 +348,8 @@ TEST_F(LuaBridgeTest, ReopeningForgetsEarlierGlobals) {
 // Lua 5.1 does not verify bytecode: a precompiled chunk is never run, whatever its header; the source
 // shipped beside it runs instead, and without one the load fails with the script's error box.
 TEST_F(LuaBridgeTest, PrecompiledChunksAreRefusedAndTheSourceRuns) {
-  const std::string own = Compile("which = 'lub'");
-  std::string foreign = Compile("which = 'foreign'");
+  const std::string own = CompileLua("which = 'lub'");
+  std::string foreign = CompileLua("which = 'foreign'");
   ASSERT_GT(foreign.size(), 12u);
   foreign[8] = foreign[8] == 4 ? 8 : 4;  // another platform's size_t
   EXPECT_TRUE(IsCompiledChunk(own.data(), own.size()));
@@ -575,7 +562,7 @@ TEST_F(LuaBridgeTest, EveryMemoryBudgetFailsCleanly) {
     opened = BudgetedStateBytes(probe.State());
   }
   ASSERT_GT(opened, 0u);
-  dir.Write("data\\LuaFiles514\\compiled.lub", Compile("x = 1"));
+  dir.Write("data\\LuaFiles514\\compiled.lub", CompileLua("x = 1"));
   dir.Write("number.lua", "error(7, 0)");
   dir.Write("define.lua", "function Fail() error(8, 0) end Nested = { inner = { 'x' } }");
   bool closed = false;

@@ -2,6 +2,8 @@
 // texture frame's animation types, the end of an animation without loop, and where its quads go.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -158,6 +160,71 @@ TEST_F(StrParticleTest, HoldsItsAnimationLockedAndAMissingFileDrawsNothing) {
   GiveBackEffectParticle(p);
   particle_ = nullptr;
   EXPECT_EQ(res->GetLockCount(), 0) << "given up when the particle went back to its pool";
+}
+
+TEST(StrLayerQuad, CornersMirrorByTheirOrderAndTurnByTheAngle) {
+  // Corners 10 units out, texture (0.25, 0.5) to (0.75, 1.0), the layer 5 right and 7 down of the anchor.
+  const struct {
+    const char* what;
+    float cornerX[4], cornerY[4], angle;
+    float x[4], y[4], u[4], v[4];
+  } cases[] = {
+      {"left to right, top to bottom",
+       {-10, 10, -10, 10},
+       {-10, -10, 10, 10},
+       0.0f,
+       {15, -5, -5, 15},
+       {17, -3, 17, -3},
+       {0.25f, 0.25f, 0.75f, 0.75f},
+       {1.0f, 0.5f, 1.0f, 0.5f}},
+      {"right to left: the picture mirrored sideways",
+       {10, -10, 10, -10},
+       {-10, -10, 10, 10},
+       0.0f,
+       {15, -5, -5, 15},
+       {17, -3, 17, -3},
+       {0.75f, 0.75f, 0.25f, 0.25f},
+       {1.0f, 0.5f, 1.0f, 0.5f}},
+      {"bottom to top: the picture upside down",
+       {-10, 10, -10, 10},
+       {10, 10, -10, -10},
+       0.0f,
+       {15, -5, -5, 15},
+       {17, -3, 17, -3},
+       {0.25f, 0.25f, 0.75f, 0.75f},
+       {0.5f, 1.0f, 0.5f, 1.0f}},
+      {"a quarter turn (256 units)",
+       {-10, 10, -10, 10},
+       {-10, -10, 10, 10},
+       256.0f,
+       {-5, 15, -5, 15},
+       {17, -3, -3, 17},
+       {0.25f, 0.25f, 0.75f, 0.75f},
+       {1.0f, 0.5f, 1.0f, 0.5f}},
+  };
+  for (const auto& c : cases) {
+    StrLayerState s;
+    s.x = 325.0f;
+    s.y = 247.0f;
+    s.u = 0.25f;
+    s.v = 0.5f;
+    s.us = s.vs = 0.5f;
+    std::copy(std::begin(c.cornerX), std::end(c.cornerX), s.cornerX);
+    std::copy(std::begin(c.cornerY), std::end(c.cornerY), s.cornerY);
+    s.angle = c.angle;
+    s.red = 1.0f;
+    s.green = 2.0f;
+    s.blue = 3.0f;
+    s.alpha = 260.0f;  // drawn with its low 8 bits
+    const strkey::LayerQuad q = strkey::MakeLayerQuad(s);
+    for (int k = 0; k < 4; ++k) {
+      EXPECT_NEAR(q.x[k], c.x[k], 1e-3f) << c.what << " vertex " << k;
+      EXPECT_NEAR(q.y[k], c.y[k], 1e-3f) << c.what << " vertex " << k;
+      EXPECT_FLOAT_EQ(q.u[k], c.u[k]) << c.what << " vertex " << k;
+      EXPECT_FLOAT_EQ(q.v[k], c.v[k]) << c.what << " vertex " << k;
+    }
+    EXPECT_EQ(q.diffuse, 0x04010203u) << c.what;
+  }
 }
 
 }  // namespace

@@ -13,11 +13,7 @@ class RingStripTest : public EffectFixture {
     AddPlayerAt(1, Vector3());
     std::srand(11);
   }
-  template <class T>
-  T* Launch(int id, int owner = 0) {
-    Register<T>({id});
-    return dynamic_cast<T*>(manager_->LaunchEffect(owner, id, Vector3(), 0, -1, false));
-  }
+  using EffectFixture::Launch;
   void Run(int ticks) {
     for (int i = 0; i < ticks; ++i) manager_->Update();
   }

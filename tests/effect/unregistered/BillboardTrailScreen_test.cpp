@@ -24,18 +24,6 @@ class BillboardTest : public EffectFixture {
     AddPlayerAt(1, Vector3());
     std::srand(11);
   }
-  template <class T>
-  T* Launch(int id, int owner = 0) {
-    Register<T>({id});
-    return dynamic_cast<T*>(manager_->LaunchEffect(owner, id, Vector3(), 0, -1, false));
-  }
-  std::size_t DrawnQuads() {
-    manager_->Render(view_.viewMatrix);
-    std::size_t n = 0;
-    for (int l = 0; l < kRenderListCount; ++l) n += renderer_.ListSize(static_cast<RenderListId>(l));
-    renderer_.DrawScene();
-    return n;
-  }
   // Distinct quads filed in one drawn frame: a face filed twice from one quad would show only its last
   // corners.
   std::size_t DistinctQuads() {
@@ -45,10 +33,6 @@ class BillboardTest : public EffectFixture {
       for (const RenderPrimitive* q : renderer_.ListPrimitives(static_cast<RenderListId>(l))) seen.insert(q);
     renderer_.DrawScene();
     return seen.size();
-  }
-  static IEffectMemoryPool* Pool(int index) { return CEffectMemoryMgr::GetInstance()->Pool(index); }
-  static void ExpectAllGivenBack() {
-    for (int i = 0; i < kEffectPoolCount; ++i) EXPECT_EQ(Pool(i)->FreeCount(), Pool(i)->MadeCount()) << i;
   }
 };
 

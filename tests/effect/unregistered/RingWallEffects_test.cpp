@@ -24,27 +24,8 @@ class RingWallTest : public EffectFixture {
     std::srand(7);
   }
 
- public:
-  template <class T>
-  T* Launch(int id, int owner = 0, const Vector3& at = Vector3()) {
-    Register<T>({id});
-    return dynamic_cast<T*>(manager_->LaunchEffect(owner, id, at, 0, -1, false));
-  }
-
- protected:
-  // Quads the effects filed in one drawn frame, over every list.
-  std::size_t DrawnQuads() {
-    manager_->Render(view_.viewMatrix);
-    std::size_t n = 0;
-    for (int l = 0; l < kRenderListCount; ++l) n += renderer_.ListSize(static_cast<RenderListId>(l));
-    renderer_.DrawScene();
-    return n;
-  }
-  static IEffectMemoryPool* Pool(int index) { return CEffectMemoryMgr::GetInstance()->Pool(index); }
-  // Every particle made is back in its pool.
-  static void ExpectAllGivenBack() {
-    for (int i = 0; i < kEffectPoolCount; ++i) EXPECT_EQ(Pool(i)->FreeCount(), Pool(i)->MadeCount()) << i;
-  }
+ public:  // the case tables launch through it
+  using EffectFixture::Launch;
 };
 
 TEST_F(RingWallTest, EachClassTakesItsParticlesLivesItsTimeAndGivesThemBack) {

@@ -21,15 +21,6 @@ class SpriteEffectTest : public EffectFixture {
     std::srand(5);
   }
   ~SpriteEffectTest() override { world_.attr = nullptr; }
-  template <class T>
-  T* Launch(int id, int owner = 0) {
-    Register<T>({id});
-    return dynamic_cast<T*>(manager_->LaunchEffect(owner, id, Vector3(), 0, -1, false));
-  }
-  static IEffectMemoryPool* Pool(int index) { return CEffectMemoryMgr::GetInstance()->Pool(index); }
-  static void ExpectAllGivenBack() {
-    for (int i = 0; i < kEffectPoolCount; ++i) EXPECT_EQ(Pool(i)->FreeCount(), Pool(i)->MadeCount()) << i;
-  }
   // A flat ground at height 0 under the world.
   void FlatGround() {
     ground_.SetSize(40, 40);

@@ -24,12 +24,6 @@ class VelAngelSpriteTest : public VelFixture {
     }
     MountFiles();
   }
-  static std::vector<CEffectPrim*> OfKind(const CVelEffect* e, int kind) {
-    std::vector<CEffectPrim*> out;
-    for (CEffectPrim* p : e->m_primitives)
-      if (p->m_kind == kind) out.push_back(p);
-    return out;
-  }
   // The names the sprite pair was loaded by (the cache keeps them under "sprite\").
   static std::string Loaded(const char* name) {
     const std::string n = name ? name : "";

@@ -17,13 +17,6 @@ namespace {
 
 class VelSprayBeamTest : public VelFixture {
  protected:
-  static std::vector<CEffectPrim*> OfKind(const CVelEffect* e, int kind) {
-    std::vector<CEffectPrim*> out;
-    for (CEffectPrim* p : e->m_primitives)
-      if (p->m_kind == kind) out.push_back(p);
-    return out;
-  }
-  static CTexture* Tex(const char* name) { return g_texMgr.GetTexture(name, false); }
   // Processes the effect until its frame counter reaches `frame`.
   static void RunTo(CVelEffect* e, int frame) {
     while (e->m_frame < frame) e->OnProcess();

@@ -14,15 +14,6 @@ namespace {
 
 class VelBoltTest : public VelFixture {
  protected:
-  static void Step(CVelEffect* e, int n = 1) {
-    for (int i = 0; i < n; ++i) e->OnProcess();
-  }
-  static std::vector<CEffectPrim*> OfKind(const CVelEffect* e, int kind) {
-    std::vector<CEffectPrim*> out;
-    for (CEffectPrim* p : e->m_primitives)
-      if (p->m_kind == kind) out.push_back(p);
-    return out;
-  }
   static std::vector<int> SpawnFrames(CVelEffect* e, int kind, int updates) {
     std::vector<int> frames;
     for (int i = 0; i < updates; ++i) {

@@ -11,18 +11,6 @@ namespace {
 
 class VelColumnTest : public VelFixture {
  protected:
-  static void Step(CVelEffect* e, int n = 1) {
-    for (int i = 0; i < n; ++i) e->OnProcess();
-  }
-  static std::vector<CEffectPrim*> OfKind(const CVelEffect* e, int kind) {
-    std::vector<CEffectPrim*> out;
-    for (CEffectPrim* p : e->m_primitives)
-      if (p->m_kind == kind) out.push_back(p);
-    return out;
-  }
-  static bool HasTexture(const CEffectPrim* p, const char* name) {
-    return !p->m_textures.empty() && p->m_textures[0] == g_texMgr.GetTexture(name, false);
-  }
   // Runs all the effect's updates (its whole duration) without the world's.
   static void RunOut(CVelEffect* e, int limit) {
     for (int i = 0; i < limit; ++i)

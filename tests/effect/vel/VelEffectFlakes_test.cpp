@@ -12,18 +12,7 @@
 
 namespace {
 
-class VelFlakeTest : public VelFixture {
- protected:
-  static std::vector<CEffectPrim*> OfKind(const CVelEffect* e, int kind) {
-    std::vector<CEffectPrim*> out;
-    for (CEffectPrim* p : e->m_primitives)
-      if (p->m_kind == kind) out.push_back(p);
-    return out;
-  }
-  static void Run(CVelEffect* e, int n) {
-    for (int i = 0; i < n; ++i) e->OnProcess();
-  }
-};
+class VelFlakeTest : public VelFixture {};
 
 TEST_F(VelFlakeTest, FlakesOnEvenUpdatesWithTheirColoursAndLift) {
   // Kind of flake: 0 colour (muted or full channels), 1 reddish, 2 bluish.

@@ -9,18 +9,7 @@
 
 namespace {
 
-class VelGroundTest : public VelFixture {
- protected:
-  static void Step(CVelEffect* e, int n = 1) {
-    for (int i = 0; i < n; ++i) e->OnProcess();
-  }
-  static std::vector<CEffectPrim*> OfKind(const CVelEffect* e, int kind) {
-    std::vector<CEffectPrim*> out;
-    for (CEffectPrim* p : e->m_primitives)
-      if (p->m_kind == kind) out.push_back(p);
-    return out;
-  }
-};
+class VelGroundTest : public VelFixture {};
 
 TEST_F(VelGroundTest, ColouredDiscsByVariant) {
   const struct {

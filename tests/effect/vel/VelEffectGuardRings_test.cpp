@@ -10,27 +10,7 @@
 
 namespace {
 
-class VelGuardRingTest : public VelFixture {
- protected:
-  static void Step(CVelEffect* e, int n = 1) {
-    for (int i = 0; i < n; ++i) e->OnProcess();
-  }
-  static std::vector<CEffectPrim*> OfKind(const CVelEffect* e, int kind) {
-    std::vector<CEffectPrim*> out;
-    for (CEffectPrim* p : e->m_primitives)
-      if (p->m_kind == kind) out.push_back(p);
-    return out;
-  }
-  std::vector<int> SpawnFrames(CVelEffect* e, int kind, int frames) {
-    std::vector<int> out;
-    for (int f = 0; f < frames; ++f) {
-      const std::size_t before = OfKind(e, kind).size();
-      Step(e);
-      if (OfKind(e, kind).size() > before) out.push_back(f);
-    }
-    return out;
-  }
-};
+class VelGuardRingTest : public VelFixture {};
 
 TEST_F(VelGuardRingTest, FootprintsTurnByTheOffsetCutTowardZero) {
   const struct {

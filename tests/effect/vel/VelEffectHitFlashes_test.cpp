@@ -8,21 +8,7 @@
 
 namespace {
 
-class VelHitTest : public VelFixture {
- protected:
-  static void Step(CVelEffect* e, int n = 1) {
-    for (int i = 0; i < n; ++i) e->OnProcess();
-  }
-  static std::vector<CEffectPrim*> OfKind(const CVelEffect* e, int kind) {
-    std::vector<CEffectPrim*> out;
-    for (CEffectPrim* p : e->m_primitives)
-      if (p->m_kind == kind) out.push_back(p);
-    return out;
-  }
-  static bool HasTexture(const CEffectPrim* p, const char* name) {
-    return !p->m_textures.empty() && p->m_textures[0] == g_texMgr.GetTexture(name, false);
-  }
-};
+class VelHitTest : public VelFixture {};
 
 TEST_F(VelHitTest, RingAndSparksByIdAndMinimalEffects) {
   const struct {

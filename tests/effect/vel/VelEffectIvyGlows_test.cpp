@@ -12,16 +12,7 @@
 
 namespace {
 
-class VelIvyGlowTest : public VelFixture {
- protected:
-  static std::vector<CEffectPrim*> OfKind(const CVelEffect* e, int kind) {
-    std::vector<CEffectPrim*> out;
-    for (CEffectPrim* p : e->m_primitives)
-      if (p->m_kind == kind) out.push_back(p);
-    return out;
-  }
-  static CTexture* Tex(const char* name) { return g_texMgr.GetTexture(name, false); }
-};
+class VelIvyGlowTest : public VelFixture {};
 
 TEST_F(VelIvyGlowTest, FirstFrameSpawnsById) {
   const struct {

@@ -9,27 +9,7 @@
 
 namespace {
 
-class VelLightRayTest : public VelFixture {
- protected:
-  static void Step(CVelEffect* e, int n = 1) {
-    for (int i = 0; i < n; ++i) e->OnProcess();
-  }
-  static std::vector<CEffectPrim*> OfKind(const CVelEffect* e, int kind) {
-    std::vector<CEffectPrim*> out;
-    for (CEffectPrim* p : e->m_primitives)
-      if (p->m_kind == kind) out.push_back(p);
-    return out;
-  }
-  std::vector<int> SpawnFrames(CVelEffect* e, int kind, int frames) {
-    std::vector<int> out;
-    for (int f = 0; f < frames; ++f) {
-      const std::size_t before = OfKind(e, kind).size();
-      Step(e);
-      if (OfKind(e, kind).size() > before) out.push_back(f);
-    }
-    return out;
-  }
-};
+class VelLightRayTest : public VelFixture {};
 
 TEST_F(VelLightRayTest, RayWindowsByVariant) {
   const struct {

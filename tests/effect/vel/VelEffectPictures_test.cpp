@@ -27,44 +27,6 @@ class VelPictureTest : public VelFixture {
  protected:
   ~VelPictureTest() override { g_clientState.m_luaHost = nullptr; }
 
-  static std::vector<CEffectPrim*> OfKind(const CVelEffect* e, int kind) {
-    std::vector<CEffectPrim*> out;
-    for (CEffectPrim* p : e->m_primitives)
-      if (p->m_kind == kind) out.push_back(p);
-    return out;
-  }
-  static void Run(CVelEffect* e, int n) {
-    for (int i = 0; i < n; ++i) e->OnProcess();
-  }
-  static std::vector<int> SpawnFrames(CVelEffect* e, int kind, int frames) {
-    std::vector<int> out;
-    for (int f = 0; f < frames; ++f) {
-      const std::size_t before = OfKind(e, kind).size();
-      e->OnProcess();
-      if (OfKind(e, kind).size() > before) out.push_back(f);
-    }
-    return out;
-  }
-  static bool HasTexture(const CEffectPrim* p, const std::string& name, std::size_t slot = 0) {
-    return p->m_textures.size() > slot && p->m_textures[slot] == g_texMgr.GetTexture(name, false);
-  }
-  // World updates until the effect has left the world (at most `limit`), its primitives drawn before
-  // each; answers how many ran.
-  int DrawnUpdatesUntilGone(const CVelEffect* e, int limit) {
-    int n = 0;
-    while (InWorld(e) && n < limit) {
-      for (CEffectPrim* p : e->m_primitives) p->Render(camera_);
-      renderer_.DrawScene();
-      Update();
-      ++n;
-    }
-    return n;
-  }
-  static int LayersOn(const CEffectPrim* p) {
-    int n = 0;
-    for (const PrimSlot& s : p->m_slots) n += s.active;
-    return n;
-  }
   // The size parameter, as message 46 hands it over.
   static void SendSize(CVelEffect* e, float size) {
     float values[4] = {size, 0.0f, 0.0f, 0.0f};

@@ -21,18 +21,6 @@ class VelPortalProbe : public CVelEffect {
 
 class VelPortalRingTest : public VelFixture {
  protected:
-  static std::vector<CEffectPrim*> OfKind(const CVelEffect* e, int kind) {
-    std::vector<CEffectPrim*> out;
-    for (CEffectPrim* p : e->m_primitives)
-      if (p->m_kind == kind) out.push_back(p);
-    return out;
-  }
-  static CTexture* Tex(const char* name) { return g_texMgr.GetTexture(name, false); }
-  CVelEffect* Run(int id, int updates) {
-    CVelEffect* e = Launch(id);
-    for (int i = 0; i < updates && e->m_frame < e->m_duration; ++i) e->OnProcess();
-    return e;
-  }
   template <class T, class F>
   static std::vector<T> PerLayer(const CEffectPrim* p, F field) {
     std::vector<T> out;

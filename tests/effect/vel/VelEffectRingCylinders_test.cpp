@@ -9,19 +9,7 @@
 
 namespace {
 
-class VelRingCylinderTest : public VelFixture {
- protected:
-  static std::vector<CEffectPrim*> OfKind(const CVelEffect* e, int kind) {
-    std::vector<CEffectPrim*> out;
-    for (CEffectPrim* p : e->m_primitives)
-      if (p->m_kind == kind) out.push_back(p);
-    return out;
-  }
-  // Runs the effect's routine `n` times without the world (its primitives do not age).
-  static void Run(CVelEffect* e, int n) {
-    for (int i = 0; i < n; ++i) e->OnProcess();
-  }
-};
+class VelRingCylinderTest : public VelFixture {};
 
 TEST_F(VelRingCylinderTest, YellowRingsRepeatOnlyForTheRepeatCount) {
   CVelEffect* once = Launch(81);

@@ -10,21 +10,7 @@
 
 namespace {
 
-class VelRingTest : public VelFixture {
- protected:
-  static std::vector<CEffectPrim*> OfKind(const CVelEffect* e, int kind) {
-    std::vector<CEffectPrim*> out;
-    for (CEffectPrim* p : e->m_primitives)
-      if (p->m_kind == kind) out.push_back(p);
-    return out;
-  }
-  CVelEffect* Run(int id, int updates, int duration = 0) {
-    CVelEffect* e = Launch(id);
-    if (duration) e->SetDuration(duration);
-    for (int i = 0; i < updates && e->m_frame < e->m_duration; ++i) e->OnProcess();
-    return e;
-  }
-};
+class VelRingTest : public VelFixture {};
 
 TEST_F(VelRingTest, ShockwavesSweepTheirTiltsOverTheirFrames) {
   const struct {

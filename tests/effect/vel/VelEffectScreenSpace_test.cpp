@@ -25,15 +25,7 @@ class RayBurstOwner : public CGameActor {
   int burstMessages = 0;
 };
 
-class VelScreenSpaceTest : public VelFixture {
- protected:
-  static std::vector<CEffectPrim*> OfKind(const CVelEffect* e, int kind) {
-    std::vector<CEffectPrim*> out;
-    for (CEffectPrim* p : e->m_primitives)
-      if (p->m_kind == kind) out.push_back(p);
-    return out;
-  }
-};
+class VelScreenSpaceTest : public VelFixture {};
 
 TEST_F(VelScreenSpaceTest, StoneCurseRingsAndTheOverThrustDuration) {
   CVelEffect* ring = Launch(121);

@@ -17,19 +17,6 @@ class VelShapeTest : public VelFixture {
   static std::vector<CEffectPrim*> Prims(const CVelEffect* e) {
     return {e->m_primitives.begin(), e->m_primitives.end()};
   }
-  static std::vector<CEffectPrim*> OfKind(const CVelEffect* e, int kind) {
-    std::vector<CEffectPrim*> out;
-    for (CEffectPrim* p : e->m_primitives)
-      if (p->m_kind == kind) out.push_back(p);
-    return out;
-  }
-  // The effect's own update, without the world's: its primitives keep the values they were given.
-  static void Step(CVelEffect* e, int n = 1) {
-    for (int i = 0; i < n; ++i) e->OnProcess();
-  }
-  static bool HasTexture(const CEffectPrim* p, const char* name) {
-    return !p->m_textures.empty() && p->m_textures[0] == g_texMgr.GetTexture(name, false);
-  }
 };
 
 // ---- Casting circles ----

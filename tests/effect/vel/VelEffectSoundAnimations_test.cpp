@@ -21,12 +21,6 @@ class VelSoundStrTest : public VelFixture {
       if (!name.empty()) AddStr(name, frames);
     }
   }
-  static std::vector<CEffectPrim*> OfKind(const CVelEffect* e, int kind) {
-    std::vector<CEffectPrim*> out;
-    for (CEffectPrim* p : e->m_primitives)
-      if (p->m_kind == kind) out.push_back(p);
-    return out;
-  }
   std::uint32_t OwnerRgb() const { return owner_->m_color & 0xFFFFFFu; }
 };
 

@@ -14,13 +14,6 @@ namespace {
 
 class VelSparkBurstTest : public VelFixture {
  protected:
-  static std::vector<CEffectPrim*> OfKind(const CVelEffect* e, int kind) {
-    std::vector<CEffectPrim*> out;
-    for (CEffectPrim* p : e->m_primitives)
-      if (p->m_kind == kind) out.push_back(p);
-    return out;
-  }
-  static CTexture* Tex(const char* name) { return g_texMgr.GetTexture(name, false); }
   // The frames on which an update spawned primitives of the kind, and how many it spawned.
   struct Spawns {
     std::vector<int> frames;

@@ -18,13 +18,6 @@ namespace {
 
 class VelSparkDebrisTest : public VelFixture {
  protected:
-  static std::vector<CEffectPrim*> OfKind(const CVelEffect* e, int kind) {
-    std::vector<CEffectPrim*> out;
-    for (CEffectPrim* p : e->m_primitives)
-      if (p->m_kind == kind) out.push_back(p);
-    return out;
-  }
-  static CTexture* Tex(const std::string& name) { return g_texMgr.GetTexture(name.c_str(), false); }
   // Launches the effect toward a target point and runs `updates` of its updates.
   CVelEffect* Run(int id, int updates, const Vector3& target = Vector3(60.0f, -4.0f, 20.0f)) {
     CVelEffect* e = Launch(id);

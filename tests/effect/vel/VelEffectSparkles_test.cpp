@@ -12,12 +12,6 @@ namespace {
 
 class VelSparkleTest : public VelFixture {
  protected:
-  static std::vector<CEffectPrim*> OfKind(const CVelEffect* e, int kind) {
-    std::vector<CEffectPrim*> out;
-    for (CEffectPrim* p : e->m_primitives)
-      if (p->m_kind == kind) out.push_back(p);
-    return out;
-  }
   // Frames on which an update of the effect spawned a primitive of the kind.
   static std::vector<int> SpawnFrames(CVelEffect* e, int kind, int updates) {
     std::vector<int> frames;

@@ -12,17 +12,11 @@ namespace {
 
 class VelSpikeTest : public VelFixture {
  protected:
-  static void Step(CVelEffect* e, int n = 1) {
-    for (int i = 0; i < n; ++i) e->OnProcess();
-  }
   static std::vector<CEffectPrim*> Spikes(const CVelEffect* e) {
     std::vector<CEffectPrim*> out;
     for (CEffectPrim* p : e->m_primitives)
       if (p->m_kind == 9) out.push_back(p);
     return out;
-  }
-  static bool HasTexture(const CEffectPrim* p, const char* name) {
-    return !p->m_textures.empty() && p->m_textures[0] == g_texMgr.GetTexture(name, false);
   }
   // A trail effect at the owner's place whose target lies `distance` units along +x.
   CVelEffect* Trail(int id, float distance) {

@@ -15,12 +15,6 @@ namespace {
 
 class VelSpriteAnimationTest : public VelFixture {
  protected:
-  static std::vector<CEffectPrim*> OfKind(const CVelEffect* e, int kind) {
-    std::vector<CEffectPrim*> out;
-    for (CEffectPrim* p : e->m_primitives)
-      if (p->m_kind == kind) out.push_back(p);
-    return out;
-  }
   // Launches the effect toward a target point and runs `updates` of its updates.
   CVelEffect* Run(int id, int updates, const Vector3& target = Vector3(60.0f, 0.0f, 20.0f)) {
     CVelEffect* e = Launch(id);

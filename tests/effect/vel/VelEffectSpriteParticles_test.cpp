@@ -10,16 +10,6 @@ namespace {
 
 class VelSpriteTest : public VelFixture {
  protected:
-  // The effect's own update, without the world's: its primitives keep the values they were given.
-  static void Step(CVelEffect* e, int n = 1) {
-    for (int i = 0; i < n; ++i) e->OnProcess();
-  }
-  static std::vector<CEffectPrim*> OfKind(const CVelEffect* e, int kind) {
-    std::vector<CEffectPrim*> out;
-    for (CEffectPrim* p : e->m_primitives)
-      if (p->m_kind == kind) out.push_back(p);
-    return out;
-  }
   // Runs the effect's updates until the list of kind `kind` grows; answers the frames it grew on.
   static std::vector<int> SpawnFrames(CVelEffect* e, int kind, int updates) {
     std::vector<int> frames;

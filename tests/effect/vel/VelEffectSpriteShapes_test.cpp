@@ -12,15 +12,7 @@
 
 namespace {
 
-class VelSpriteShapeTest : public VelFixture {
- protected:
-  static std::vector<CEffectPrim*> OfKind(const CVelEffect* e, int kind) {
-    std::vector<CEffectPrim*> out;
-    for (CEffectPrim* p : e->m_primitives)
-      if (p->m_kind == kind) out.push_back(p);
-    return out;
-  }
-};
+class VelSpriteShapeTest : public VelFixture {};
 
 TEST_F(VelSpriteShapeTest, SpriteRingOnItsFirstTwoFrames) {
   const struct { int id, mode; } cases[] = {{901, 0}, {923, 1}, {941, 4}};

@@ -15,18 +15,7 @@
 
 namespace {
 
-class VelSpriteSprayTest : public VelFixture {
- protected:
-  static std::vector<CEffectPrim*> OfKind(const CVelEffect* e, int kind) {
-    std::vector<CEffectPrim*> out;
-    for (CEffectPrim* p : e->m_primitives)
-      if (p->m_kind == kind) out.push_back(p);
-    return out;
-  }
-  static void Run(CVelEffect* e, int n) {
-    for (int i = 0; i < n; ++i) e->OnProcess();
-  }
-};
+class VelSpriteSprayTest : public VelFixture {};
 
 TEST_F(VelSpriteSprayTest, TrapRemovalSpawns24SparksAtFrames0And7) {
   CVelEffect* e = Launch(100);

@@ -27,18 +27,6 @@ class VelThrownProbe : public CVelEffect {
 
 class VelThrownIconTest : public VelFixture {
  protected:
-  static std::vector<CEffectPrim*> OfKind(const CVelEffect* e, int kind) {
-    std::vector<CEffectPrim*> out;
-    for (CEffectPrim* p : e->m_primitives)
-      if (p->m_kind == kind) out.push_back(p);
-    return out;
-  }
-  static CTexture* Tex(const char* name) { return g_texMgr.GetTexture(name, false); }
-  CVelEffect* Run(int id, int updates) {
-    CVelEffect* e = Launch(id);
-    for (int i = 0; i < updates && e->m_frame < e->m_duration; ++i) e->OnProcess();
-    return e;
-  }
   // An effect whose target point lies at the offset from the owner (10, 0, 20).
   CVelEffect* Aimed(int id, const Vector3& toTarget) {
     CVelEffect* e = Launch(id);

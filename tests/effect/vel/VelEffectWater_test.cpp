@@ -13,13 +13,6 @@ namespace {
 
 class VelWaterTest : public VelFixture {
  protected:
-  static std::vector<CEffectPrim*> OfKind(const CVelEffect* e, int kind) {
-    std::vector<CEffectPrim*> out;
-    for (CEffectPrim* p : e->m_primitives)
-      if (p->m_kind == kind) out.push_back(p);
-    return out;
-  }
-  static CTexture* Tex(const char* name) { return g_texMgr.GetTexture(name, false); }
   // Launches the effect with the parameters of message 46 and runs its first update.
   CVelEffect* Start(int id, float p1 = 0.0f, float p2 = 0.0f, float p3 = 0.0f) {
     CVelEffect* e = Launch(id);

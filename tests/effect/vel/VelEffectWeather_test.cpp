@@ -13,16 +13,7 @@
 
 namespace {
 
-class VelAmbientWeatherTest : public VelFixture {
- protected:
-  static std::vector<CEffectPrim*> OfKind(const CVelEffect* e, int kind) {
-    std::vector<CEffectPrim*> out;
-    for (CEffectPrim* p : e->m_primitives)
-      if (p->m_kind == kind) out.push_back(p);
-    return out;
-  }
-  static CTexture* Tex(const char* name) { return g_texMgr.GetTexture(name, false); }
-};
+class VelAmbientWeatherTest : public VelFixture {};
 
 TEST_F(VelAmbientWeatherTest, CloudIdsTheirSetsAndLooks) {
   const struct {

@@ -17,12 +17,6 @@ constexpr const char* kWindTexture = "effect\\270\xB9\xD9\xB6\xF7.tga";
 
 class VelWindStreakTest : public VelFixture {
  protected:
-  static std::vector<CEffectPrim*> OfKind(const CVelEffect* e, int kind) {
-    std::vector<CEffectPrim*> out;
-    for (CEffectPrim* p : e->m_primitives)
-      if (p->m_kind == kind) out.push_back(p);
-    return out;
-  }
   // Runs the effect's updates; answers the number of primitives of the kind each update spawned,
   // by the frame it ran in (frames that spawned none are left out).
   static std::vector<std::pair<int, std::size_t>> Spawns(CVelEffect* e, int kind, int updates) {
@@ -36,7 +30,6 @@ class VelWindStreakTest : public VelFixture {
     }
     return out;
   }
-  static CTexture* Tex(const char* name) { return g_texMgr.GetTexture(name, false); }
 };
 
 TEST_F(VelWindStreakTest, SpawnFramesAndCountsById) {

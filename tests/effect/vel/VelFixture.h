@@ -2,7 +2,8 @@
 // What the skill effect object's tests stand on: the effect fixture with the program's skill effect
 // maker, the listener (the world's player) at the origin, an owner outside the world's lists (a game
 // actor, so that the kicks can set its state), a sound manager that keeps where each wave was placed,
-// .str files made in code, and world updates with or without a logic tick.
+// .str files made in code, world updates with or without a logic tick, and the looks at an effect's
+// primitives that its tests share.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,6 +13,7 @@
 #include "actor/GameActor.h"
 #include "effect/prim/EffectPrim.h"
 #include "effect/vel/VelEffect.h"
+#include "render/TextureMgr.h"
 #include "res/EZeffectRes.h"
 #include "samples/RecordingSoundMgr.h"
 #include "support/effect/EffectFixture.h"
@@ -86,6 +88,59 @@ class VelFixture : public EffectFixture {
   int UpdatesUntilGone(const CGameObject* effect, int limit) {
     int n = 0;
     while (InWorld(effect) && n < limit) {
+      Update();
+      ++n;
+    }
+    return n;
+  }
+
+  // The effect's primitives of one kind, in the order it made them.
+  static std::vector<CEffectPrim*> OfKind(const CVelEffect* e, int kind) {
+    std::vector<CEffectPrim*> out;
+    for (CEffectPrim* p : e->m_primitives)
+      if (p->m_kind == kind) out.push_back(p);
+    return out;
+  }
+  // The effect's own update, without the world's: its primitives keep the values they were given.
+  static void Step(CVelEffect* e, int n = 1) {
+    for (int i = 0; i < n; ++i) e->OnProcess();
+  }
+  static void Run(CVelEffect* e, int n) { Step(e, n); }
+  // Launches the effect (its duration set when one is given) and runs its own updates: `updates` of
+  // them, but none past its duration.
+  CVelEffect* Run(int id, int updates, int duration = 0) {
+    CVelEffect* e = Launch(id);
+    if (duration) e->SetDuration(duration);
+    for (int i = 0; i < updates && e->m_frame < e->m_duration; ++i) e->OnProcess();
+    return e;
+  }
+  // The updates (counted from 0, of the first `frames`) on which a primitive of the kind appeared.
+  static std::vector<int> SpawnFrames(CVelEffect* e, int kind, int frames) {
+    std::vector<int> out;
+    for (int f = 0; f < frames; ++f) {
+      const std::size_t before = OfKind(e, kind).size();
+      Step(e);
+      if (OfKind(e, kind).size() > before) out.push_back(f);
+    }
+    return out;
+  }
+  static CTexture* Tex(const std::string& name) { return g_texMgr.GetTexture(name, false); }
+  static bool HasTexture(const CEffectPrim* p, const std::string& name, std::size_t slot = 0) {
+    return p->m_textures.size() > slot && p->m_textures[slot] == Tex(name);
+  }
+  // How many of the primitive's layers are on.
+  static int LayersOn(const CEffectPrim* p) {
+    int n = 0;
+    for (const PrimSlot& s : p->m_slots) n += s.active;
+    return n;
+  }
+  // World updates until the effect has left the world (at most `limit`), its primitives drawn before
+  // each; answers how many ran.
+  int DrawnUpdatesUntilGone(const CVelEffect* e, int limit) {
+    int n = 0;
+    while (InWorld(e) && n < limit) {
+      for (CEffectPrim* p : e->m_primitives) p->Render(camera_);
+      renderer_.DrawScene();
       Update();
       ++n;
     }

@@ -16,6 +16,7 @@
 #include "res/MemFile.h"
 #include "res/QPakWriter.h"
 #include "state/ClientState.h"
+#include "support/core/NumberedMessages.h"
 #include "world/CellPathFinder.h"
 #include "writers/SpriteWriters.h"
 
@@ -82,20 +83,13 @@ class ActorPacketsTest : public GamePacketsTest {
     GetFileStore().AddArchiveFile(std::make_unique<CMemBufferFile>(archive.Build()));
     return name;
   }
-  // The message texts "M<n>", but the given numbers take the given texts (those with values). The
-  // table keeps pointers to the texts: they stay until the next call.
+  // The message texts "M<n>", but the given numbers take the given texts (those with values; of a
+  // number given twice, the last).
   static void LoadTextsWith(std::initializer_list<std::pair<int, const char*>> overrides) {
-    static std::vector<std::string> texts;
-    static std::vector<const char*> pointers;
-    texts.clear();
-    pointers.clear();
-    for (int n = 0; n < kMessageCount; ++n) texts.push_back("M" + std::to_string(n));
-    for (const auto& [n, text] : overrides) texts[static_cast<std::size_t>(n)] = text;
-    for (const std::string& t : texts) pointers.push_back(t.c_str());
+    std::map<int, std::string> own;
+    for (const auto& [n, text] : overrides) own[n] = text;
     ScopedValue<int> korean(ServiceType, 0);
-    SetBuiltinMessageTable(pointers.data(), pointers.size());
-    LoadMessageTable();
-    SetBuiltinMessageTable(nullptr, 0);
+    LoadNumberedMessages(own);
   }
   static void PutPosition(Bytes& p, int at, int x, int y, int direction) {
     p[static_cast<std::size_t>(at)] = static_cast<std::uint8_t>(x >> 2);

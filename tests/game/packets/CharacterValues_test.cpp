@@ -7,6 +7,7 @@
 
 #include "game/packets/GamePacketsTest.h"
 #include "state/StateRandom.h"
+#include "support/core/NumberedMessages.h"
 
 namespace {
 
@@ -74,17 +75,8 @@ class CharacterValuesTest : public GamePacketsTest {
  protected:
   CharacterValuesTest() {
     // Message texts "M<n>", but text 664 takes the manner value.
-    static std::vector<std::string> texts;
-    static std::vector<const char*> pointers;
-    if (texts.empty()) {
-      for (int n = 0; n < kMessageCount; ++n) texts.push_back("M" + std::to_string(n));
-      texts[664] = "manner down by %d";
-      for (const std::string& t : texts) pointers.push_back(t.c_str());
-    }
     ScopedValue<int> korean(ServiceType, 0);
-    SetBuiltinMessageTable(pointers.data(), pointers.size());
-    LoadMessageTable();
-    SetBuiltinMessageTable(nullptr, 0);
+    LoadNumberedMessages({{664, "manner down by %d"}});
     for (int id : {kNotifyLevelUpWnd, kNotifyJobLevelUpWnd, kStatusWnd}) {
       WindowClass c;
       c.make = [this](int windowId, int) { return new GameRecordingWnd(windowId, log); };

@@ -20,6 +20,7 @@
 #include "net/PacketTable.h"
 #include "res/ServiceSettings.h"
 #include "support/ScriptedPeer.h"
+#include "support/core/NumberedMessages.h"
 #include "ui/ReplayLink.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/WindowFactory.h"
@@ -142,19 +143,8 @@ class GamePacketsTest : public GameModeTest {
 
   // Message texts "M<n>", with some texts of a test's own in place of theirs.
   static void LoadLoopTexts(const std::map<int, std::string>& own = {}) {
-    static std::vector<std::string> texts;
-    static std::vector<const char*> pointers;
-    texts.clear();
-    pointers.clear();
-    for (int n = 0; n < kMessageCount; ++n) {
-      const auto it = own.find(n);
-      texts.push_back(it != own.end() ? it->second : "M" + std::to_string(n));
-    }
-    for (const std::string& t : texts) pointers.push_back(t.c_str());
     ScopedValue<int> service(ServiceType, 0);
-    SetBuiltinMessageTable(pointers.data(), pointers.size());
-    LoadMessageTable();
-    SetBuiltinMessageTable(nullptr, 0);
+    LoadNumberedMessages(own);
   }
 
   // Starts the mode on its recording connection (or another), with boxes answered from `answers`

@@ -9,33 +9,27 @@
 
 #include "actor/Player.h"
 #include "game/packets/ActorPacketsTest.h"
+#include "support/core/NumberedMessages.h"
 
 class ItemsTest : public ActorPacketsTest {
  protected:
   static constexpr int kAccount = 2000001;
 
   ItemsTest() {
-    static std::vector<std::string> texts;
-    static std::vector<const char*> pointers;
-    if (texts.empty()) {
-      for (int n = 0; n < kMessageCount; ++n) texts.push_back("M" + std::to_string(n));
-      texts[153] = "got %s x%d";
-      texts[1609] = "lost %s x%d";
-      texts[1270] = "[%s] %d s";
-      texts[1256] = "[%s] %d min";
-      texts[1257] = "[%s] last minute";
-      texts[1258] = "[%s] expired";
-      texts[1328] = "[%s] bound";
-      texts[2087] = "list: %s";
-      texts[3000] = "takes a text %s";
-      texts[3001] = "value %d";
-      texts[3278] = "item [%s]";
-      for (const std::string& t : texts) pointers.push_back(t.c_str());
-    }
     ScopedValue<int> korean(ServiceType, 0);
-    SetBuiltinMessageTable(pointers.data(), pointers.size());
-    LoadMessageTable();
-    SetBuiltinMessageTable(nullptr, 0);
+    LoadNumberedMessages({
+        {153, "got %s x%d"},
+        {1609, "lost %s x%d"},
+        {1270, "[%s] %d s"},
+        {1256, "[%s] %d min"},
+        {1257, "[%s] last minute"},
+        {1258, "[%s] expired"},
+        {1328, "[%s] bound"},
+        {2087, "list: %s"},
+        {3000, "takes a text %s"},
+        {3001, "value %d"},
+        {3278, "item [%s]"},
+    });
     for (int id : WindowIds()) {
       WindowClass c;
       c.make = [this](int windowId, int) { return new GameRecordingWnd(windowId, log); };

@@ -10,6 +10,7 @@
 #include "LuaStateFixture.h"
 #include "platform/api/FileSystem.h"
 #include "res/QPakWriter.h"
+#include "support/core/CompiledLua.h"
 
 namespace {
 
@@ -46,20 +47,6 @@ std::vector<std::string> Sequence(CLuaBridge& lua) {
 std::vector<std::string> Numbers(std::size_t from, std::size_t to) {
   std::vector<std::string> out;
   for (std::size_t n = from; n <= to; ++n) out.push_back(std::to_string(n));
-  return out;
-}
-
-int Writer(lua_State*, const void* p, std::size_t n, void* ud) {
-  static_cast<std::string*>(ud)->append(static_cast<const char*>(p), n);
-  return 0;
-}
-
-// Source compiled with this Lua build, as a ".lub" file holds it.
-std::string Compile(const std::string& source) {
-  std::string out;
-  lua_State* L = luaL_newstate();
-  if (luaL_loadstring(L, source.c_str()) == 0) lua_dump(L, Writer, &out);
-  lua_close(L);
   return out;
 }
 
@@ -140,7 +127,7 @@ TEST(LuaDataFiles, PackedAndDiskRowsAreLookedForInTheirPlaces) {
   fixtures::GameDataBuilder packed;
   packed.Lua(rows[1].name, "where2 = 'archive'");
   ASSERT_TRUE(f.Mount(packed));
-  ASSERT_TRUE(f.folder.Write(HostName(rows[2], ".lub"), Compile("where3 = 'lub'")));
+  ASSERT_TRUE(f.folder.Write(HostName(rows[2], ".lub"), CompileLua("where3 = 'lub'")));
   ASSERT_TRUE(f.folder.Write(HostName(rows[2]), "where3 = 'lua'"));
   ASSERT_TRUE(f.folder.Write("Lua Files/wndInfo.lua", "where4 = 'outside'"));
   // Row 6 only in an archive and below "LuaFiles514\": not read. Row 17 on the disk: read.

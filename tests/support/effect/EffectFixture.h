@@ -138,6 +138,25 @@ class EffectFixture : public SpriteDrawFixture {
     g_clientState.m_accountId = static_cast<decltype(g_clientState.m_accountId)>(id);
     return raw;
   }
+  // An effect of a test class registered under the id, launched through the manager at a place.
+  template <class T>
+  T* Launch(int id, int owner = 0, const Vector3& at = Vector3()) {
+    Register<T>({id});
+    return dynamic_cast<T*>(manager_->LaunchEffect(owner, id, at, 0, -1, false));
+  }
+  // Quads the effects filed in one drawn frame, over every list.
+  std::size_t DrawnQuads() {
+    manager_->Render(view_.viewMatrix);
+    std::size_t n = 0;
+    for (int l = 0; l < kRenderListCount; ++l) n += renderer_.ListSize(static_cast<RenderListId>(l));
+    renderer_.DrawScene();
+    return n;
+  }
+  static IEffectMemoryPool* Pool(int index) { return CEffectMemoryMgr::GetInstance()->Pool(index); }
+  // Every particle made is back in its pool.
+  static void ExpectAllGivenBack() {
+    for (int i = 0; i < kEffectPoolCount; ++i) EXPECT_EQ(Pool(i)->FreeCount(), Pool(i)->MadeCount()) << i;
+  }
   // One drawn frame: the effects drawn, then the renderer's lists drawn and reset.
   void DrawFrame() {
     manager_->Render(view_.viewMatrix);

@@ -17,6 +17,7 @@
 #include "samples/CharSelectSamples.h"
 #include "samples/LoginRoadBitmaps.h"
 #include "state/UIResourceMgr.h"
+#include "support/core/NumberedMessages.h"
 #include "ui/SnapMgr.h"
 #include "ui/UiState.h"
 #include "ui/WindowFactory.h"
@@ -59,22 +60,11 @@ void AddArchive() {
 }
 
 void LoadTexts() {
-  static std::vector<std::string> texts;
-  static std::vector<const char*> pointers;
-  if (texts.empty()) {
-    texts.resize(kMessageCount);
-    for (int n = 0; n < kMessageCount; ++n) texts[static_cast<std::size_t>(n)] = "M" + std::to_string(n);
-    const std::pair<int, const char*> templates[] = {
-        {823, "M823 blocked until %s"},
-        {2097, "%02d/%02d %02d:%02d:%02d"},
-        {2420, "M2420 slot %d code %d"},
-    };
-    for (const auto& [n, text] : templates) texts[static_cast<std::size_t>(n)] = text;
-    for (const std::string& t : texts) pointers.push_back(t.c_str());
-  }
-  SetBuiltinMessageTable(pointers.data(), pointers.size());
-  LoadMessageTable();
-  SetBuiltinMessageTable(nullptr, 0);
+  LoadNumberedMessages({
+      {823, "M823 blocked until %s"},
+      {2097, "%02d/%02d %02d:%02d:%02d"},
+      {2420, "M2420 slot %d code %d"},
+  });
 }
 
 }  // namespace

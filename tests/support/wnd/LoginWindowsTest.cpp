@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/IntroMovie.h"
+#include "support/core/NumberedMessages.h"
 #include "ui/UIBitmapButton.h"
 
 namespace {
@@ -94,30 +95,19 @@ LoginWindowsTest::~LoginWindowsTest() {
 }
 
 void LoginWindowsTest::LoadTexts() {
-  static std::vector<std::string> texts;
-  static std::vector<const char*> pointers;
-  if (texts.empty()) {
-    texts.resize(kMessageCount);
-    for (int n = 0; n < kMessageCount; ++n) texts[static_cast<std::size_t>(n)] = "M" + std::to_string(n);
-    const std::pair<int, const char*> templates[] = {
-        {1955, "%02d:%02d:%02d / %02d:%02d:%02d"},
-        {1964, "Server %s"},
-        // 38 bytes before the name: a 64-byte name takes the line past 99 bytes.
-        {1965, "The character who played this replay: %s"},
-        {1966, "Map %s"},
-        {1967, "%04d-%02d-%02d %02d:%02d:%02d"},
-        {1968, "Length %d:%02d:%02d"},
-        {1975, "%.1f%% -> %02d:%02d:%02d"},
-        {1976, "%.1f%%"},
-        // A text with a conversion the window does not supply stands as it is.
-        {1963, "speed %s %n"},
-    };
-    for (const auto& [n, text] : templates) texts[static_cast<std::size_t>(n)] = text;
-    for (const std::string& t : texts) pointers.push_back(t.c_str());
-  }
-  SetBuiltinMessageTable(pointers.data(), pointers.size());
-  LoadMessageTable();
-  SetBuiltinMessageTable(nullptr, 0);
+  LoadNumberedMessages({
+      {1955, "%02d:%02d:%02d / %02d:%02d:%02d"},
+      {1964, "Server %s"},
+      // 38 bytes before the name: a 64-byte name takes the line past 99 bytes.
+      {1965, "The character who played this replay: %s"},
+      {1966, "Map %s"},
+      {1967, "%04d-%02d-%02d %02d:%02d:%02d"},
+      {1968, "Length %d:%02d:%02d"},
+      {1975, "%.1f%% -> %02d:%02d:%02d"},
+      {1976, "%.1f%%"},
+      // A text with a conversion the window does not supply stands as it is.
+      {1963, "speed %s %n"},
+  });
 }
 
 UIWindow* LoginWindowsTest::ChildById(UIWindow* parent, int id) {

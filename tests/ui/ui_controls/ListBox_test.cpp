@@ -13,6 +13,7 @@
 #include "ui/UIListBox.h"
 #include "ui/UIMemberListBox.h"
 #include "ui/UIScrollBar.h"
+#include "ui/UiControlSupport.h"
 
 namespace {
 
@@ -243,6 +244,18 @@ TEST_F(ListBox, DropDownControlTellsItsParentOfChanges) {
   drop->ResetContent();
   EXPECT_EQ(drop->GetCurrentText(), "");
   drop->UpdateSurface();
+}
+
+TEST(ListRows, AWheelNotchAndAPageMoveAtLeastOneRow) {
+  const struct {
+    int visible, most, wheel, page;
+  } cases[] = {
+      {0, 3, 1, 1}, {1, 3, 1, 1}, {2, 3, 1, 1}, {4, 3, 3, 3}, {10, 3, 3, 9}, {10, 5, 5, 9}, {3, 0, 1, 2},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(WheelRows(c.visible, c.most), c.wheel) << c.visible << " rows, at most " << c.most;
+    EXPECT_EQ(PageRows(c.visible), c.page) << c.visible << " rows";
+  }
 }
 
 }  // namespace

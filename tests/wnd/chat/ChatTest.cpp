@@ -8,6 +8,7 @@
 #include "res/QPakWriter.h"
 #include "samples/LoginRoadBitmaps.h"
 #include "state/ClientState.h"
+#include "support/core/NumberedMessages.h"
 #include "ui/Language.h"
 #include "ui/UIEditCtrl.h"
 #include "ui/UIListBox.h"
@@ -42,16 +43,7 @@ void AddChatBitmaps() {
 }
 
 void LoadChatTexts() {
-  static std::vector<std::string> texts;
-  static std::vector<const char*> pointers;
-  if (texts.empty()) {
-    texts.resize(kMessageCount);
-    for (int n = 0; n < kMessageCount; ++n) texts[static_cast<std::size_t>(n)] = "M" + std::to_string(n);
-    for (const std::string& t : texts) pointers.push_back(t.c_str());
-  }
-  SetBuiltinMessageTable(pointers.data(), pointers.size());
-  LoadMessageTable();
-  SetBuiltinMessageTable(nullptr, 0);
+  LoadNumberedMessages();
 }
 
 std::string ChatTextOf(std::int64_t v) {

@@ -11,6 +11,7 @@
 #include "samples/LoginRoadBitmaps.h"
 #include "state/ClientState.h"
 #include "state/ItemTables.h"
+#include "support/core/NumberedMessages.h"
 #include "ui/SnapMgr.h"
 #include "ui/UiState.h"
 #include "ui/WindowFactory.h"
@@ -136,19 +137,7 @@ IngameWindowsTest::~IngameWindowsTest() {
 }
 
 void IngameWindowsTest::LoadTexts() {
-  static std::vector<std::string> texts;
-  static std::vector<const char*> pointers;
-  if (texts.empty()) {
-    texts.resize(kMessageCount);
-    for (int n = 0; n < kMessageCount; ++n) texts[static_cast<std::size_t>(n)] = "M" + std::to_string(n);
-    texts[939] = "Rename to %s?";
-    texts[683] = "Pet name %s?";
-    texts[1260] = "%Y/%m/%d %H:%M";
-    for (const std::string& t : texts) pointers.push_back(t.c_str());
-  }
-  SetBuiltinMessageTable(pointers.data(), pointers.size());
-  LoadMessageTable();
-  SetBuiltinMessageTable(nullptr, 0);
+  LoadNumberedMessages({{939, "Rename to %s?"}, {683, "Pet name %s?"}, {1260, "%Y/%m/%d %H:%M"}});
 }
 
 UIWindow* IngameWindowsTest::ChildById(UIWindow* parent, int id) {

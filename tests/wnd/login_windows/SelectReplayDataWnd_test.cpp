@@ -1,6 +1,7 @@
 // The replay file selection window filled as the login mode fills it: the header lines of the selected
 // file, the server type rule of the playback, unreadable files, an empty folder, the way back to the
 // normal login and out of the program.
+#include "support/core/NumberedMessages.h"
 #include "support/wnd/LoginWindowsTest.h"
 #include "ui/UIStaticText.h"
 #include "wnd/UIReplayListBox.h"
@@ -176,21 +177,13 @@ TEST_F(SelectReplayDataWnd, InformationLinesAreCutBetweenCharactersAt99Bytes) {
 TEST_F(SelectReplayDataWnd, TemplatesWithOtherConversionsStandAsTheyAre) {
   // The declared kinds: 1964-1966 one text, 1967 six numbers, 1968 three numbers. A template that asks
   // for other values is shown as it stands, never fed values of another kind.
-  std::vector<std::string> texts(kMessageCount);
-  for (int n = 0; n < kMessageCount; ++n) texts[static_cast<std::size_t>(n)] = "M" + std::to_string(n);
-  const std::pair<int, const char*> templates[] = {
+  LoadNumberedMessages({
       {1964, "Server %d"},               // a number where the name goes
       {1965, "Hero %s of %s"},           // two texts, one given
       {1966, "Map %s"},                  // as declared
       {1967, "%04d-%02d-%02d %s"},       // a text where a number goes
       {1968, "Length %d:%02d:%02d %n"},  // a write conversion
-  };
-  for (const auto& [n, text] : templates) texts[static_cast<std::size_t>(n)] = text;
-  std::vector<const char*> pointers;
-  for (const std::string& t : texts) pointers.push_back(t.c_str());
-  SetBuiltinMessageTable(pointers.data(), pointers.size());
-  LoadMessageTable();
-  SetBuiltinMessageTable(nullptr, 0);
+  });
 
   replay_.folder = {Recording("a.vrf", 1)};
   replay_.totalHms = 1u | 2u << 16 | 3u << 24;

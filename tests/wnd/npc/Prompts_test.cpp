@@ -10,6 +10,7 @@
 #include "net/VelConnection.h"
 #include "state/ClientState.h"
 #include "support/ScriptedPeer.h"
+#include "support/net/DialPeer.h"
 #include "ui/UITextViewer.h"
 #include "wnd/UIBabyAcceptWnd.h"
 #include "wnd/UIExchangeAcceptWnd.h"
@@ -260,14 +261,7 @@ TEST_F(PromptsTest, TheMergePromptSellsForTheSecondCurrencyAndEmptiesTheShopList
 
 class BindPromptTest : public PromptsTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(peer.Listening());
-    ServerAddress address;
-    std::strncpy(address.ip, "127.0.0.1", sizeof address.ip - 1);
-    address.port = peer.Port();
-    ASSERT_TRUE(CVelConnection::GetInstance()->Connect(address));
-    ASSERT_TRUE(peer.Accept());
-  }
+  void SetUp() override { ASSERT_TRUE(support::DialVelConnection(peer)); }
   void TearDown() override { CVelConnection::GetInstance()->Disconnect(); }
   support::ScriptedPeer peer;
 };

@@ -12,6 +12,7 @@
 #include "samples/LoginRoadBitmaps.h"
 #include "state/ClientState.h"
 #include "state/StateGlobals.h"
+#include "support/core/NumberedMessages.h"
 #include "ui/UIEditCtrl.h"
 #include "ui/UiResources.h"
 #include "ui/UiState.h"
@@ -75,16 +76,7 @@ void AddSettingsArchive() {
 }
 
 void LoadSettingsTexts() {
-  static std::vector<std::string> texts;
-  static std::vector<const char*> pointers;
-  if (texts.empty()) {
-    texts.resize(kMessageCount);
-    for (int n = 0; n < kMessageCount; ++n) texts[static_cast<std::size_t>(n)] = "M" + std::to_string(n);
-    for (const std::string& t : texts) pointers.push_back(t.c_str());
-  }
-  SetBuiltinMessageTable(pointers.data(), pointers.size());
-  LoadMessageTable();
-  SetBuiltinMessageTable(nullptr, 0);
+  LoadNumberedMessages();
 }
 
 std::string TextAt(std::int64_t v) {

@@ -12,6 +12,7 @@
 #include "samples/LoginRoadBitmaps.h"
 #include "state/ClientState.h"
 #include "state/ItemTables.h"
+#include "support/core/NumberedMessages.h"
 #include "ui/UIEditCtrl.h"
 #include "ui/UiState.h"
 #include "ui/WindowFactory.h"
@@ -64,19 +65,7 @@ void LoadSystemItems(const TempWorkFolder& folder) {
 }
 
 void LoadSystemTexts() {
-  static std::vector<std::string> texts;
-  static std::vector<const char*> pointers;
-  if (texts.empty()) {
-    texts.resize(kMessageCount);
-    for (int n = 0; n < kMessageCount; ++n) texts[static_cast<std::size_t>(n)] = "M" + std::to_string(n);
-    texts[327] = "%s zeny";
-    texts[153] = "%s %d ea";
-    texts[696] = " x%d";
-    for (const std::string& t : texts) pointers.push_back(t.c_str());
-  }
-  SetBuiltinMessageTable(pointers.data(), pointers.size());
-  LoadMessageTable();
-  SetBuiltinMessageTable(nullptr, 0);
+  LoadNumberedMessages({{327, "%s zeny"}, {153, "%s %d ea"}, {696, " x%d"}});
 }
 
 std::string TextAt(std::int64_t v) {

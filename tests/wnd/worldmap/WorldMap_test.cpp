@@ -28,6 +28,7 @@
 #include "state/ClientState.h"
 #include "support/ScopedValue.h"
 #include "support/TempWorkFolder.h"
+#include "support/core/NumberedMessages.h"
 #include "support/platform/RecordingDevice3D.h"
 #include "support/platform/ScopedHeadlessWindow.h"
 #include "support/res/ScopedEmptyResources.h"
@@ -104,16 +105,7 @@ void AddInterfaceArchive() {
 }
 
 void LoadTexts() {
-  static std::vector<std::string> texts;
-  static std::vector<const char*> pointers;
-  if (texts.empty()) {
-    texts.resize(kMessageCount);
-    for (int n = 0; n < kMessageCount; ++n) texts[static_cast<std::size_t>(n)] = "M" + std::to_string(n);
-    for (const std::string& t : texts) pointers.push_back(t.c_str());
-  }
-  SetBuiltinMessageTable(pointers.data(), pointers.size());
-  LoadMessageTable();
-  SetBuiltinMessageTable(nullptr, 0);
+  LoadNumberedMessages();
 }
 
 PartyMemberInfo Member(std::int32_t account, const std::string& name, const std::string& map,

@@ -6,6 +6,7 @@
 
 #include "core/Mode.h"
 #include "core/ModeController.h"
+#include "res/3dAttr.h"
 #include "state/ClientState.h"
 #include "support/ScopedValue.h"
 #include "support/world/WorldDoubles.h"
@@ -246,6 +247,42 @@ TEST(GameObjectScreenDir, CountsEighthsFromTheCameraHeading) {
   }
   type.Set(kModeLogin);
   EXPECT_EQ(o.GetScreenDir(22), 0) << "no game mode";
+}
+
+TEST(WorldCells, TheAttributeGridsCellsAndTheirSixteenths) {
+  C3dAttr attr;
+  attr.SetSize(10, 8);  // cells of 5 units, 50 x 40 around the origin
+  CWorld world;
+  world.attr = &attr;
+  const struct {
+    const char* what;
+    const CWorld* world;
+    float x, z;
+    int cellX, cellY, subX, subY;
+  } cases[] = {
+      {"the grid's middle", &world, 0.0f, 0.0f, 5, 4, 0, 0},
+      {"its low corner", &world, -25.0f, -20.0f, 0, 0, 0, 0},
+      {"inside a cell", &world, 2.5f, 4.6875f, 5, 4, 8, 15},
+      {"no world: 5-unit cells from the origin", nullptr, -2.5f, 7.5f, -1, 1, 8, 8},
+  };
+  for (const auto& c : cases) {
+    int cellX = -9, cellY = -9, subX = -9, subY = -9;
+    WorldToCell(c.world, c.x, c.z, cellX, cellY);
+    EXPECT_EQ(cellX, c.cellX) << c.what;
+    EXPECT_EQ(cellY, c.cellY) << c.what;
+    WorldToCellFine(c.world, c.x, c.z, cellX, cellY, subX, subY);
+    EXPECT_EQ(cellX, c.cellX) << c.what;
+    EXPECT_EQ(cellY, c.cellY) << c.what;
+    EXPECT_EQ(subX, c.subX) << c.what;
+    EXPECT_EQ(subY, c.subY) << c.what;
+    float x = 0.0f, z = 0.0f;
+    CellToWorldFine(c.world, cellX, cellY, subX, subY, x, z);
+    EXPECT_FLOAT_EQ(x, c.x) << c.what << ": back from the sixteenths";
+    EXPECT_FLOAT_EQ(z, c.z) << c.what << ": back from the sixteenths";
+    CellToWorld(c.world, cellX, cellY, x, z);
+    EXPECT_FLOAT_EQ(x - c.x, (0.5f - static_cast<float>(c.subX) / 16.0f) * 5.0f) << c.what << ": the centre";
+  }
+  world.attr = nullptr;
 }
 
 }  // namespace
