@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "actor/SkillEffectObject.h"
+#include "effect/EffectFunctions.h"
 #include "state/StateWorldLink.h"
 #include "support/effect/EffectFixture.h"
 

@@ -3,6 +3,7 @@
 // the corpses, arrows and root attacks it is asked for and the pending targets, with the effects switch
 // the test sets; and an effect manager whose skill effect objects note what happens to them in a
 // shared log (which outlives the manager, so effects deleted late still write into it).
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <set>
