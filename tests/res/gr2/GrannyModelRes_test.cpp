@@ -4,6 +4,7 @@
 // screen rectangle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -53,6 +54,10 @@ class GrannyRes : public ::testing::Test {
   void TearDown() override {
     for (plat::ModelControl* c : controls) plat::ModelRuntime().FreeControl(c);
     for (plat::ModelInstance* i : instances) plat::ModelRuntime().FreeModelInstance(i);
+    // The stand-model names outlive a release (the game sets them once); a case that set one gives it
+    // back so the next case finds the kinds unnamed.
+    for (int kind = 0; kind < CGrannyAnimCache::kKinds; ++kind)
+      GetGrannyAnimCache().SetKindModelName(kind, "");
     GetGrannyAnimCache().Release();
   }
 
@@ -335,6 +340,9 @@ TEST_F(GrannyRes, AnimationCacheKindsAndSlots) {
             {"model\\3dmob\\stand_6.gr2", fixtures::WriteGlb(fixtures::TwoBoneFigure())},
             {"model\\3dmob\\guildflag90_1.gr2", fixtures::WriteGlb(fixtures::TwoBoneFigure())}});
   CGrannyAnimCache& cache = GetGrannyAnimCache();
+  // The largest bone count is a running maximum over every file the cache ever read (it sizes the
+  // local pose), so it starts from what earlier loads left.
+  const int largestBefore = cache.GetLargestBoneCount();
   EXPECT_EQ(cache.GetAnimation(1, 2), nullptr);  // kind 1 is never loaded on demand
   EXPECT_EQ(cache.GetAnimation(5, 0), nullptr);
   EXPECT_EQ(cache.GetAnimation(6, 0), nullptr);  // kind 6's job has no model name yet
@@ -357,7 +365,7 @@ TEST_F(GrannyRes, AnimationCacheKindsAndSlots) {
     SCOPED_TRACE(std::to_string(c.kind) + "/" + std::to_string(c.slot));
     EXPECT_EQ(cache.GetAnimation(c.kind, c.slot) != nullptr, c.found);
   }
-  EXPECT_EQ(cache.GetLargestBoneCount(), 2);
+  EXPECT_EQ(cache.GetLargestBoneCount(), std::max(largestBefore, 2));
   EXPECT_EQ(boxes.texts, std::vector<std::string>{});
   cache.Release();
   EXPECT_EQ(cache.GetAnimation(5, 0), nullptr);
