@@ -24,6 +24,8 @@ client="$build/src/velmoria"
 server="$build/tools/velmoria-testserver"
 cd "$work"
 
+# The log is emptied first: the last run's lines (its ports) must not pass the wait below.
+: >testserver.log
 # shellcheck disable=SC2086 # the server's arguments are words
 "$server" ${VELMORIA_SERVER_ARGS:-} >testserver.log 2>&1 &
 server_pid=$!

@@ -65,6 +65,7 @@ joined noserver | grep -q 'at least 4 characters' || fail "short password: no bo
 joined noserver | grep -q 'server cannot be reached' || fail "no server: no box says so: $(joined noserver)"
 
 # 2. A server that refuses the password.
+: >server.log  # emptied first, so that no earlier server's ports pass the wait
 "$server" --refuse 1 >server.log 2>&1 &
 spid=$!
 trap 'kill $spid 2>/dev/null || true; wait $spid 2>/dev/null || true' EXIT

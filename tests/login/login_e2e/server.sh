@@ -4,6 +4,9 @@
 # start_server SERVER [ARGS...]: runs it (with its arguments) with its log in server.log and sets port
 # to its account port.
 start_server() {
+  # The log is emptied here, before the server starts: the earlier server's lines (its ports) must not
+  # pass the wait below before the new one has opened the file.
+  : >server.log
   "$1" "${@:2}" >server.log 2>&1 &
   spid=$!
   trap 'kill $spid 2>/dev/null || true; wait $spid 2>/dev/null || true' EXIT
