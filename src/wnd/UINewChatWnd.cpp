@@ -212,7 +212,11 @@ void UINewChatWnd::OnCreate(int width, int height) {
   boxHeight_ = height - kTabStripHeight - kInputBarHeight;
 
   if (UIWindowMgr* mgr = UIWindowMgr::GetInstance(); mgr && !mgr->enterToChat) mgr->inputBarShown = true;
-  SetSizeStep(step_);
+  // The window keeps the height it was made at: the saved place (message 34) is checked against it
+  // and the saved step keeps its bottom edge, so a step applied here would move the window up by the
+  // difference at every start.
+  ArrangeTitleButtons();
+  ShowInputBar();
   if (InputBarShown()) SetFocusWindow(edit_);
 }
 

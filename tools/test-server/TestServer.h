@@ -319,7 +319,8 @@ class TestServer {
   // 0x02C5 result 2, the party list 0x0AE5 with both, its options 0x07D8 and her HP 0x080E), then strolls
   // between her cell and kMarenStrollX and back, a leg every kMarenStrollEveryMs, and reports the cell she is
   // on (0x0107) every kMarenReportMs until she is expelled (0x0103: 0x0105 result 1) or the player leaves;
-  // she accepts a friend request (0x0202: 0x0209 result 0). False for other ids.
+  // she accepts a friend request (0x0202: 0x0209 result 0). A party chat line (0x0108) is told back to
+  // the party (0x0109) while there is one. False for other ids.
   bool HandlePartyRequest(Link& link, int id, const Bytes& packet);
   // The party's options as the link keeps them (0x07D8).
   void SendPartyOptions(Link& link, const std::string& what);
@@ -327,7 +328,8 @@ class TestServer {
   // and its text sent when asked for; false for other ids.
   bool HandleMailRequest(Link& link, int id, const Bytes& packet);
   // The guild window's requests (TestServerGuild.cpp): 0x014D and 0x014F with page types 0 to 4, answered
-  // with a small guild the player leads. False for other ids.
+  // with a small guild the player leads; a guild chat line (0x017E) is told back to the guild (0x017F).
+  // False for other ids.
   bool HandleGuildRequest(Link& link, int id, const Bytes& packet);
   // The player's chat room (TestServerChatRoom.cpp): made (0x00D5: 0x00D6 result 0 and the room's sign
   // 0x00D7 over the player), changed (0x00DE: 0x00DF) and left (0x00E3: 0x00DD). False for other ids.

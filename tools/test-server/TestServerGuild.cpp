@@ -25,6 +25,17 @@ Bytes GuildList(int id, std::size_t count, std::size_t size) {
 }  // namespace
 
 bool TestServer::HandleGuildRequest(Link& link, int id, const Bytes& packet) {
+  if (id == 0x017E) {
+    // A guild chat line ("name : text"): told back to the guild (0x017F), which here the player hears;
+    // an empty line gets no answer.
+    const std::string line = FieldText(packet, 4, packet.size() > 4 ? packet.size() - 4 : 0);
+    if (line.empty()) return true;
+    Write(std::string(RoleName(link.role)) + ": 0x017E guild line \"" + LoggedText(line) + "\"");
+    Bytes said = VariablePacket(0x017F, 4 + line.size() + 1);
+    PutText(said, 4, line);
+    SendPacket(link, said, "the guild's chat line");
+    return true;
+  }
   if (id == 0x014D) {
     Bytes mask = FixedPacket(0x014E);
     Put32(mask, 2, 0xFF);

@@ -104,6 +104,18 @@ void TestServer::SendPartyOptions(Link& link, const std::string& what) {
 }
 
 bool TestServer::HandlePartyRequest(Link& link, int id, const Bytes& packet) {
+  if (id == 0x0108) {
+    // A party chat line ("name : text"): told back to the party (0x0109, the speaker's account id),
+    // which here the player hears; without a party, or empty, it gets no answer.
+    const std::string line = FieldText(packet, 4, packet.size() > 4 ? packet.size() - 4 : 0);
+    if (link.partyName.empty() || line.empty()) return true;
+    Write(std::string(RoleName(link.role)) + ": 0x0108 party line \"" + LoggedText(line) + "\"");
+    Bytes said = VariablePacket(0x0109, 8 + line.size() + 1);
+    Put32(said, 4, static_cast<std::uint32_t>(settings_.accountId));
+    PutText(said, 8, line);
+    SendPacket(link, said, "the party's chat line");
+    return true;
+  }
   if (id == 0x01E8) {
     const std::string name = FieldText(packet, 2, 24);
     // One party per player: a second one is refused (result 2), a nameless one too (result 1).

@@ -249,6 +249,23 @@ TEST_F(ChatWindow, SavedPlaceAndStepComeBackAndBadOnesAreMended) {
   EXPECT_EQ(chat->Y() + chat->Height(), 600);
 }
 
+TEST_F(ChatWindow, AGrownWindowComesBackWhereItWasAtEveryStart) {
+  UINewChatWnd* chat = MakeChat();
+  chat->SetSizeStep(4);
+  ClickOn(Child(chat, UINewChatWnd::kIdGrow));
+  ASSERT_EQ(chat->SizeStep(), 7);
+  ASSERT_EQ(chat->Y() + chat->Height(), 600);
+  const int top = chat->Y();
+  for (int start = 1; start <= 3; ++start) {
+    Mgr().DestroyAllWindows();
+    chat = MakeChat();
+    EXPECT_EQ(chat->SizeStep(), 7) << "start " << start;
+    EXPECT_EQ(chat->Y(), top) << "start " << start;
+    EXPECT_EQ(chat->Y() + chat->Height(), 600) << "start " << start;
+    EXPECT_EQ(Child(chat, UINewChatWnd::kIdGrow)->Y(), chat->Height() - 17) << "the input bar at the bottom";
+  }
+}
+
 TEST_F(ChatWindow, TabsAreSelectedMadeAndClosed) {
   UINewChatWnd* chat = MakeWithTabs();
   chat->SetSizeStep(4);
