@@ -277,12 +277,19 @@ TEST(ShellPort, TheOpenerIsNotWaitedFor) {
   // fails the test instead of hanging it.
   const bool answered = opened.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
   EXPECT_TRUE(answered) << "OpenUrl waited for the opener to end";
+  setenv("PATH", keptPath.c_str(), 1);  // the opener was started (or refused) by now either way
+  // An opener that did not start never reads the gate: opening it would wait for ever.
+  const bool started = !answered || opened.get();
   // The gate opens (the opener reads it and ends) whether or not the port answered.
-  const int fd = open(gate.c_str(), O_WRONLY);
-  ASSERT_GE(fd, 0);
-  close(fd);
-  EXPECT_TRUE(opened.get());
-  setenv("PATH", keptPath.c_str(), 1);
+  if (started) {
+    const int fd = open(gate.c_str(), O_WRONLY);
+    ASSERT_GE(fd, 0);
+    close(fd);
+  }
+  if (!answered) {
+    EXPECT_TRUE(opened.get());
+  }
+  EXPECT_TRUE(started);
   std::ifstream in(got);
   std::stringstream text;
   text << in.rdbuf();
