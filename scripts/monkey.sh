@@ -83,7 +83,8 @@ run_one() {
   write_clientinfo monkey.xml korea passwordencrypt
   write_script "$seed" "$frames"
   local code=0
-  timeout 1800 "$build/src/velmoria" --headless --frames "$frames" --input input.txt "id:" "pw:" "1vel1" \
+  # SIGTERM asks a headless run to shut down; a run that no longer pumps gets SIGKILL a minute later.
+  timeout -k 60 1800 "$build/src/velmoria" --headless --frames "$frames" --input input.txt "id:" "pw:" "1vel1" \
     "/account:monkey.xml" 2>err.txt || code=$?
   kill "$spid" 2>/dev/null
   wait "$spid" 2>/dev/null

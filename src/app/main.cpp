@@ -1,6 +1,7 @@
 // The velmoria program. Options of this program come first and are not part of the game's command line:
 //   --help       prints the usage and ends; --version prints the version and ends
-//   --headless   no window, no sound, no registry file: the headless ports (tests and CI)
+//   --headless   no window, no sound, no registry file: the headless ports (tests and CI); SIGINT and
+//                SIGTERM end such a run as the window's close does
 //   --frames N   ends the run after N frames, as if the window were closed
 //   --trace      prints every start-up and shut-down step on stderr
 //   --test-scene draws a frame of test primitives through the renderer every frame
@@ -17,6 +18,9 @@
 // Every other argument is joined with single blanks into the command line that the launcher would
 // pass ("id:NAME pw:PASSWORD 1vel1 ..."); an argument that starts with "-" is an option, and one this
 // program does not know ends it with exit code 2.
+#include <signal.h>
+
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -71,6 +75,35 @@ void WipeArgumentPassword(char* arg) {
     WipeSecret(p, n);
     p += n;
     if (!*p) break;
+  }
+}
+
+// SIGINT and SIGTERM end a headless run as the window's close does (a window of the display backend
+// gets them as its quit event): the shut-down saves the options and closes a recording. The handler
+// only notes the signal; the next pumped frame posts the close. A second signal ends the process at
+// once (the handler is reset), for a run that no longer pumps.
+volatile std::sig_atomic_t g_quitSignal = 0;
+
+extern "C" void OnQuitSignal(int) {
+  g_quitSignal = 1;
+}
+
+void InstallQuitSignals() {
+  struct sigaction action {};
+  action.sa_handler = OnQuitSignal;
+  action.sa_flags = SA_RESETHAND;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
+}
+
+bool g_scriptedPump = false;
+
+void OnPump(int frame) {
+  if (g_scriptedPump) g_scriptedInput.OnPump(frame);
+  if (g_quitSignal == 1 && g_mainWindow.window) {
+    g_quitSignal = 2;
+    plat::WindowPort().PostMessage(plat::Msg{g_mainWindow.window, plat::kWmClose, 0, 0});
   }
 }
 
@@ -150,14 +183,16 @@ int main(int argc, char** argv) {
   DumpScreenshotsRequested = dumpScreenshots;
   SetFrameLimit(frames);
   SetCrashTestFrame(crashTest ? 1 : 0);
+  if (headless) InstallQuitSignals();
   if (screenshotFrame > 0 || g_scriptedInput.HasScript()) {
     g_scriptedInput.Install();
     if (screenshotFrame > 0) g_scriptedInput.ScreenshotAt(screenshotFrame, true);
-    SetPumpHook([](int frame) { g_scriptedInput.OnPump(frame); });
+    g_scriptedPump = true;
     // A script that waits for trace lines reads them whether or not --trace prints them.
     if (g_scriptedInput.NeedsTrace())
       SetTraceCatcher([](const std::string& line) { g_scriptedInput.OnTrace(line); });
   }
+  SetPumpHook(&OnPump);
   int code = WinMain(std::move(commandLine), plat::kSwShow);
   g_scriptedInput.Remove();
   SetTraceCatcher({});

@@ -2,7 +2,8 @@
 
 #include <cstdio>
 
-#include "res/File.h"
+#include "platform/api/FileSystem.h"
+#include "res/ErrorSink.h"
 
 namespace {
 
@@ -80,9 +81,10 @@ std::string FormatChatLayout(bool canDragWnd, const ChatTabMap& docked, const Ch
 
 bool SaveChatLayout() {
   const std::string text = FormatChatLayout(CanDragWnd(), ChatTabList(), ChatSubWndList());
-  CFile file;
-  if (!file.Open(kChatLayoutFile, CFile::kModeWrite)) return false;
-  const bool written = file.Write(text.data(), static_cast<std::uint32_t>(text.size()));
-  file.Close();
-  return written;
+  // The new text goes into a file of its own that then takes the old one's place: a write that fails
+  // part-way (a full disk, the run ended under it) leaves the last layout whole for the next start,
+  // never a cut chunk that would give way to the default tabs.
+  if (plat::WriteWholeFileReplacing(kChatLayoutFile, text.data(), text.size())) return true;
+  ShowErrorBox(kChatLayoutFile);
+  return false;
 }

@@ -10,12 +10,15 @@ add_test(NAME app_e2e_headless_start_and_stop
   COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/e2e.sh" headless ${_client} "${_work}/headless")
 add_test(NAME app_e2e_headless_early_ends
   COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/e2e.sh" early ${_client} "${_work}/early")
+add_test(NAME app_e2e_headless_signal
+  COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/e2e.sh" signal ${_client} "${_work}/signal")
 add_test(NAME app_e2e_headless_screenshot
   COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/e2e.sh" screenshot ${_client} "${_work}/screenshot" ${_compare})
 add_test(NAME app_e2e_headless_notice
   COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/e2e.sh" notice ${_client} "${_work}/notice" "${PROJECT_SOURCE_DIR}"
           "${PROJECT_BINARY_DIR}")
-set_tests_properties(app_e2e_headless_start_and_stop app_e2e_headless_early_ends app_e2e_headless_screenshot
+set_tests_properties(app_e2e_headless_start_and_stop app_e2e_headless_early_ends app_e2e_headless_signal
+  app_e2e_headless_screenshot
   app_e2e_headless_notice PROPERTIES LABELS "app;e2e")
 
 # The windowed runs belong to the normal build only: under the sanitizers the system libraries of a

@@ -101,6 +101,27 @@ case "$kind" in
     grep -q 'no display: run with --headless or set DISPLAY' err.txt || fail "no display: $(cat err.txt)"
     [[ ! -e savedata ]] || fail "the run without a display went on"
     ;;
+  signal)
+    # SIGTERM or SIGINT ends a headless run as the window's close does: the whole shut-down (the options
+    # saved among its steps) and exit code 0; a frame limit far away is never reached.
+    for sig in TERM INT; do
+      rm -rf SaveData savedata err.txt
+      "$client" --headless --trace --frames 100000000 "id:u" "pw:p" "1vel1" 2>err.txt &
+      pid=$!
+      for _ in $(seq 1 1200); do
+        grep -q 'presented frames\|login sub-state' err.txt 2>/dev/null && break
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.05
+      done
+      kill -"$sig" "$pid"
+      code=0; wait "$pid" || code=$?
+      [[ $code == 0 ]] || fail "SIG$sig: exit code $code"
+      downs=$(grep -o '^\[trace\] down [0-9]*' err.txt | awk '{print $3}' | tr '\n' ' ')
+      [[ "$downs" == "$(seq -s ' ' 1 13) " ]] || fail "SIG$sig: shut-down steps: $downs"
+      grep -q '^\[trace\] options saved' err.txt || fail "SIG$sig: the options were not saved"
+      [[ -f savedata/OptionInfo.lua || -f SaveData/OptionInfo.lua ]] || fail "SIG$sig: no options file"
+    done
+    ;;
   screenshot)
     # Service type "america" stamps the date on the picture, so the frame is not one flat colour.
     cp "$(dirname "$0")/../core/config/clientinfo.xml" clientinfo.xml

@@ -1,7 +1,15 @@
 #include <SDL.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <future>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +21,7 @@
 #include "platform/api/Window.h"
 #include "platform/sdl/SdlClipboard.h"
 #include "platform/sdl/SdlEvents.h"
+#include "support/TempWorkFolder.h"
 #include "support/platform/RecordingShellPort.h"
 #include "support/platform/ScopedMemoryClipboard.h"
 
@@ -241,6 +250,50 @@ TEST(ShellPort, OnlyPlainHttpAndHttpsAddressesAreOpened) {
   ScopedRecordingShellPort shell;
   for (const Row& r : rows) EXPECT_EQ(ShellPort().OpenUrl(r.url), r.ok) << r.url;
   EXPECT_EQ(shell.opened.size(), 2u);
+}
+
+// The pages open as the program quits (the window's close for one service, the exit page as the
+// window goes). Where xdg-open finds no desktop's opener it runs the browser itself and ends only when
+// the browser does: the port must not wait for it. Here the opener writes the address it got and then
+// waits on a pipe that the test opens only once OpenUrl has returned.
+TEST(ShellPort, TheOpenerIsNotWaitedFor) {
+  TempWorkFolder dir;
+  const std::string bin = dir.Path() + "/bin", gate = bin + "/gate", got = bin + "/url";
+  ASSERT_EQ(mkdir(bin.c_str(), 0700), 0);
+  ASSERT_EQ(mkfifo(gate.c_str(), 0600), 0);
+  {
+    std::ofstream script(bin + "/xdg-open");
+    script << "#!/bin/sh\nprintf '%s' \"$1\" > '" << got << "'\ncat '" << gate << "' > /dev/null\n";
+  }
+  ASSERT_EQ(chmod((bin + "/xdg-open").c_str(), 0700), 0);
+  const char* path = std::getenv("PATH");
+  const std::string keptPath = path ? path : "";
+  ASSERT_EQ(setenv("PATH", (bin + ":" + keptPath).c_str(), 1), 0);
+
+  XdgShellPort port;
+  std::future<bool> opened =
+      std::async(std::launch::async, [&port] { return port.OpenUrl("https://www.velmoria.example/"); });
+  // A port that waits never answers while the gate is shut; the wait has a bound so that such a port
+  // fails the test instead of hanging it.
+  const bool answered = opened.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+  EXPECT_TRUE(answered) << "OpenUrl waited for the opener to end";
+  setenv("PATH", keptPath.c_str(), 1);  // the opener was started (or refused) by now either way
+  // An opener that did not start never reads the gate: opening it would wait for ever.
+  const bool started = !answered || opened.get();
+  // The gate opens (the opener reads it and ends) whether or not the port answered.
+  if (started) {
+    const int fd = open(gate.c_str(), O_WRONLY);
+    ASSERT_GE(fd, 0);
+    close(fd);
+  }
+  if (!answered) {
+    EXPECT_TRUE(opened.get());
+  }
+  EXPECT_TRUE(started);
+  std::ifstream in(got);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(text.str(), "https://www.velmoria.example/");
 }
 
 TEST(ProcessPort, SplitsWithoutAShellAndStartsOnlyAllowedPrograms) {

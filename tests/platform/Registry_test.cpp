@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -173,6 +174,92 @@ TEST(Registry, TestRegistryRefusesNewKeysOrValuesWhenTold) {
   std::uint32_t d = 0;
   EXPECT_FALSE(plat::RegGetDword(kLm, kKey, "ISVOODOO", d));
   EXPECT_TRUE(plat::RegGetDword(kLm, "Software\\Old", "A", d));
+}
+
+// The end of a run stores every window's rectangle again, nearly all unchanged: a value set to what it
+// holds does not write the file again (the test puts a marker in the file's place to see whether it
+// was written), a changed one does.
+TEST(Registry, FileBackendWritesOnlyChangedValues) {
+  const std::string path = std::string(::testing::TempDir()) + "velmoria-registry-unchanged-" +
+                           std::to_string(::getpid()) + "/registry.txt";
+  std::remove(path.c_str());
+  plat::FileRegistry file(path);
+  plat::SetRegistryPort(&file);
+  ASSERT_TRUE(plat::RegSetDword(kLm, kKey, "WIDTH", 640));
+  ASSERT_TRUE(plat::RegSetString(kLm, kKey, "SkinName", "Basic"));
+  const unsigned char bytes[2] = {1, 2};
+  ASSERT_TRUE(plat::RegSetBinary(kLm, kKey, "GUIDDEVICE", bytes, sizeof bytes));
+  const unsigned char other[2] = {1, 3};
+  struct Case {
+    const char* what;
+    std::function<bool()> set;
+    bool written;
+  } cases[] = {
+      {"the same number", [] { return plat::RegSetDword(kLm, kKey, "WIDTH", 640); }, false},
+      {"the same number, the name in other letters",
+       [] { return plat::RegSetDword(kLm, kKey, "width", 640); }, false},
+      {"the same text", [] { return plat::RegSetString(kLm, kKey, "SkinName", "Basic"); }, false},
+      {"the same bytes", [&] { return plat::RegSetBinary(kLm, kKey, "GUIDDEVICE", bytes, sizeof bytes); },
+       false},
+      {"another number", [] { return plat::RegSetDword(kLm, kKey, "WIDTH", 800); }, true},
+      {"another text", [] { return plat::RegSetString(kLm, kKey, "SkinName", "Dark"); }, true},
+      {"other bytes", [&] { return plat::RegSetBinary(kLm, kKey, "GUIDDEVICE", other, sizeof other); }, true},
+      {"the number as text", [] { return plat::RegSetString(kLm, kKey, "WIDTH", "800"); }, true},
+      {"a new value", [] { return plat::RegSetDword(kLm, kKey, "HEIGHT", 480); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    { std::ofstream(path, std::ios::trunc) << "marker\n"; }
+    EXPECT_TRUE(c.set());
+    std::ifstream in(path);
+    std::string first;
+    std::getline(in, first);
+    EXPECT_EQ(first != "marker", c.written);
+  }
+  plat::SetRegistryPort(nullptr);
+  // What was written last reads back.
+  plat::FileRegistry again(path);
+  plat::SetRegistryPort(&again);
+  std::uint32_t d = 0;
+  EXPECT_TRUE(plat::RegGetDword(kLm, kKey, "HEIGHT", d));
+  EXPECT_EQ(d, 480u);
+  plat::SetRegistryPort(nullptr);
+}
+
+// Loading the file writes nothing: the file read by a run that then changes no value (the values of
+// the last run stored again as they were) stays as it was, every key's values with it.
+TEST(Registry, FileBackendLoadingLeavesTheFileAlone) {
+  const std::string path = std::string(::testing::TempDir()) + "velmoria-registry-load-" +
+                           std::to_string(::getpid()) + "/registry.txt";
+  std::remove(path.c_str());
+  {
+    plat::FileRegistry first(path);
+    plat::SetRegistryPort(&first);
+    ASSERT_TRUE(plat::RegSetDword(kLm, kKey, "SOUNDMODE", 1));
+    ASSERT_TRUE(plat::RegSetDword(kLm, std::string(kKey) + "\\UIRectInfo", "CHATWNDINFO.X", 12));
+    ASSERT_TRUE(plat::RegSetDword(kLm, std::string(kKey) + "\\UIRectInfo", "CHATWNDINFO.Y", 34));
+    plat::SetRegistryPort(nullptr);
+  }
+  auto read = [&] {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  };
+  const std::string written = read();
+  ASSERT_NE(written.find("UIRectInfo"), std::string::npos);
+  plat::FileRegistry again(path);
+  EXPECT_EQ(read(), written) << "the load wrote the file";
+  plat::SetRegistryPort(&again);
+  EXPECT_TRUE(plat::RegSetDword(kLm, std::string(kKey) + "\\UIRectInfo", "CHATWNDINFO.Y", 34));
+  plat::SetRegistryPort(nullptr);
+  EXPECT_EQ(read(), written);
+  plat::FileRegistry third(path);
+  plat::SetRegistryPort(&third);
+  std::uint32_t d = 0;
+  EXPECT_TRUE(plat::RegGetDword(kLm, std::string(kKey) + "\\UIRectInfo", "CHATWNDINFO.X", d));
+  EXPECT_EQ(d, 12u);
+  plat::SetRegistryPort(nullptr);
 }
 
 TEST(Registry, FileBackendSurvivesReloadAndSkipsDamagedLines) {

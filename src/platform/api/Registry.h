@@ -110,7 +110,7 @@ class MemoryRegistry : public IRegistryPort {
 MemoryRegistry& DefaultMemoryRegistry();
 
 // The file-backed registry: loads the file when made, rewrites it (through a temporary file and a
-// rename) after every change.
+// rename) after every change; a value set to what it already holds is no change.
 class FileRegistry : public MemoryRegistry {
  public:
   explicit FileRegistry(std::string filePath);

@@ -20,6 +20,8 @@ IShellPort& ShellPort();
 // opened.
 void SetShellPort(IShellPort* port);
 
+// Starts xdg-open and returns without waiting for it (an opener that runs the browser itself ends only
+// with the browser); ended openers are reaped at the next call.
 class XdgShellPort : public IShellPort {
  public:
   bool OpenUrl(const std::string& url) override;

@@ -208,7 +208,9 @@ void MemoryRegistry::Deserialize(const std::string& text) {
       std::string path = line.substr(9);
       // A path the registry does not take (empty, or holding a line break) names no key: its values
       // are skipped rather than kept under a key that cannot be written back.
-      if (Trim(path).empty() || !CreateKey(r, path)) {
+      // The store's own creation, not a derived one's: a file-backed store loading its file must not
+      // write the file back half-read at each key.
+      if (Trim(path).empty() || !MemoryRegistry::CreateKey(r, path)) {
         current = nullptr;
         continue;
       }

@@ -43,6 +43,12 @@ bool FileRegistry::CreateKey(RegRoot root, const std::string& path) {
 
 bool FileRegistry::SetValue(RegRoot root, const std::string& path, const std::string& name,
                             const RegValue& value) {
+  // A value written again as it stands changes nothing: the file is not written again. The end of a
+  // run stores every window's rectangle, nearly all of them unchanged, one value at a time.
+  RegValue stored;
+  if (MemoryRegistry::QueryValue(root, path, name, stored) && stored.type == value.type &&
+      stored.data == value.data)
+    return true;
   return MemoryRegistry::SetValue(root, path, name, value) && Save();
 }
 

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <mutex>
+#include <vector>
 
 #include "platform/api/Process.h"
 #include "platform/api/Shell.h"
@@ -24,6 +26,21 @@ pid_t Spawn(const std::vector<std::string>& args, bool searchPath) {
   int rc = searchPath ? posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ)
                       : posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ);
   return rc == 0 ? pid : 0;
+}
+
+// The openers started and not yet reaped.
+std::mutex g_openersMutex;
+std::vector<pid_t> g_openers;
+
+void ReapEndedOpeners() {
+  std::lock_guard<std::mutex> lock(g_openersMutex);
+  g_openers.erase(std::remove_if(g_openers.begin(), g_openers.end(),
+                                 [](pid_t pid) {
+                                   int status = 0;
+                                   const pid_t r = waitpid(pid, &status, WNOHANG);
+                                   return r == pid || (r < 0 && errno != EINTR);
+                                 }),
+                  g_openers.end());
 }
 
 }  // namespace
@@ -49,11 +66,14 @@ bool XdgShellPort::OpenUrl(const std::string& url) {
     std::fprintf(stderr, "[shell] refused to open: %s\n", url.c_str());
     return false;
   }
+  // Openers started earlier that have ended are reaped now, so that no zombie piles up.
+  ReapEndedOpeners();
   pid_t pid = Spawn({"xdg-open", url}, true);
   if (pid <= 0) return false;
-  // The opener returns quickly; reap it so no zombie stays behind.
-  int status = 0;
-  waitpid(pid, &status, 0);
+  // Not waited for: where no desktop's opener is found, xdg-open runs the browser itself and ends only
+  // when the browser does, and the pages open as the program quits (the window's close, the exit page).
+  std::lock_guard<std::mutex> lock(g_openersMutex);
+  g_openers.push_back(pid);
   return true;
 }
 

@@ -1,6 +1,9 @@
 // The chat layout file: its text for docked and detached tabs, names its quoting cannot hold written
 // so that they come back, the round trip through the start-up scripts into the tab lists, a broken
 // file giving way to the default layout, and the file written when the chat window goes.
+#include <signal.h>
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <climits>
 #include <memory>
@@ -256,6 +259,47 @@ TEST_F(ChatLayout, TheChatWindowWritesTheLayoutWhenItGoes) {
   EXPECT_EQ(text.find("ChatSubWnd_3"), std::string::npos) << "the numbers have no gap";
   EXPECT_NE(text.find("TabName = [[Three]]"), std::string::npos);
   EXPECT_EQ(text.find("Two"), std::string::npos);
+}
+
+// The layout is written as the chat window goes at the end of a run: a write that the system stops
+// part-way (here a file-size limit, as a full disk would) must leave the layout of the last run whole
+// rather than a cut chunk, and the failure shows the file error box with the file's name.
+TEST_F(ChatLayout, AWriteStoppedPartWayLeavesTheLastLayoutWhole) {
+  const std::string last =
+      "CanDragWnd = 0\r\n\r\nChatSubWnd_1 = {\r\n\tTabState = \"On\",\r\n"
+      "\tTabName = [[Kept]],\r\n}\r\n";
+  const rlim_t limits[] = {0, 16, 64};  // bytes a file may grow to: none, a few, part of the new text
+  for (rlim_t limit : limits) {
+    SCOPED_TRACE(limit);
+    ASSERT_TRUE(folder_.Write(kSavedLayout, last));
+    ChatTabList().clear();
+    ChatSubWndList().clear();
+    for (const char* name : {"One", "Two", "Three"}) AppendChatTab(ChatTabList(), Tab(name, {1, 2}));
+    ASSERT_GT(FormatChatLayout(CanDragWnd(), ChatTabList(), ChatSubWndList()).size(),
+              static_cast<std::size_t>(limit));
+    ASSERT_NE(MakeChat(), nullptr);
+    const std::size_t boxesBefore = scriptErrors_.shown.size();
+    rlimit kept{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &kept), 0);
+    struct sigaction ignore {
+    }, before{};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGXFSZ, &ignore, &before);  // the write fails instead of ending the process
+    rlimit small = kept;
+    small.rlim_cur = limit;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    Mgr().DestroyAllWindows();  // the shut-down's step: the chat window goes and writes its layout
+    setrlimit(RLIMIT_FSIZE, &kept);
+    sigaction(SIGXFSZ, &before, nullptr);
+    EXPECT_EQ(ReadHostFile(kSavedLayout), last);
+    EXPECT_EQ(ReadHostFile(std::string(kSavedLayout) + ".tmp"), "<missing>");
+    ASSERT_EQ(scriptErrors_.shown.size(), boxesBefore + 1);
+    EXPECT_NE(scriptErrors_.shown.back().text.find("ChatWndInfo_U"), std::string::npos);
+  }
+  // Without the limit the same windows write the new layout in full.
+  ASSERT_NE(MakeChat(), nullptr);
+  Mgr().DestroyAllWindows();
+  EXPECT_EQ(ReadHostFile(kSavedLayout), FormatChatLayout(CanDragWnd(), ChatTabList(), ChatSubWndList()));
 }
 
 }  // namespace
