@@ -176,6 +176,7 @@ TEST_F(GrannyActor, AnimationsBelowTheTableGetNone) {
 }
 
 TEST_F(GrannyActor, YawTurnsInSixDegreeStepsAndStopsWithinTwelve) {
+  game_.ticks = 1;  // each update one logic tick
   struct Case {
     float startAngle;  // the facing of the first tick (yaw 180 - angle)
     float angle;       // then
@@ -314,6 +315,32 @@ TEST_F(GrannyActor, GuildFlagWithoutEmblemShowsItTransparentAndAsksOnce) {
   EXPECT_EQ(cloth, &a->Meshes().Primitive(1));
   for (const RenderPrimitive* p : queued)
     for (int v = 0; v < p->vertexCount; ++v) EXPECT_GE(p->vertices[v].diffuse & 0xFF, 155u);
+}
+
+TEST_F(GrannyActor, TheYawTurnsByTicksAtAnyFrameRate) {
+  // Toward 90 from 180 for 8 logic ticks at about 30, 60 and 144 frames a second (the frame's tick
+  // count from 16 ms periods of the clock, the world's update once per tick, or once in a frame that
+  // ran none): 48 degrees turned at every rate.
+  std::uint32_t id = 1100;
+  for (std::uint32_t frameMs : {16u, 32u, 7u}) {
+    PickingGrannyActor* a = MakeActor(kFigure, ++id);
+    game_.ticks = 1;
+    a->m_angle = 0.0f;
+    a->OnProcess();
+    a->m_angle = 90.0f;
+    std::uint32_t carried = 0;
+    int ticksRun = 0;
+    while (ticksRun < 8) {
+      clock_.Advance(frameMs);
+      carried += frameMs;
+      const int ticks = static_cast<int>(carried / 16);
+      carried %= 16;
+      game_.ticks = ticks;
+      for (int i = 0; i < (ticks > 0 ? ticks : 1); ++i) a->OnProcess();
+      ticksRun += ticks;
+    }
+    EXPECT_FLOAT_EQ(a->DisplayedYaw(), 132.0f) << "at " << frameMs << " ms frames";
+  }
 }
 
 TEST_F(GrannyActor, DeathLeavesACorpseWithTheModelAndYaw) {
