@@ -51,6 +51,33 @@ TEST_F(ProjectilesTest, ArrowsFlyEightTicksOrFewerWhenNear) {
   }
 }
 
+TEST_F(ProjectilesTest, AnArrowsFramesStepByTicksAtAnyFrameRate) {
+  // 10 logic ticks of a flight at about 30, 60 and 144 frames a second (the frame's tick count from
+  // 16 ms periods of the clock, the world's update once per tick, or once in a frame that ran none): the
+  // frame has stepped twice (from the 9th tick on) at every rate.
+  AddFile("\xB8\xF3\xBD\xBA\xC5\xCD\\skel_archer_arrow.act", MakeAct(ActShape{1, {20}}));
+  MountFiles();
+  for (std::uint32_t frameMs : {16u, 32u, 7u}) {
+    CArrowEffect arrow;
+    const Vector3 from(0.0f, 0.0f, 0.0f), to(100.0f, 0.0f, 0.0f);
+    const float delay = 0.0f;
+    arrow.SendMsg(nullptr, CArrowEffect::kMsgAtGround, Ptr(&from), Ptr(&to), Ptr(&delay), 0);
+    std::uint32_t carried = 0;
+    int ticksRun = 0;
+    while (ticksRun < 10) {
+      clock_.Advance(frameMs);
+      carried += frameMs;
+      const int ticks = static_cast<int>(carried / 16);
+      carried %= 16;
+      sprites_.ticks = ticks;
+      for (int i = 0; i < (ticks > 0 ? ticks : 1); ++i) ASSERT_TRUE(arrow.OnProcess()) << frameMs;
+      ticksRun += ticks;
+    }
+    EXPECT_EQ(arrow.m_curFrame, 2) << "at " << frameMs << " ms frames";
+  }
+  sprites_.ticks = 0;
+}
+
 TEST_F(ProjectilesTest, AnArrowAtItsOwnPointArrivesAtOnce) {
   // The shooter stands on its target: no distance to fly (and no division by it).
   stateWorld_.actors.emplace_back(3900, 1002);
