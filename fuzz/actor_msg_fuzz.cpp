@@ -88,6 +88,7 @@ struct SmallWorld {
     world.attr = &attr;
     g_cellPathFinder.attr = &attr;
     game.world = &world;
+    game.ticks = 1;  // every pass of the objects is one logic tick
     SetGameModeLink(&game);
   }
   RecordingErrorSink errors;  // the sprite files the small world does not have

@@ -146,7 +146,10 @@ void C3dGrannyGameActor::Turn() {
   int d = static_cast<int>(m_displayedYaw - static_cast<float>(target));
   if (d < -360 || d > 360) d %= 360;
   if (d < 0) d += 360;
-  if (d > kTurnSlack) m_displayedYaw += static_cast<float>(d < 180 ? -kTurnStep : kTurnStep);
+  // The step is per logic tick: a frame that ran none (the world still updates its objects once then)
+  // does not turn.
+  if (d > kTurnSlack && GameModeLink().GetTicksInFrame() > 0)
+    m_displayedYaw += static_cast<float>(d < 180 ? -kTurnStep : kTurnStep);
 }
 
 void C3dGrannyGameActor::Render(const Matrix3x4& view) {

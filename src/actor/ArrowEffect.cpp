@@ -7,6 +7,7 @@
 
 #include "platform/api/Clock.h"
 #include "res/ActRes.h"
+#include "ui/GameModeLink.h"
 #include "world/World.h"
 
 namespace {
@@ -152,7 +153,9 @@ bool CArrowEffect::OnProcess() {
     m_isVisible = 1;
   }
   m_curAction = m_baseAction;
-  if (++m_counter > 8) {
+  // The counter and the frame step are per logic tick: a frame that ran none (the world still updates
+  // its objects once then) only moves the arrow along its timed flight.
+  if (GameModeLink().GetTicksInFrame() > 0 && ++m_counter > 8) {
     const CActRes* act = MotionActRes();
     const int frames = act ? act->GetFrameCount(m_curAction) : 0;
     if (m_curFrame < frames - 1) ++m_curFrame;

@@ -1,10 +1,15 @@
 #include "actor/BlurPC.h"
 
+#include "ui/GameModeLink.h"
+
 CBlurPC::CBlurPC(const CPc& source) {
   CopyLookFrom(source);
 }
 
 bool CBlurPC::OnProcess() {
+  // The fade counts logic ticks: a frame that ran none (the world still updates its objects once then)
+  // leaves the copy as it is.
+  if (GameModeLink().GetTicksInFrame() <= 0) return true;
   return FadeStep();
 }
 

@@ -52,6 +52,9 @@ std::int64_t CEffectMaker::SendMsg(CGameObject* sender, std::int64_t message, st
 }
 
 bool CEffectMaker::OnProcess() {
+  // The period counts logic ticks: a frame that ran none (the world still updates its objects once
+  // then) neither counts nor launches.
+  if (GameModeLink().GetTicksInFrame() <= 0) return true;
   IStateActor* player = GameModeLink().PlayerActor();
   if (player && m_counter >= m_period) {
     const Vector3 p = player->Position();

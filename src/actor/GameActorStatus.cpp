@@ -133,6 +133,9 @@ void CGameActor::ProcessOptionEffects() {
     m_optionEffectTicks = kOptionTicksIdle;
     return;
   }
+  // The periods count logic ticks: a frame that ran none (the world still updates its objects once
+  // then) neither counts nor launches.
+  if (GameModeLink().GetTicksInFrame() <= 0) return;
   for (const OptionEffect& o : kOptionEffects) {
     if (((m_option >> o.bit) & 1u) == 0 || m_optionEffectTicks < o.period) continue;
     m_optionEffectTicks = 0;

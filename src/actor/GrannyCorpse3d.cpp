@@ -2,6 +2,7 @@
 
 #include "render/RenderGlobals.h"
 #include "res/3dGrannyModelRes.h"
+#include "ui/GameModeLink.h"
 
 namespace {
 
@@ -29,6 +30,9 @@ CGrannyCorpse3d::~CGrannyCorpse3d() {
 }
 
 bool CGrannyCorpse3d::OnProcess() {
+  // The fade counts logic ticks: a frame that ran none (the world still updates its objects once then)
+  // leaves the corpse as it is.
+  if (GameModeLink().GetTicksInFrame() <= 0) return true;
   const int c = m_ticks;
   if (c > kFadeStart) m_alpha = static_cast<std::uint8_t>(c < kLastTick ? kLastTick - c : 0);
   m_ticks = c + 1;

@@ -312,7 +312,10 @@ void CGrannyPc::Turn() {
     int d = static_cast<int>(m_displayedYaw - static_cast<float>(180 - static_cast<int>(m_angle)));
     if (d < -360 || d > 360) d %= 360;
     if (d < 0) d += 360;
-    if (d > kPcTurnStep) m_displayedYaw += static_cast<float>(d < 180 ? -kPcTurnStep : kPcTurnStep);
+    // The step is per logic tick: a frame that ran none (the world still updates its objects once
+    // then) does not turn.
+    if (d > kPcTurnStep && GameModeLink().GetTicksInFrame() > 0)
+      m_displayedYaw += static_cast<float>(d < 180 ? -kPcTurnStep : kPcTurnStep);
   }
   if (m_displayedYaw > 360.0f)
     m_displayedYaw = static_cast<float>(static_cast<int>(m_displayedYaw) % 360);

@@ -1,5 +1,7 @@
 #include "actor/HalluPC.h"
 
+#include "ui/GameModeLink.h"
+
 CHalluPC::CHalluPC(const CPc& source) {
   CopyLookFrom(source);
 }
@@ -15,6 +17,9 @@ void CHalluPC::Render(const Matrix3x4& view) {
 }
 
 bool CHalluPC::OnProcess() {
+  // The fade counts logic ticks: a frame that ran none (the world still updates its objects once then)
+  // leaves the copy as it is.
+  if (GameModeLink().GetTicksInFrame() <= 0) return true;
   const int before = m_ticks++;
   if (m_color < m_alphaStep) return false;
   if (before == 109) LaunchEffect(kClosingEffect, 0.0f, 0.0f, 0.0f, 0);

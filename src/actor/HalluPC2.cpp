@@ -1,10 +1,15 @@
 #include "actor/HalluPC2.h"
 
+#include "ui/GameModeLink.h"
+
 CHalluPC2::CHalluPC2(const CPc& source) {
   CopyLookFrom(source);
 }
 
 bool CHalluPC2::OnProcess() {
+  // The fade counts logic ticks: a frame that ran none (the world still updates its objects once then)
+  // leaves the copy as it is.
+  if (GameModeLink().GetTicksInFrame() <= 0) return true;
   ++m_ticks;
   return FadeStep();
 }

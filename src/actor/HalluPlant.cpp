@@ -1,6 +1,7 @@
 #include "actor/HalluPlant.h"
 
 #include "platform/api/Clock.h"
+#include "ui/GameModeLink.h"
 
 CHalluPlant::CHalluPlant() {
   m_isVisible = 1;
@@ -50,6 +51,9 @@ std::int64_t CHalluPlant::SendMsg(CGameObject* sender, std::int64_t message, std
 }
 
 bool CHalluPlant::OnProcess() {
+  // Its life counts logic ticks: a frame that ran none (the world still updates its objects once then)
+  // leaves the plant as it is.
+  if (GameModeLink().GetTicksInFrame() <= 0) return true;
   return ++m_ticks <= kLifeTicks;
 }
 

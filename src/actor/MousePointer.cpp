@@ -54,6 +54,9 @@ bool CMousePointer::OnProcess() {
   } else {
     m_curFrame = 0;
   }
-  if (m_cursorCountdown > 0 && --m_cursorCountdown == 0) m_isVisible = 0;
+  // The countdown is in logic ticks: a frame that ran none (the world still updates its objects once
+  // then) does not count.
+  if (GameModeLink().GetTicksInFrame() > 0 && m_cursorCountdown > 0 && --m_cursorCountdown == 0)
+    m_isVisible = 0;
   return true;
 }

@@ -234,6 +234,9 @@ void CMsgEffect::Render(const Matrix3x4& view) {
 }
 
 bool CMsgEffect::OnProcess() {
+  // The world updates its objects once in a frame that ran no logic tick; the sprite's counters, flights
+  // and growth count logic ticks, so such a frame leaves it as it is.
+  if (GameModeLink().GetTicksInFrame() <= 0) return true;
   if (m_removeRequested) {
     if (m_kind != 18 || !m_flying) return false;
     if (m_counter > 35) {

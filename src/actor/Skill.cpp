@@ -430,6 +430,9 @@ bool CSkill::OnProcess() {
 }
 
 void CSkill::ProcessEffects() {
+  // The unit's counter and its effects' durations are logic ticks: a frame that ran none (the world
+  // still updates its objects once then) leaves them as they are.
+  if (GameModeLink().GetTicksInFrame() <= 0) return;
   const int unit = m_job;
   UnitEffect e = EffectOf(unit);
   IEffectMgrLink& effects = EffectMgrLink();

@@ -85,6 +85,15 @@ void CView::Process() {
 }
 
 void CView::Glide() {
+  // The glide is a tenth of the way per logic tick. The game mode also updates the view once in a frame
+  // that ran no tick: that update only places a snapping camera, so the camera eases at the same pace
+  // at any frame rate.
+  IGameModeLink* mode = ModeOf(world);
+  if (mode && mode->GetTicksInFrame() <= 0) {
+    if (mode->GetCameraSnap()) target = requestedTarget;
+    UpdateSpriteFactors();
+    return;
+  }
   // Both headings into [0, 360) first: the turn is then less than one round, however far out of range
   // a heading was set (adding 360 to 1e30 changes nothing, and a loop of such steps never ends).
   requestedLongitude = Wrap360(requestedLongitude);
@@ -97,7 +106,6 @@ void CView::Glide() {
   longitude = Wrap360(longitude + d / 10.0f);
   latitude += (requestedLatitude - latitude) / 10.0f;
   distance += (requestedDistance - distance) / 10.0f;
-  IGameModeLink* mode = ModeOf(world);
   if (mode && mode->GetCameraSnap()) {
     target = requestedTarget;
   } else {

@@ -73,6 +73,8 @@ class SkillObjectsTest : public CombatFixture {
     world_.root.boxMax = Vector3(60.0f, 0.0f, 60.0f);
     world_.root.Split(0);
     g_actorPickRoot.Clear();
+    // Every update of these tests is one logic tick unless a test says otherwise.
+    combat_.ticks = 1;
   }
   ~SkillObjectsTest() override {
     world_.ClearObjects();
@@ -159,6 +161,51 @@ TEST_F(SkillObjectsTest, EffectsPerTickByUnit) {
     EXPECT_EQ(at, c.launchTicks);
     EXPECT_TRUE(world_.RemoveSkillObject(kUnitId));
   }
+}
+
+TEST_F(SkillObjectsTest, AUnitsEffectsCountLogicTicksAtAnyFrameRate) {
+  // 200 logic ticks at about 30, 60 and 144 frames a second: the frame's tick count comes from 16 ms
+  // periods of the clock, and the world updates its objects once per tick, or once in a frame that ran
+  // none, as the game mode does. A periodic unit (D 100, k 8) launches at the same ticks, a persistent
+  // one is lengthened as often, whatever the frame rate.
+  struct Case {
+    const char* name;
+    int unit, effect;
+  } cases[] = {{"periodic", 129, 316}, {"persistent", 131, 319}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::vector<int>> launchTicks;
+    std::vector<int> durations;
+    for (std::uint32_t frameMs : {16u, 32u, 7u}) {
+      manager_.made.clear();
+      manager_.durations = {{c.effect, 100}};
+      CSkill* unit = Unit(c.unit);
+      std::vector<int> at;
+      std::uint32_t carried = 0;
+      int ticksRun = 0;
+      while (ticksRun < 200) {
+        clock_.Advance(frameMs);
+        carried += frameMs;
+        const int ticks = static_cast<int>(carried / 16);
+        carried %= 16;
+        combat_.ticks = ticks;
+        for (int i = 0; i < (ticks > 0 ? ticks : 1); ++i) {
+          const std::size_t before = manager_.made.size();
+          unit->OnProcess();
+          if (manager_.made.size() != before) at.push_back(ticksRun + (ticks > 0 ? i + 1 : 0));
+        }
+        ticksRun += ticks;
+      }
+      launchTicks.push_back(at);
+      durations.push_back(unit->m_effect ? unit->m_effect->GetDuration() : 0);
+      EXPECT_TRUE(world_.RemoveSkillObject(kUnitId));
+    }
+    EXPECT_EQ(launchTicks[1], launchTicks[0]) << "at 32 ms frames";
+    EXPECT_EQ(launchTicks[2], launchTicks[0]) << "at 7 ms frames";
+    EXPECT_EQ(durations[1], durations[0]) << "at 32 ms frames";
+    EXPECT_EQ(durations[2], durations[0]) << "at 7 ms frames";
+  }
+  combat_.ticks = 1;
 }
 
 TEST_F(SkillObjectsTest, APeriodicUnitPlaysItsSoundWithItsEffect) {

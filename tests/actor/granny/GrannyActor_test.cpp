@@ -176,6 +176,7 @@ TEST_F(GrannyActor, AnimationsBelowTheTableGetNone) {
 }
 
 TEST_F(GrannyActor, YawTurnsInSixDegreeStepsAndStopsWithinTwelve) {
+  game_.ticks = 1;  // each update one logic tick
   struct Case {
     float startAngle;  // the facing of the first tick (yaw 180 - angle)
     float angle;       // then
@@ -316,6 +317,32 @@ TEST_F(GrannyActor, GuildFlagWithoutEmblemShowsItTransparentAndAsksOnce) {
     for (int v = 0; v < p->vertexCount; ++v) EXPECT_GE(p->vertices[v].diffuse & 0xFF, 155u);
 }
 
+TEST_F(GrannyActor, TheYawTurnsByTicksAtAnyFrameRate) {
+  // Toward 90 from 180 for 8 logic ticks at about 30, 60 and 144 frames a second (the frame's tick
+  // count from 16 ms periods of the clock, the world's update once per tick, or once in a frame that
+  // ran none): 48 degrees turned at every rate.
+  std::uint32_t id = 1100;
+  for (std::uint32_t frameMs : {16u, 32u, 7u}) {
+    PickingGrannyActor* a = MakeActor(kFigure, ++id);
+    game_.ticks = 1;
+    a->m_angle = 0.0f;
+    a->OnProcess();
+    a->m_angle = 90.0f;
+    std::uint32_t carried = 0;
+    int ticksRun = 0;
+    while (ticksRun < 8) {
+      clock_.Advance(frameMs);
+      carried += frameMs;
+      const int ticks = static_cast<int>(carried / 16);
+      carried %= 16;
+      game_.ticks = ticks;
+      for (int i = 0; i < (ticks > 0 ? ticks : 1); ++i) a->OnProcess();
+      ticksRun += ticks;
+    }
+    EXPECT_FLOAT_EQ(a->DisplayedYaw(), 132.0f) << "at " << frameMs << " ms frames";
+  }
+}
+
 TEST_F(GrannyActor, DeathLeavesACorpseWithTheModelAndYaw) {
   CorpseGameMode mode;
   mode.view = &view_;
@@ -335,6 +362,7 @@ TEST_F(GrannyActor, DeathLeavesACorpseWithTheModelAndYaw) {
 }
 
 TEST_F(GrannyActor, CorpseFadesAndGoesOnItsTicks) {
+  game_.ticks = 1;  // each update one logic tick
   struct Case {
     const char* model;
   };
@@ -358,6 +386,32 @@ TEST_F(GrannyActor, CorpseFadesAndGoesOnItsTicks) {
     EXPECT_EQ(alphas[599], 1);
     EXPECT_EQ(alphas[600], 0);
     EXPECT_EQ(alphas[601], 0);
+  }
+}
+
+TEST_F(GrannyActor, ACorpseLastsItsTicksAtAnyFrameRate) {
+  // At about 30, 60 and 144 frames a second (the frame's tick count from 16 ms periods of the clock,
+  // the world's update once per tick, or once in a frame that ran none): the corpse has the same alpha
+  // after 400 ticks and goes on the same tick.
+  for (std::uint32_t frameMs : {16u, 32u, 7u}) {
+    CGrannyCorpse3d corpse("missing_3.gr2");
+    std::uint32_t carried = 0;
+    int ticksRun = 0;
+    int goneAt = -1;
+    int alphaAt400 = -1;
+    while (ticksRun < 700 && goneAt < 0) {
+      clock_.Advance(frameMs);
+      carried += frameMs;
+      const int ticks = static_cast<int>(carried / 16);
+      carried %= 16;
+      game_.ticks = ticks;
+      for (int i = 0; i < (ticks > 0 ? ticks : 1) && goneAt < 0; ++i)
+        if (!corpse.OnProcess()) goneAt = ticksRun + (ticks > 0 ? i + 1 : 0);
+      ticksRun += ticks;
+      if (ticksRun == 400) alphaAt400 = corpse.Alpha();
+    }
+    EXPECT_EQ(goneAt, 602) << "at " << frameMs << " ms frames";
+    EXPECT_EQ(alphaAt400, 201) << "at " << frameMs << " ms frames";
   }
 }
 

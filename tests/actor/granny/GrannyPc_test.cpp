@@ -139,6 +139,7 @@ TEST_F(GrannyPcTest, ActionsPlayTheirAnimationIndex) {
 }
 
 TEST_F(GrannyPcTest, YawTurnsInSixteenDegreeSteps) {
+  game_.ticks = 1;  // each update one logic tick
   struct Case {
     float startAngle, angle;
     std::vector<float> yaws;
@@ -157,6 +158,13 @@ TEST_F(GrannyPcTest, YawTurnsInSixteenDegreeSteps) {
       pc->OnProcess();
       EXPECT_FLOAT_EQ(pc->DisplayedYaw(), c.yaws[i]) << "tick " << i;
     }
+    // A frame that ran no logic tick does not turn.
+    pc->m_angle = c.startAngle;
+    const float held = pc->DisplayedYaw();
+    game_.ticks = 0;
+    pc->OnProcess();
+    EXPECT_FLOAT_EQ(pc->DisplayedYaw(), held);
+    game_.ticks = 1;
   }
 }
 

@@ -175,7 +175,40 @@ TEST_F(ItemTest, AClickFindsTheItemsBox) {
   EXPECT_EQ(g_actorPickRoot.Query(320.0f, 230.0f), nullptr);
 }
 
-class MarkerTest : public MessageFixture {};
+class MarkerTest : public MessageFixture {
+ protected:
+  // Every update of these tests is one logic tick unless a test says otherwise.
+  MarkerTest() { msgGame_.ticks = 1; }
+};
+
+TEST_F(MarkerTest, TheCountdownCountsLogicTicksAtAnyFrameRate) {
+  // A countdown of 60 at about 30, 60 and 144 frames a second: the frame's tick count comes from 16 ms
+  // periods of the clock, and the world updates its objects once per tick, or once in a frame that ran
+  // none, as the game mode does. The marker hides on the 60th tick at every rate.
+  CMousePointer* marker = Add(std::make_unique<CMousePointer>());
+  const float at[2] = {12.5f, -7.5f};
+  for (std::uint32_t frameMs : {16u, 32u, 7u}) {
+    marker->SendMsg(nullptr, CMousePointer::kMsgPlace, Ptr(at), 0, 0, 0);
+    marker->SendMsg(nullptr, CMousePointer::kMsgCountdown, 60, 0, 0, 0);
+    std::uint32_t carried = 0;
+    int ticksRun = 0;
+    int hiddenAt = -1;
+    while (ticksRun < 100 && hiddenAt < 0) {
+      clock_.Advance(frameMs);
+      carried += frameMs;
+      const int ticks = static_cast<int>(carried / 16);
+      carried %= 16;
+      msgGame_.ticks = ticks;
+      for (int i = 0; i < (ticks > 0 ? ticks : 1); ++i) {
+        EXPECT_TRUE(marker->OnProcess());
+        if (!marker->m_isVisible && hiddenAt < 0) hiddenAt = ticksRun + (ticks > 0 ? i + 1 : 0);
+      }
+      ticksRun += ticks;
+    }
+    EXPECT_EQ(hiddenAt, 60) << "at " << frameMs << " ms frames";
+  }
+  msgGame_.ticks = 1;
+}
 
 TEST_F(MarkerTest, PlacedShownAndHidden) {
   CMousePointer* marker = Add(std::make_unique<CMousePointer>());

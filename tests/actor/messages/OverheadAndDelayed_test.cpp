@@ -183,6 +183,7 @@ TEST_F(OverheadAndDelayedTest, AHitThatQueuesAnotherWaitsForTheNextTick) {
 }
 
 TEST_F(OverheadAndDelayedTest, OptionEffectsComeAtTheirPeriods) {
+  names_.ticks = 1;  // each call one logic tick
   struct Case {
     const char* what;
     std::uint32_t option;
@@ -225,6 +226,38 @@ TEST_F(OverheadAndDelayedTest, OptionEffectsComeAtTheirPeriods) {
   a->ProcessOptionEffects();
   EXPECT_EQ(a->m_drawFlags, 0u);
   EXPECT_EQ(a->m_drawn, 0);
+}
+
+TEST_F(OverheadAndDelayedTest, OptionEffectsCountLogicTicksAtAnyFrameRate) {
+  // 600 logic ticks at about 30, 60 and 144 frames a second: the frame's tick count comes from 16 ms
+  // periods of the clock, and the actor's update runs once per tick, or once in a frame that ran none,
+  // as the game mode's world does. Effect 22 comes at the same ticks at every rate.
+  std::vector<std::vector<int>> launches;
+  std::uint32_t id = 7100;
+  for (std::uint32_t frameMs : {16u, 32u, 7u}) {
+    CGameActor* a = Actor(1002, ++id);
+    a->m_option = 1u;
+    std::vector<int> at;
+    std::uint32_t carried = 0;
+    int ticksRun = 0;
+    while (ticksRun < 600) {
+      clock_.Advance(frameMs);
+      carried += frameMs;
+      const int ticks = static_cast<int>(carried / 16);
+      carried %= 16;
+      names_.ticks = ticks;
+      for (int i = 0; i < (ticks > 0 ? ticks : 1); ++i) {
+        const std::size_t before = effects_.made.size();
+        a->ProcessOptionEffects();
+        if (effects_.made.size() != before) at.push_back(ticksRun + (ticks > 0 ? i + 1 : 0));
+      }
+      ticksRun += ticks;
+    }
+    launches.push_back(at);
+  }
+  EXPECT_EQ(launches[0], (std::vector<int>{1, 271, 541}));
+  EXPECT_EQ(launches[1], launches[0]) << "at 32 ms frames";
+  EXPECT_EQ(launches[2], launches[0]) << "at 7 ms frames";
 }
 
 TEST_F(OverheadAndDelayedTest, LevelAuraAndOrbs) {

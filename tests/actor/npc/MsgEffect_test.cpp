@@ -31,6 +31,8 @@ class MsgEffectTest : public NpcFixture {
     }
     return raw;
   }
+  // Every frame of these tests runs one logic tick unless a test says otherwise.
+  MsgEffectTest() { sprites_.ticks = 1; }
   // One logic tick: the clock moves on and the sprite steps; false when it ends.
   bool Tick(CMsgEffect* e) {
     clock_.Advance(kTickMs);
@@ -164,6 +166,74 @@ TEST_F(MsgEffectTest, TheRedEmotionHoldsAndTheEmotionEndsAfterOnePlay) {
   EXPECT_EQ(sprites_.Of(IGameModeLink::kMsgBannerEnded).size(), 1u) << "the player's emotion reports its end";
   for (int t = 0; t < 100; ++t) ASSERT_TRUE(Tick(red));
   EXPECT_EQ(red->m_curFrame, 15);
+}
+
+TEST_F(MsgEffectTest, FlightsCountLogicTicksAtAnyFrameRate) {
+  // The falcon's swoop and the warg's leap, flown for 30 logic ticks at about 30, 60 and 144 frames a
+  // second: the frame's tick count comes from 16 ms periods of the clock, and the world updates its
+  // objects once per tick, or once in a frame that ran none, as the game mode does.
+  struct Result {
+    Vector3 pos;
+    int frame;
+    bool flying;
+  };
+  auto fly = [&](int kind, std::uint32_t frameMs, std::uint32_t id) {
+    CGameActor* owner = Actor(11, id);
+    owner->m_pos = Vector3(0.0f, 0.0f, 0.0f);
+    CMsgEffect* e = Make(kind, owner, Vector3(3.0f, 0.0f, 4.0f));
+    const Vector3 point(30.0f, -10.0f, 40.0f);
+    e->SendMsg(nullptr, CMsgEffect::kMsgFlyTo, Ptr(&point), 0, 0, 0);
+    std::uint32_t carried = 0;
+    int ticksRun = 0;
+    while (ticksRun < 30) {
+      clock_.Advance(frameMs);
+      carried += frameMs;
+      const int ticks = static_cast<int>(carried / 16);
+      carried %= 16;
+      sprites_.ticks = ticks;
+      for (int i = 0; i < (ticks > 0 ? ticks : 1); ++i) world_.Process();
+      ticksRun += ticks;
+    }
+    EXPECT_EQ(ticksRun, 30);
+    const Result r{e->m_pos, e->m_curFrame, e->IsFlying()};
+    e->SendMsg(nullptr, CMsgEffect::kMsgEnd, 0, 0, 0, 0);
+    return r;
+  };
+  struct Case {
+    int kind;
+    const char* what;
+  } cases[] = {{18, "falcon"}, {27, "warg"}, {31, "baby warg"}};
+  std::uint32_t id = 345000;
+  for (const Case& c : cases) {
+    const Result at60 = fly(c.kind, 16, ++id);
+    for (std::uint32_t frameMs : {32u, 7u}) {
+      const Result r = fly(c.kind, frameMs, ++id);
+      EXPECT_NEAR(r.pos.x, at60.pos.x, 1e-3f) << c.what << " at " << frameMs << " ms frames";
+      EXPECT_NEAR(r.pos.y, at60.pos.y, 1e-3f) << c.what << " at " << frameMs << " ms frames";
+      EXPECT_NEAR(r.pos.z, at60.pos.z, 1e-3f) << c.what << " at " << frameMs << " ms frames";
+      EXPECT_EQ(r.frame, at60.frame) << c.what << " at " << frameMs << " ms frames";
+      EXPECT_EQ(r.flying, at60.flying) << c.what << " at " << frameMs << " ms frames";
+    }
+  }
+}
+
+TEST_F(MsgEffectTest, AFrameWithoutALogicTickLeavesTheSpriteAsItIs) {
+  CGameActor* owner = Actor(11, 346001);
+  owner->m_pos = Vector3(0.0f, 0.0f, 0.0f);
+  CMsgEffect* falcon = Make(18, owner, owner->m_pos);
+  const Vector3 point(30.0f, -10.0f, 40.0f);
+  falcon->SendMsg(nullptr, CMsgEffect::kMsgFlyTo, Ptr(&point), 0, 0, 0);
+  const Vector3 start = falcon->m_pos;
+  sprites_.ticks = 0;
+  for (int f = 0; f < 5; ++f) ASSERT_TRUE(Tick(falcon));
+  EXPECT_EQ(falcon->m_pos.x, start.x) << "no tick, no step";
+  EXPECT_EQ(falcon->m_pos.y, start.y) << "no tick, no step";
+  EXPECT_EQ(falcon->m_pos.z, start.z) << "no tick, no step";
+  CMsgEffect* ended = Make(13, owner, owner->m_pos);
+  ended->SendMsg(nullptr, CMsgEffect::kMsgEnd, 0, 0, 0, 0);
+  EXPECT_TRUE(Tick(ended)) << "its end waits for a frame that runs a tick";
+  sprites_.ticks = 1;
+  EXPECT_FALSE(Tick(ended));
 }
 
 TEST_F(MsgEffectTest, SpriteKindsChooseBehaviourAndAction) {

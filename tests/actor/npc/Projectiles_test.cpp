@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "actor/ArrowEffect.h"
 #include "actor/DummyEffectLauncher.h"
@@ -48,6 +49,33 @@ TEST_F(ProjectilesTest, ArrowsFlyEightTicksOrFewerWhenNear) {
     EXPECT_EQ(arrow.m_isVisible, 1);
     EXPECT_GT(arrow.m_pos.x, 0.0f) << "toward its point";
   }
+}
+
+TEST_F(ProjectilesTest, AnArrowsFramesStepByTicksAtAnyFrameRate) {
+  // 10 logic ticks of a flight at about 30, 60 and 144 frames a second (the frame's tick count from
+  // 16 ms periods of the clock, the world's update once per tick, or once in a frame that ran none): the
+  // frame has stepped twice (from the 9th tick on) at every rate.
+  AddFile("\xB8\xF3\xBD\xBA\xC5\xCD\\skel_archer_arrow.act", MakeAct(ActShape{1, {20}}));
+  MountFiles();
+  for (std::uint32_t frameMs : {16u, 32u, 7u}) {
+    CArrowEffect arrow;
+    const Vector3 from(0.0f, 0.0f, 0.0f), to(100.0f, 0.0f, 0.0f);
+    const float delay = 0.0f;
+    arrow.SendMsg(nullptr, CArrowEffect::kMsgAtGround, Ptr(&from), Ptr(&to), Ptr(&delay), 0);
+    std::uint32_t carried = 0;
+    int ticksRun = 0;
+    while (ticksRun < 10) {
+      clock_.Advance(frameMs);
+      carried += frameMs;
+      const int ticks = static_cast<int>(carried / 16);
+      carried %= 16;
+      sprites_.ticks = ticks;
+      for (int i = 0; i < (ticks > 0 ? ticks : 1); ++i) ASSERT_TRUE(arrow.OnProcess()) << frameMs;
+      ticksRun += ticks;
+    }
+    EXPECT_EQ(arrow.m_curFrame, 2) << "at " << frameMs << " ms frames";
+  }
+  sprites_.ticks = 0;
 }
 
 TEST_F(ProjectilesTest, AnArrowAtItsOwnPointArrivesAtOnce) {
@@ -107,6 +135,7 @@ TEST_F(ProjectilesTest, TheRootAttackPlaysOnceAtItsTarget) {
 }
 
 TEST_F(ProjectilesTest, AFarEffectSourceLaunchesAtOnceWhenThePlayerNears) {
+  sprites_.ticks = 1;  // each update one logic tick
   CGameActor* player = Actor(1, 4200);
   sprites_.player = player;
   WorldEffectSource source;
@@ -139,6 +168,43 @@ TEST_F(ProjectilesTest, AFarEffectSourceLaunchesAtOnceWhenThePlayerNears) {
   CEffectMaker odd;
   odd.SendMsg(nullptr, CEffectMaker::kMsgStart, Ptr(&source), 0, 0, 0);
   EXPECT_EQ(odd.m_period, 1);
+}
+
+TEST_F(ProjectilesTest, AnEffectSourceLaunchesOnTheSameTicksAtAnyFrameRate) {
+  // 200 logic ticks at about 30, 60 and 144 frames a second (the frame's tick count from 16 ms periods
+  // of the clock, the world's update once per tick, or once in a frame that ran none), a period of 30.
+  CGameActor* player = Actor(1, 4300);
+  sprites_.player = player;
+  player->m_pos = Vector3(10.0f, 0.0f, 0.0f);
+  WorldEffectSource source;
+  source.effectId = 7;
+  source.emitSpeed = 30.0f;
+  std::vector<std::vector<int>> launches;
+  for (std::uint32_t frameMs : {16u, 32u, 7u}) {
+    CEffectMaker maker;
+    maker.SendMsg(nullptr, CEffectMaker::kMsgStart, Ptr(&source), 0, 0, 0);
+    std::vector<int> at;
+    std::uint32_t carried = 0;
+    int ticksRun = 0;
+    while (ticksRun < 200) {
+      clock_.Advance(frameMs);
+      carried += frameMs;
+      const int ticks = static_cast<int>(carried / 16);
+      carried %= 16;
+      sprites_.ticks = ticks;
+      for (int i = 0; i < (ticks > 0 ? ticks : 1); ++i) {
+        const std::size_t before = effects_.made.size();
+        maker.OnProcess();
+        if (effects_.made.size() != before) at.push_back(ticksRun + (ticks > 0 ? i + 1 : 0));
+      }
+      ticksRun += ticks;
+    }
+    launches.push_back(at);
+  }
+  EXPECT_EQ(launches[0].size(), 7u);
+  EXPECT_EQ(launches[1], launches[0]) << "at 32 ms frames";
+  EXPECT_EQ(launches[2], launches[0]) << "at 7 ms frames";
+  sprites_.ticks = 0;
 }
 
 TEST_F(ProjectilesTest, GroundScopeSizeAndTurn) {

@@ -2,7 +2,9 @@
 // the look copy a skill object makes of its owner.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "actor/BlurPC.h"
 #include "actor/HalluPC.h"
@@ -12,7 +14,11 @@
 
 namespace {
 
-class PlayerCopiesTest : public PlayerFixture {};
+class PlayerCopiesTest : public PlayerFixture {
+ protected:
+  // Every update of these tests is one logic tick unless a test says otherwise.
+  PlayerCopiesTest() { playerMode_.ticks = 1; }
+};
 
 // The number of ticks until the object asks to be removed (its last tick included), at most `limit`.
 int TicksToEnd(CGameObject& o, int limit) {
@@ -46,6 +52,46 @@ TEST_F(PlayerCopiesTest, CopiesFadeByTheirStep) {
   CHalluPC2 red(*source);
   red.SendMsg(nullptr, 0, 1, 2, 3, 0);
   EXPECT_EQ(red.m_color, 0xB4FF3737u) << "the reddish copy's own colour";
+}
+
+TEST_F(PlayerCopiesTest, CopiesLastTheirTicksAtAnyFrameRate) {
+  // At about 30, 60 and 144 frames a second (the frame's tick count from 16 ms periods of the clock,
+  // the world's update once per tick, or once in a frame that ran none) each copy ends on the same tick.
+  CPc* source = Pc(9501, 0, 1, 2, 1);
+  struct Case {
+    const char* what;
+    std::function<std::unique_ptr<CGameObject>()> make;
+  } cases[] = {
+      {"after-image", [&] { return std::make_unique<CBlurPC>(*source); }},
+      {"hallucination", [&] { return std::make_unique<CHalluPC>(*source); }},
+      {"red copy", [&] { return std::make_unique<CHalluPC2>(*source); }},
+      {"plant", [] { return std::make_unique<CHalluPlant>(); }},
+  };
+  for (const Case& c : cases) {
+    std::vector<int> endTicks;
+    for (std::uint32_t frameMs : {16u, 32u, 7u}) {
+      const std::unique_ptr<CGameObject> copy = c.make();
+      copy->SendMsg(nullptr, 0, 200, 200, 255, 0);
+      std::uint32_t carried = 0;
+      int ticksRun = 0;
+      int endAt = -1;
+      while (ticksRun < 1000 && endAt < 0) {
+        clock_.Advance(frameMs);
+        carried += frameMs;
+        const int ticks = static_cast<int>(carried / 16);
+        carried %= 16;
+        playerMode_.ticks = ticks;
+        for (int i = 0; i < (ticks > 0 ? ticks : 1) && endAt < 0; ++i)
+          if (!copy->OnProcess()) endAt = ticksRun + (ticks > 0 ? i + 1 : 0);
+        ticksRun += ticks;
+      }
+      endTicks.push_back(endAt);
+    }
+    EXPECT_GT(endTicks[0], 0) << c.what;
+    EXPECT_EQ(endTicks[1], endTicks[0]) << c.what << " at 32 ms frames";
+    EXPECT_EQ(endTicks[2], endTicks[0]) << c.what << " at 7 ms frames";
+  }
+  playerMode_.ticks = 1;
 }
 
 TEST_F(PlayerCopiesTest, HallucinationLaunchesItsClosingEffectOnce) {

@@ -18,6 +18,8 @@ constexpr std::uint32_t kUnitId = 9001;
 
 class RangeMarkerTest : public GroundEffectTest {
  protected:
+  // Every update of the unit here is one logic tick.
+  RangeMarkerTest() { game_.ticks = 1; }
   // A unit 252 (whose tick launches 1007 for itself) appeared at a cell with a range.
   CSkill* Unit(int range, int cellX = 10, int cellY = 10) {
     auto made = std::make_unique<CSkill>(kUnitId);

@@ -11,6 +11,7 @@
 #include "core/WindowIds.h"
 #include "game/GameGlobals.h"
 #include "game/input/InputTest.h"
+#include "support/ScopedValue.h"
 #include "ui/GameModeLink.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/WindowFactory.h"
@@ -536,7 +537,10 @@ TEST_F(InputCameraTest, TheZoomedDistanceIsTheCameraDistanceTheViewAndTheActorsR
     ASSERT_EQ(m.m_world->gameMode, &m);
     EXPECT_FLOAT_EQ(m.m_world->gameMode->GetCameraDistance(), c.distance);
     // One tick of the view: its depth factors scale by the camera distance over the gliding distance.
-    m.m_view->Process();
+    {
+      ScopedValue<std::int32_t> tick{g_frameTicks, 1};
+      m.m_view->Process();
+    }
     const float gliding = 300 + (c.distance - 300) / 10;
     EXPECT_FLOAT_EQ(m.m_view->distance, gliding);
     EXPECT_NEAR(SpriteDepthBiasScale, c.distance / gliding * 0.000036f, 1e-9f);

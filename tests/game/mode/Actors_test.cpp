@@ -16,6 +16,7 @@
 #include "actor/MsgEffect.h"
 #include "actor/Npc.h"
 #include "core/LuaBridge.h"
+#include "game/GameGlobals.h"
 #include "game/mode/GameModeTest.h"
 #include "res/3dAttr.h"
 #include "support/TempWorkFolder.h"
@@ -77,6 +78,8 @@ TEST_F(GameActorsTest, NonPlayerJobsAreNpcs) {
 
 TEST_F(GameActorsTest, TheMarkTableAndTheCompanionsTargetPutSpritesOverNpcs) {
   StartOnGrid();
+  // Each world update below is one logic tick.
+  ScopedValue<std::int32_t> frameTicks{g_frameTicks, 1};
   CNpc* npc = Npc(60, 150001);
   CNpc* monster = Npc(1002, 150002);
   mode->m_world->Process();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/GameGlobals.h"
 #include "game/packets/ActorPacketsTest.h"
 #include "state/ClientState.h"
 #include "support/ScopedValue.h"
@@ -37,6 +38,8 @@ class IdSweepTest : public ActorPacketsTest {
 
   CGameActor* other = nullptr;
   ScopedValue<std::int32_t> account{g_clientState.m_accountId, kSweepOwnId};
+  // Each of the frames runs one logic tick.
+  ScopedValue<std::int32_t> frameTicks{g_frameTicks, 1};
 };
 
 TEST_F(IdSweepTest, EveryStatusSetAndClearedOnThePlayerAndAnother) {

@@ -2,6 +2,8 @@
 // sprite factors, and the frame's drawing: leaves, models once, animation only with ticks, cell marks,
 // objects and effects.
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "math/AngleTables.h"
 #include "platform/headless/FakeClock.h"
@@ -66,6 +68,7 @@ TEST(ViewGlide, HeadingsFarOutsideTheRangeEndTheGlide) {
 
 TEST(ViewGlide, TiltDistanceAndTargetGlideATenthOrTheTargetSnaps) {
   RecordingGameMode mode;
+  mode.ticks = 1;  // each update one logic tick
   CWorld world;
   world.gameMode = &mode;
   CView view;
@@ -95,6 +98,51 @@ TEST(ViewGlide, TiltDistanceAndTargetGlideATenthOrTheTargetSnaps) {
   view.GetViewDirection(dir);
   EXPECT_NEAR(dir.Length(), 1.0f, 1e-5f);
   world.ClearObjects();
+}
+
+TEST(ViewGlide, TheGlideGoesByTicksAtAnyFrameRate) {
+  // 20 logic ticks at about 30, 60 and 144 frames a second: the frame's tick count comes from 16 ms
+  // periods, and the game mode updates the view once per tick, or once in a frame that ran none. The
+  // camera has glided as far at every rate; a snapping camera stands on its target in any frame.
+  BuildTrigTables();
+  struct Result {
+    float latitude, distance, longitude, targetX;
+  };
+  std::vector<Result> results;
+  for (std::uint32_t frameMs : {16u, 32u, 7u}) {
+    RecordingGameMode mode;
+    CWorld world;
+    world.gameMode = &mode;
+    CView view;
+    view.world = &world;
+    view.ResetCamera();
+    view.requestedLatitude = -25;
+    view.requestedDistance = 400;
+    view.requestedLongitude = 90;
+    view.requestedTarget = Vector3(100, -10, 50);
+    std::uint32_t carried = 0;
+    int ticksRun = 0;
+    while (ticksRun < 20) {
+      carried += frameMs;
+      const int ticks = static_cast<int>(carried / 16);
+      carried %= 16;
+      mode.ticks = ticks;
+      for (int i = 0; i < (ticks > 0 ? ticks : 1); ++i) view.Process();
+      ticksRun += ticks;
+    }
+    results.push_back({view.latitude, view.distance, view.longitude, view.target.x});
+    mode.ticks = 0;
+    mode.cameraSnap = true;
+    view.Process();
+    EXPECT_EQ(view.target.x, 100.0f) << "at " << frameMs << " ms frames";
+  }
+  for (std::size_t i = 1; i < results.size(); ++i) {
+    EXPECT_FLOAT_EQ(results[i].latitude, results[0].latitude) << i;
+    EXPECT_FLOAT_EQ(results[i].distance, results[0].distance) << i;
+    EXPECT_FLOAT_EQ(results[i].longitude, results[0].longitude) << i;
+    EXPECT_FLOAT_EQ(results[i].targetX, results[0].targetX) << i;
+  }
+  EXPECT_NEAR(results[0].targetX, 100.0f * (1.0f - std::pow(0.9f, 20.0f)), 1e-3f);
 }
 
 TEST(ViewShake, EachDurationCodeEndsWithTheRequestedValues) {
