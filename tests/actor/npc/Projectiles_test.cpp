@@ -55,7 +55,7 @@ TEST_F(ProjectilesTest, AnArrowsFramesStepByTicksAtAnyFrameRate) {
   // 10 logic ticks of a flight at about 30, 60 and 144 frames a second (the frame's tick count from
   // 16 ms periods of the clock, the world's update once per tick, or once in a frame that ran none): the
   // frame has stepped twice (from the 9th tick on) at every rate.
-  AddFile("\xB8\xF3\xBD\xBA\xC5\xCD\\skel_archer_arrow.act", MakeAct(ActShape{1, {20}}));
+  AddFile("\xB8\xF3\xBD\xBA\xC5\xCD\\skel_archer_arrow.act", MakeAct(ActShape{1, {20}, 4.0f, {}, {}}));
   MountFiles();
   for (std::uint32_t frameMs : {16u, 32u, 7u}) {
     CArrowEffect arrow;
