@@ -17,6 +17,7 @@
 #include "ui/UIResizer.h"
 #include "ui/UITabControl.h"
 #include "ui/UIWhisperEditCtrl.h"
+#include "ui/UiState.h"
 #include "ui/WindowInfoStore.h"
 #include "wnd/ChatWindows.h"
 #include "wnd/UINewChatWnd.h"
