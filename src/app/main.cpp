@@ -184,6 +184,10 @@ int main(int argc, char** argv) {
   SetFrameLimit(frames);
   SetCrashTestFrame(crashTest ? 1 : 0);
   if (headless) InstallQuitSignals();
+  // A trace or log whose reader has gone (piped to a program that ended) loses its lines instead of
+  // ending the run before its shut-down; sockets never raise the signal anyway. Programs the client
+  // starts get the default back (the process port).
+  signal(SIGPIPE, SIG_IGN);
   if (screenshotFrame > 0 || g_scriptedInput.HasScript()) {
     g_scriptedInput.Install();
     if (screenshotFrame > 0) g_scriptedInput.ScreenshotAt(screenshotFrame, true);

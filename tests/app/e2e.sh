@@ -121,6 +121,16 @@ case "$kind" in
       grep -q '^\[trace\] options saved' err.txt || fail "SIG$sig: the options were not saved"
       [[ -f savedata/OptionInfo.lua || -f SaveData/OptionInfo.lua ]] || fail "SIG$sig: no options file"
     done
+    # A trace whose reader has gone (piped to a program that ended) does not end the run: the lines
+    # are lost, the shut-down runs whole and the exit code is 0.
+    rm -rf SaveData savedata
+    : >err.txt
+    set +e
+    "$client" --headless --trace --frames 200 "id:u" "pw:p" "1vel1" 2>&1 >/dev/null | true
+    code=${PIPESTATUS[0]}
+    set -e
+    [[ $code == 0 ]] || fail "trace reader gone: exit code $code"
+    [[ -f savedata/OptionInfo.lua || -f SaveData/OptionInfo.lua ]] || fail "trace reader gone: no options file"
     ;;
   screenshot)
     # Service type "america" stamps the date on the picture, so the frame is not one flat colour.

@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -305,6 +306,30 @@ TEST(ProcessPort, SplitsWithoutAShellAndStartsOnlyAllowedPrograms) {
   ProcessHandle h = port.Launch("/bin/true");
   EXPECT_GT(h, 0);
   port.Wait(h);
+}
+
+// The client ignores SIGPIPE (a gone trace reader must not end it); a program it starts gets the
+// default back, as an ignored signal would otherwise stay ignored across the exec.
+TEST(ProcessPort, StartedProgramsHaveSigpipeAtItsDefault) {
+  TempWorkFolder dir;
+  const std::string out = dir.Path() + "/status";
+  struct sigaction ignore {
+  }, kept{};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  ASSERT_EQ(sigaction(SIGPIPE, &ignore, &kept), 0);
+  PosixProcessPort port;
+  port.AllowProgram("/bin/sh");
+  const ProcessHandle h = port.Launch("/bin/sh -c \"grep ^SigIgn: /proc/self/status > '" + out + "'\"");
+  EXPECT_GT(h, 0);
+  port.Wait(h);
+  sigaction(SIGPIPE, &kept, nullptr);
+  std::ifstream in(out);
+  std::string label, mask;
+  in >> label >> mask;
+  ASSERT_EQ(label, "SigIgn:");
+  const unsigned long long ignored = std::strtoull(mask.c_str(), nullptr, 16);
+  EXPECT_EQ(ignored & (1ull << (SIGPIPE - 1)), 0u) << "SigIgn " << mask;
 }
 
 TEST(SystemPort, CoreDumpsCanBeTurnedOff) {
